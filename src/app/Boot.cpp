@@ -1,0 +1,244 @@
+#include "app/Boot.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "debug/DConsole.h"
+#include "platform/Platform.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/GameScenes.h"
+#include "authoring/LevelVerifier.h"
+
+namespace {
+Boot::Options g_opts;
+std::vector<ScriptEvent> g_script;
+size_t g_scriptPos = 0;
+bool g_scriptQuit = false;
+std::vector<Boot::Event> g_queued;
+InputRecorder g_recorder;
+bool g_booted = false;
+
+bool ParseInt(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end) return false;
+    out = v;
+    return true;
+}
+
+std::string ExeDir() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : p.parent_path().string();
+}
+
+void ApplyPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
+    for (auto& [k, v] : prefs) {
+        long n;
+        // Integers are stored as ints when they fit 32 bits; anything else as text.
+        if (ParseInt(v, n) && n >= INT32_MIN && n <= INT32_MAX) PlayerPrefs::SetInt(k, (int32_t)n);
+        else PlayerPrefs::SetString(k, v);
+    }
+}
+
+// Converts a top-left pixel position to the engine's bottom-left one.
+Vector2 ToEngine(Vector2 topLeft) { return {topLeft.x, (float)Screen::height() - topLeft.y}; }
+
+void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
+    switch (kind) {
+        case ScriptEvent::Down: Input::FeedDown(ToEngine(topLeft)); break;
+        case ScriptEvent::Move: Input::FeedMove(ToEngine(topLeft)); break;
+        case ScriptEvent::Up: Input::FeedUp(ToEngine(topLeft)); break;
+        case ScriptEvent::Key: Input::FeedKey(Input::KeyFromName(key)); break;
+        case ScriptEvent::Quit: g_scriptQuit = true; break;
+    }
+}
+}  // namespace
+
+namespace Boot {
+const Options& options() { return g_opts; }
+
+bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long n;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--dump-prefs") o.dumpPrefs = true;
+        else if (a == "--debug") o.debug = true;
+        else if (a == "--frames") {
+            if (!value(v) || !ParseInt(v, n) || n < 0) { error = "--frames needs a count"; return false; }
+            o.frames = n;
+        } else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--record") { if (!value(o.record)) return false; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--assets") { if (!value(o.assets)) return false; }
+        else if (a == "--start-scene") { if (!value(o.startScene)) return false; }
+        else if (a == "--seed") {
+            if (!value(v) || !ParseInt(v, n) || n < 0) { error = "--seed needs a number"; return false; }
+            o.seed = (unsigned)n;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size needs WxH, e.g. 1080x1920";
+                return false;
+            }
+            o.width = w;
+            o.height = h;
+            o.sizeGiven = true;
+        } else if (a == "--set-pref") {
+            if (!value(v)) return false;
+            auto eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) { error = "--set-pref needs KEY=VALUE"; return false; }
+            o.prefs.push_back({v.substr(0, eq), v.substr(eq + 1)});
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            auto colon = v.find(':');
+            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), n) || n < 1 || colon + 1 >= v.size()) {
+                error = "--screenshot needs FRAME:PATH";
+                return false;
+            }
+            o.screenshots.push_back({n, v.substr(colon + 1)});
+        } else if (a == "--verify-levels") {
+            o.verifyLevels = "all";
+            if (i + 1 < argc && argv[i + 1][0] != '-') o.verifyLevels = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            error = "usage: brimly [--headless] [--frames N] [--script FILE] [--record FILE] [--data-dir DIR] "
+                    "[--seed N] [--size WxH] [--start-scene NAME] [--set-pref KEY=VALUE]... "
+                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--verify-levels FROM-TO]";
+            return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+void QueueEvent(const Event& e) { g_queued.push_back(e); }
+
+bool Init(const Options& o) {
+    g_opts = o;
+    g_script.clear();
+    g_scriptPos = 0;
+    g_scriptQuit = false;
+    g_queued.clear();
+    Application::ClearQuit();
+    DConsole::SetDebug(o.debug);
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    DataPaths::SetRoot(o.dataDir);
+    PlayerPrefs::Open(DataPaths::StorePath());
+    ApplyPrefs(o.prefs);
+
+    PlatformOptions p;
+    p.headless = o.headless;
+    p.width = o.width;
+    p.height = o.height;
+    p.sizeGiven = o.sizeGiven;
+    p.seed = o.seed;
+    p.assetsPath = o.assets.empty() ? ExeDir() + "/brimly.assets" : o.assets;
+    if (!Platform::Init(p)) return false;
+    Input::SetRecorder(nullptr);
+    if (!o.record.empty()) {
+        if (g_recorder.Open(o.record)) Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });
+        else Debug::LogError("cannot write the input record " + o.record);
+    }
+    if (!o.script.empty()) {
+        std::string err;
+        if (!InputScript::Load(o.script, g_script, err)) {
+            Debug::LogError("bad script: " + err);
+            g_script.clear();
+        }
+    }
+    GameScenes::RegisterAll();
+    GameScenes::CreateAppObjects();
+    std::string first = o.startScene.empty() ? GameScenes::FirstScene() : o.startScene;
+    if (!SceneManager::HasScene(first)) {
+        Debug::LogError("no scene named " + first + "; starting " + GameScenes::FirstScene());
+        first = GameScenes::FirstScene();
+    }
+    SceneManager::LoadScene(first);
+    SceneManager::ApplyPendingLoad();
+    g_booted = true;
+    return true;
+}
+
+void RunFrame() {
+    long frame = (long)Time::frameCount() + 1;
+    Input::BeginFrame();
+    while (g_scriptPos < g_script.size() && g_script[g_scriptPos].frame <= frame) {
+        const ScriptEvent& e = g_script[g_scriptPos++];
+        Feed(e.kind, e.pos, e.key);
+        if (e.kind == ScriptEvent::Quit && g_recorder.isOpen()) g_recorder.Record({frame, ScriptEvent::Quit, {}, ""});
+    }
+    for (auto& q : g_queued) Feed((ScriptEvent::Kind)q.kind, q.pos, q.key);
+    g_queued.clear();
+    std::vector<std::string> shots;
+    for (auto& [f, path] : g_opts.screenshots)
+        if (f == frame) shots.push_back(path);
+    for (auto& s : shots) Platform::RequestScreenshot(s);
+    Engine::RunFrame(g_opts.headless ? 1.0f / 60 : Platform::RealFrameSeconds());
+}
+
+bool Finished() {
+    if (Application::quitRequested() || g_scriptQuit) return true;
+    if (g_opts.frames >= 0 && Time::frameCount() >= g_opts.frames) return true;
+    return false;
+}
+
+void Shutdown() {
+    if (!g_booted) return;
+    g_booted = false;
+    if (g_recorder.isOpen()) {
+        if (!g_scriptQuit) g_recorder.Record({(long)Time::frameCount(), ScriptEvent::Quit, {}, ""});
+        g_recorder.Close();
+    }
+    Input::SetRecorder(nullptr);
+    Engine::Reset();
+    SceneManager::ClearRegistry();
+    Platform::Shutdown();
+    PlayerPrefs::Close();
+}
+
+int Main(int argc, char** argv) {
+    Options o;
+    std::string err;
+    if (!ParseArgs(argc, argv, o, err)) {
+        std::fprintf(stderr, "%s\n", err.c_str());
+        return err.rfind("usage", 0) == 0 ? 0 : 2;
+    }
+    if (!o.verifyLevels.empty()) return LevelVerifier::Main(o, argc, argv);
+    if (!Init(o)) {
+        std::fprintf(stderr, "the game could not start\n");
+        return 1;
+    }
+    while (!Finished()) RunFrame();
+    if (o.dumpPrefs)
+        for (auto& [k, v] : PlayerPrefs::AllSorted()) std::printf("%s=%s\n", k.c_str(), v.c_str());
+    Shutdown();
+    return 0;
+}
+}  // namespace Boot

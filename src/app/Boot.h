@@ -1,0 +1,48 @@
+#pragma once
+/// Start-up of the game: command line, platform, scenes, the frame loop (in a window or headless).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Boot {
+struct Options {
+    bool headless = false;
+    long frames = -1;              // stop after this many frames; -1 = run until quit
+    std::string script;            // scripted input file
+    std::string record;            // write this run's input to this file
+    std::string dataDir;           // data root override
+    std::string assets;            // asset package override (default: brimly.assets beside the binary)
+    unsigned seed = 1;
+    int width = 1080, height = 1920;
+    bool sizeGiven = false;
+    std::string startScene;        // default: the game's first scene
+    std::vector<std::pair<std::string, std::string>> prefs;  // --set-pref KEY=VALUE, in order
+    std::vector<std::pair<long, std::string>> screenshots;   // --screenshot FRAME:PATH
+    bool dumpPrefs = false;
+    std::string verifyLevels;      // "FROM-TO" or "" (also "all")
+    bool debug = false;            // the debug console's log front end
+};
+
+/// Parses the command line; false with a message on a bad option.
+bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
+
+/// An input event queued for the next frame (tests).
+struct Event {
+    enum Kind { Down, Move, Up, Key } kind;
+    Vector2 pos{};  // screen pixels, origin top-left
+    std::string key;
+};
+void QueueEvent(const Event& e);
+
+/// Boots the platform and the game's first scene.
+bool Init(const Options& o);
+/// Runs one frame: this frame's scripted and queued input, the engine frame, screenshots.
+void RunFrame();
+/// True once a quit was asked for (back key on the menu, a script's quit, the window closing).
+bool Finished();
+void Shutdown();
+const Options& options();
+int Main(int argc, char** argv);
+}  // namespace Boot

@@ -1,0 +1,33 @@
+#pragma once
+/// A cup: counts the water inside it each frame, changes its face as it fills, and reports itself full once.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/physics/Physics2D.h"
+
+class PolygonCollider2D;
+
+class Cup : public Component {
+public:
+    /// Droplets a cup needs to be full.
+    static constexpr int kFullCount = 30;
+    /// Size of the overlap result buffer.
+    static constexpr int kBufferSize = 1000;
+
+    PolygonCollider2D* PolygonInsideCup = nullptr;
+    ContactFilter2D LiquidFilter;
+
+    void Awake() override;
+    void Update() override;
+    /// The picture in the private data folder with that name, or none when no file is there (or it is not a picture).
+    static std::shared_ptr<class Sprite> LoadImage(const std::string& fileName);
+    /// Droplets counted in the last frame (tests read it).
+    int lastCount() const { return _lastCount; }
+    /// The face shown now: 0 empty, 1 water entering, 2 full.
+    int face() const;
+
+private:
+    std::vector<Collider2D*> res;
+    int _lastCount = 0;
+};

@@ -1,0 +1,253 @@
+#include "gameplay/GameManager.h"
+
+#include "authoring/AuthoringPaths.h"
+#include "gameplay/Cup.h"
+#include "gameplay/HintFile.h"
+#include "gameplay/LevelInfo.h"
+#include "gameplay/LevelLibrary.h"
+#include "gameplay/LineCreator.h"
+#include "gameplay/StarSlider.h"
+#include "platform/anim/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/image/Base64.h"
+#include "platform/image/ColorText.h"
+#include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/input/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/WebRequest.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/VictoryManager.h"
+#include "state/Keys.h"
+
+void GameManager::Awake() {
+    InitSingleton();
+    gameObject()->tag = "GameController";
+}
+
+AudioSource* GameManager::Source(int i) const {
+    auto s = gameObject()->GetComponents<AudioSource>();
+    return i < (int)s.size() ? s[i] : nullptr;
+}
+
+void GameManager::Start() {
+    // 1.
+    GameStatus = ::GameStatus::WAITING;
+    // 2. the gift box is offered after every second improving win
+    if (PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 && GiftBoxPanel) GiftBoxPanel->SetActive(true);
+    // 3.
+    if (txtTotalStar) txtTotalStar->text = std::to_string(PlayerPrefs::GetInt(Keys::totalStar, 1000));
+    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    if (txtLevel) txtLevel->text = std::to_string(cur);
+    // 4. the level template; a stored level outside the list, or one that failed to load, falls back to level 1
+    int index = cur - 1;
+    if (index < 0 || index >= (int)listLevel.size() || !listLevel[index]) {
+        Debug::LogError("level " + std::to_string(cur) + " cannot be built; playing level 1");
+        index = 0;
+    }
+    _builtLevel = index + 1;
+    if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
+    // 5.
+    if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider) starSlider->setThreeStarLength(info->ThreeStarLength);
+    // 6.
+    if (showHint) {
+        showHint = false;
+        DrawHintLines();
+    }
+    // 7.
+    SceneTransition::Instance()->Out();
+    // 8.
+    if (!PlayerPrefs::HasKey(Keys::hintNum)) PlayerPrefs::SetInt(Keys::hintNum, 150);
+    if (HintNumTxt) HintNumTxt->text = std::to_string(PlayerPrefs::GetInt(Keys::hintNum, 150));
+    // 9.
+    if (PlayerPrefs::HasKey(Keys::pen) && Pencil) {
+        std::vector<uint8_t> bytes;
+        Image img;
+        if (Base64::Decode(PlayerPrefs::GetString(Keys::pen), bytes) && ImageCodec::Decode(bytes, img))
+            Pencil->sprite = Sprite::FromImage(img, {0.5f, 0.0f}, 100);
+        else
+            Debug::LogWarning("the chosen pencil picture could not be read; keeping the default pencil");
+    }
+    // 10.
+    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : "#28BEF3";
+    if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
+}
+
+void GameManager::DrawHintLines() {
+    int level = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    WebRequest req = WebRequest::Get(AssetPackage::Address(HintFile::FileName(level)));
+    req.Send();
+    while (!req.isDone) req.Poll();  // the scene start waits for the packaged file
+    if (!req.error.empty()) {
+        Debug::LogWarning("no hint for level " + std::to_string(level) + ": " + req.error);
+        return;
+    }
+    std::string problems;
+    auto lines = HintFile::Parse(req.text(), &problems);
+    if (!problems.empty()) Debug::LogWarning("hint file of level " + std::to_string(level) + ": " + problems);
+    for (auto& l : lines) {
+        GameObject* g = Instantiate(HintLine, Vector3{0, 0, 0}, 0);
+        auto* lr = g->GetComponent<LineRenderer>();
+        if (!lr) continue;
+        listHintLine.push_back(lr);
+        for (auto& p : l) lr->AddPosition(p);
+    }
+}
+
+void GameManager::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) HomeClick();
+#ifdef BRIMLY_AUTHORING
+    if (Input::GetKeyDown(KeyCode::F5) && lineCreator) lineCreator->SaveHintToPrefab();
+    if (Input::GetKeyDown(KeyCode::F6)) SavePeviewClick();
+#endif
+    if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
+        LineRenderer* first = listHintLine.front().get();
+        if (!first || !Tweens::IsTweening(first)) {
+            for (auto& r : listHintLine) {
+                LineRenderer* lr = r.get();
+                if (!lr) continue;
+                Tweens::To<Color>(lr, lr, [lr] { return lr->startColor(); }, [lr](Color c) { lr->SetStartColor(c); },
+                                  Color{0, 0, 0, 0}, 0.5f);
+                Tweens::To<Color>(lr, lr, [lr] { return lr->endColor(); }, [lr](Color c) { lr->SetEndColor(c); },
+                                  Color{0, 0, 0, 0}, 0.5f);
+                Destroy(lr->gameObject(), 0.5f);
+            }
+            listHintLine.clear();
+        }
+    }
+}
+
+void GameManager::DayNuoc(Vector2 cupPosition) {
+    if (auto* s = Source(1)) s->Play();
+    GameObject* fx = Instantiate(FullWaterEffect, Vector3{cupPosition.x, cupPosition.y + 0.5f, 0}, 0);
+    Destroy(fx, kEffectSeconds);
+    ++numCup;
+    if (numCup == (int)GetComponentsInChildren<Cup>().size()) StartRoutine(VictoryIEnumerator());
+}
+
+void GameManager::waterFall() {
+    if (auto* s = Source(0)) s->Play();
+}
+
+void GameManager::CountDown() { StartCountDown(); }
+void GameManager::StartCountDown() { StartRoutine(CountDownIEnumerator()); }
+
+Routine GameManager::VictoryIEnumerator() {
+    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    // Only a win of the highest unlocked level unlocks the next one.
+    if (cur == PlayerPrefs::GetInt(Keys::LevelOpen, 1)) PlayerPrefs::SetInt(Keys::LevelOpen, PlayerPrefs::GetInt(Keys::LevelOpen, 1) + 1);
+    int s = starSlider ? starSlider->starNum : 0;
+    std::string k = Keys::StarLevel(cur);
+    int best = PlayerPrefs::GetInt(k, 0);
+    if (best < s) {
+        // The balance grows only by the improvement over the level's best.
+        int total = PlayerPrefs::GetInt(Keys::totalStar, 0) + s - best;
+        PlayerPrefs::SetInt(Keys::totalStar, total);
+        if (txtTotalStar) txtTotalStar->text = std::to_string(total);
+        PlayerPrefs::SetInt(k, s);
+        if (PlayerPrefs::GetInt(Keys::countForGift, 0) <= 1)
+            PlayerPrefs::SetInt(Keys::countForGift, PlayerPrefs::GetInt(Keys::countForGift, 0) + 1);
+    }
+    VictoryManager::numStar = s;
+    GameStatus = ::GameStatus::VICTORY;
+    if (txtCountDown) {
+        DOKill(txtCountDown);
+        DOFade(txtCountDown, 0.0f, 0.3f);
+    }
+    co_await WaitForSeconds(0.12f);
+    StartRoutine(TakeScreenShot(Application::persistentDataPath()));
+    co_await WaitForSeconds(3.5f);
+    SceneTransition::Instance()->LoadScene("Victory", TransitionType::FadeToBlack);
+}
+
+Routine GameManager::CountDownIEnumerator() {
+    int i = 7;
+    if (txtCountDown) txtCountDown->text = std::to_string(i);
+    co_await WaitForSeconds(1);
+    while (true) {
+        --i;
+        if (i <= 0) break;
+        if (txtCountDown) txtCountDown->text = std::to_string(i);
+        if (i == 3 && GameStatus != ::GameStatus::VICTORY && txtCountDown) DOFade(txtCountDown, 0.7f, 0.1f);
+        co_await WaitForSeconds(1);
+    }
+    if (txtCountDown) DOFade(txtCountDown, 0.0f, 0.3f);
+    co_await WaitForSeconds(1);
+    if (GameStatus != ::GameStatus::VICTORY) ReplayClick();
+}
+
+void GameManager::PreviewRegion(int w, int h, int& y, int& side) {
+    side = w;
+    y = (h - w) / 2;  // truncates toward zero
+}
+
+Routine GameManager::TakeScreenShot(std::string path) {
+    co_await WaitForEndOfFrame();
+    int w = Screen::width(), h = Screen::height(), y, side;
+    PreviewRegion(w, h, y, side);
+    Image shot;
+    if (!RenderSystem::ReadPixels(0, y, side, side, shot)) {
+        Debug::LogError("the preview could not be captured");
+        co_return;
+    }
+    Image small = ScaleTexture(shot, kPreviewSize, kPreviewSize);
+    std::string file = path + "/" + std::to_string(PlayerPrefs::GetInt(Keys::curLevel, 1)) + ".jpg";
+    // A folder that cannot be written leaves no file; play goes on.
+    if (!FileIO::WriteAllBytes(file, ImageCodec::EncodeJPG(small, 90))) co_return;
+    Debug::Log("Save to:" + path);
+}
+
+Image GameManager::ScaleTexture(const Image& source, int tw, int th) {
+    Image out(tw, th);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+            out.SetPixel(x, y, source.GetPixelBilinear((float)x / tw, (float)y / th));
+    return out;
+}
+
+Color GameManager::ColorFromHex_color(const std::string& hex) {
+    Color c;
+    if (ColorText::TryParseHtmlString(hex, c)) return c;
+    Debug::LogWarning("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB.");
+    return {1, 1, 1, 1};
+}
+
+void GameManager::ReplayClick() {
+    if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING)
+        SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
+}
+
+void GameManager::HomeClick() {
+    if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING)
+        SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo);
+}
+
+void GameManager::ChooseLevel() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }
+
+void GameManager::NextLevel() {
+    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    if (cur >= totalLevel) {
+        ChooseLevel();
+        return;
+    }
+    PlayerPrefs::SetInt(Keys::curLevel, cur + 1);
+    SceneManager::LoadScene("MainGame");
+}
+
+void GameManager::winnerFunction() {
+    if (winnerBoard) winnerBoard->SetActive(true);
+}
+
+void GameManager::SavePeviewClick() { StartRoutine(TakeScreenShot(AuthoringPaths::AssetsDir() + "/previews")); }

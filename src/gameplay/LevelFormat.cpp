@@ -1,0 +1,127 @@
+#include "gameplay/LevelFormat.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "gameplay/LevelInfo.h"
+#include "gameplay/Prefabs.h"
+#include "platform/storage/AssetPackage.h"
+
+using nlohmann::json;
+
+namespace {
+bool Finite(float v) { return std::isfinite(v) && std::fabs(v) < 1000; }
+
+bool ReadVec(const json& j, const char* key, Vector2& out) {
+    if (!j.contains(key)) return true;
+    const json& v = j[key];
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    out = {v[0].get<float>(), v[1].get<float>()};
+    return Finite(out.x) && Finite(out.y);
+}
+bool ReadFloat(const json& j, const char* key, float& out) {
+    if (!j.contains(key)) return true;
+    if (!j[key].is_number()) return false;
+    out = j[key].get<float>();
+    return Finite(out);
+}
+const char* kTypes[] = {"cup", "pump", "wall", "polygon", "peg", "heat", "obstacle"};
+}  // namespace
+
+namespace LevelFormat {
+std::string AssetName(int level) { return "levels/level" + std::to_string(level) + ".json"; }
+
+bool Parse(const std::string& text, LevelData& out, std::string& error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) { error = "not a JSON object"; return false; }
+    LevelData l;
+    if (j.contains("level") && j["level"].is_number_integer()) l.number = j["level"].get<int>();
+    if (j.contains("name") && j["name"].is_string()) l.name = j["name"].get<std::string>();
+    if (j.contains("mechanic") && j["mechanic"].is_string()) l.mechanic = j["mechanic"].get<std::string>();
+    if (!j.contains("ThreeStarLength") || !ReadFloat(j, "ThreeStarLength", l.threeStarLength) || l.threeStarLength <= 0) {
+        error = "ThreeStarLength must be a positive number";
+        return false;
+    }
+    if (!j.contains("objects") || !j["objects"].is_array()) { error = "objects must be a list"; return false; }
+    int i = 0;
+    for (const json& o : j["objects"]) {
+        std::string where = "object " + std::to_string(i++);
+        if (!o.is_object() || !o.contains("type") || !o["type"].is_string()) { error = where + ": needs a type"; return false; }
+        LevelObject lo;
+        lo.type = o["type"].get<std::string>();
+        bool known = false;
+        for (auto* t : kTypes) known |= lo.type == t;
+        if (!known) { error = where + ": unknown type " + lo.type; return false; }
+        if (!ReadVec(o, "pos", lo.pos) || !ReadFloat(o, "rotation", lo.rotation) || !ReadVec(o, "size", lo.size) ||
+            !ReadFloat(o, "radius", lo.radius) || !ReadFloat(o, "scale", lo.scale)) {
+            error = where + ": a number is malformed";
+            return false;
+        }
+        if (o.contains("AmountOfWater")) {
+            if (!o["AmountOfWater"].is_number_integer()) { error = where + ": AmountOfWater must be an integer"; return false; }
+            lo.amountOfWater = o["AmountOfWater"].get<int>();
+            if (lo.amountOfWater < 0 || lo.amountOfWater > 2000) { error = where + ": AmountOfWater out of range"; return false; }
+        }
+        if (lo.size.x <= 0 || lo.size.y <= 0 || lo.radius <= 0 || lo.scale <= 0) { error = where + ": sizes must be positive"; return false; }
+        if (lo.type == "polygon") {
+            if (!o.contains("points") || !o["points"].is_array() || o["points"].size() < 3) {
+                error = where + ": a polygon needs at least 3 points";
+                return false;
+            }
+            for (const json& p : o["points"]) {
+                if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+                    error = where + ": a point must be [x, y]";
+                    return false;
+                }
+                Vector2 v{p[0].get<float>(), p[1].get<float>()};
+                if (!Finite(v.x) || !Finite(v.y)) { error = where + ": a point is malformed"; return false; }
+                lo.points.push_back(v);
+            }
+        }
+        l.objects.push_back(lo);
+    }
+    out = l;
+    return true;
+}
+
+std::string Write(const LevelData& l) {
+    json j;
+    j["level"] = l.number;
+    j["name"] = l.name;
+    j["mechanic"] = l.mechanic;
+    j["ThreeStarLength"] = l.threeStarLength;
+    j["objects"] = json::array();
+    for (auto& o : l.objects) {
+        json jo;
+        jo["type"] = o.type;
+        jo["pos"] = {o.pos.x, o.pos.y};
+        if (o.rotation != 0) jo["rotation"] = o.rotation;
+        if (o.type == "wall" || o.type == "heat" || o.type == "obstacle") jo["size"] = {o.size.x, o.size.y};
+        if (o.type == "peg") jo["radius"] = o.radius;
+        if (o.type == "pump") jo["AmountOfWater"] = o.amountOfWater;
+        if (o.type == "cup" && o.scale != 1) jo["scale"] = o.scale;
+        if (o.type == "polygon") {
+            jo["points"] = json::array();
+            for (auto& p : o.points) jo["points"].push_back({p.x, p.y});
+        }
+        j["objects"].push_back(jo);
+    }
+    return j.dump(2) + "\n";
+}
+
+bool Load(int level, LevelData& out, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!AssetPackage::Read(AssetName(level), bytes)) {
+        error = AssetName(level) + " is missing from the package";
+        return false;
+    }
+    return Parse(std::string(bytes.begin(), bytes.end()), out, error);
+}
+
+Template MakeTemplate(const LevelData& level) {
+    return Template("Level" + std::to_string(level.number), [level](GameObject* root) {
+        root->AddComponent<LevelInfo>()->ThreeStarLength = level.threeStarLength;
+        for (auto& o : level.objects) Prefabs::BuildLevelObject(o, root->transform());
+    });
+}
+}  // namespace LevelFormat

@@ -1,0 +1,39 @@
+#pragma once
+/// Level files: one JSON file per level, read as the templates the play scene builds.
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Template.h"
+
+/// One object of a level, as written in its file.
+struct LevelObject {
+    std::string type;      // cup, pump, wall, polygon, peg, heat, obstacle
+    Vector2 pos{};
+    float rotation = 0;    // degrees, counter-clockwise
+    Vector2 size{1, 0.3f};  // wall, heat, obstacle: width and height in world units
+    float radius = 0.25f;  // peg
+    int amountOfWater = 60;  // pump
+    float scale = 1;       // cup
+    std::vector<Vector2> points;  // polygon, in world units
+};
+
+struct LevelData {
+    int number = 0;
+    std::string name;
+    std::string mechanic;
+    float threeStarLength = 5;
+    std::vector<LevelObject> objects;
+};
+
+namespace LevelFormat {
+/// Parses a level file; false with a reason for anything malformed.
+bool Parse(const std::string& json, LevelData& out, std::string& error);
+std::string Write(const LevelData& level);
+/// "levels/level" + n + ".json" in the asset package.
+std::string AssetName(int level);
+/// Reads level n from the package.
+bool Load(int level, LevelData& out, std::string& error);
+/// The template that builds a level's objects under its root (with its LevelInfo).
+Template MakeTemplate(const LevelData& level);
+}  // namespace LevelFormat

@@ -1,0 +1,145 @@
+#include "gameplay/LineCreator.h"
+
+#include "authoring/AuthoringPaths.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/HintFile.h"
+#include "gameplay/StarSlider.h"
+#include "platform/anim/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "state/Keys.h"
+
+namespace {
+SpriteRenderer* PencilSprite(GameObject* pencil) { return pencil ? pencil->GetComponent<SpriteRenderer>() : nullptr; }
+}  // namespace
+
+void LineCreator::Start() {
+    if (!audioSource) audioSource = GetComponent<AudioSource>();
+}
+
+LineRenderer* LineCreator::preview() const { return GetComponent<LineRenderer>(); }
+
+void LineCreator::Update() {
+    if (Time::timeScale() != 1.0f) return;  // the hint board stops time
+    if (GameManager::GameStatus != GameStatus::PLAYING && GameManager::GameStatus != GameStatus::WAITING) return;
+    if (Input::GetMouseButtonDown(0)) {
+        activeLine = Instantiate(linePrefab, transform());
+        if (auto* s = PencilSprite(Pencil)) DOFade(s, 1.0f, 0.3f);
+    }
+    if (Input::GetMouseButtonUp(0) && activeLine) {
+        Debug::Log("Line Length: " + HintFile::FormatFloat(lengthActiveLine));
+        lengthActiveLine = 0;
+        AddCollider();
+        activeLine = nullptr;
+        if (auto* s = PencilSprite(Pencil)) DOFade(s, 0.0f, 0.3f);
+    }
+    if (activeLine) {
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
+        UpdateLine({w.x, w.y});
+    }
+}
+
+void LineCreator::UpdateLine(Vector2 p) {
+    GameObject* line = activeLine.get();
+    if (!line) return;
+    auto* lr = line->GetComponent<LineRenderer>();
+    if (!lr) return;
+    if (lr->positionCount() == 0) {
+        if (!Physics2D::OverlapPoint(p)) lr->AddPosition({p.x, p.y, 0});
+        PencilRotation(p);
+        return;
+    }
+    Vector3 l3 = lr->GetPosition(lr->positionCount() - 1);
+    Vector2 last{l3.x, l3.y};
+    float d = Vector2::Distance(last, p);
+    if (d <= kMinStep) return;
+    RaycastHit2D hit = Physics2D::Raycast(last, (p - last).normalized(), d);
+    int liquid = LayerMask::NameToLayer("Liquid");
+    bool free = !hit || (hit.collider && hit.collider->gameObject()->layer == liquid);
+    float tsl = starSlider ? starSlider->threeStarLength : 5;
+    bool withinBudget = lengthActiveLine <= 3 * tsl + 1;
+    LineRenderer* pv = preview();
+    if (free && withinBudget) {
+        if (starSlider) starSlider->Drawed(d);
+        lengthActiveLine += d;
+        if (pv) pv->SetEnabled(false);
+        lr->AddPosition({p.x, p.y, 0});
+        PencilRotation(p);
+        if (audioSource && !audioSource->isPlaying()) {
+            audioSource->pitch = Random::Range(0.8f, 1.2f);
+            audioSource->Play();
+        }
+        return;
+    }
+    if (pv) {
+        pv->SetEnabled(true);
+        pv->SetPositionCount(2);
+        pv->SetPosition(0, {last.x, last.y, 0});
+        pv->SetPosition(1, {p.x, p.y, 0});
+    }
+    PencilRotation(p);
+}
+
+void LineCreator::PencilRotation(Vector2 p) {
+    if (!Pencil) return;
+    Transform* t = Pencil->transform();
+    t->SetPosition({p.x, p.y, 0});
+    float z = t->localRotation();
+    if (z < 330 || z > 345) pencilRotateStep = -pencilRotateStep;
+    Vector3 e = t->localEulerAngles();
+    t->SetLocalEulerAngles({e.x, e.y, z + pencilRotateStep});
+}
+
+void LineCreator::AddCollider() {
+    if (LineRenderer* pv = preview()) pv->SetEnabled(false);
+    GameObject* line = activeLine.get();
+    if (!line) return;
+    auto* lr = line->GetComponent<LineRenderer>();
+    if (!lr || lr->positionCount() < 2) {
+        Destroy(line);
+        return;
+    }
+    auto* col = line->GetComponent<PolygonCollider2D>();
+    for (int k = 1; k < lr->positionCount(); ++k) {
+        Vector3 a3 = lr->GetPosition(k - 1), b3 = lr->GetPosition(k);
+        Vector2 a{a3.x, a3.y}, b{b3.x, b3.y};
+        Vector2 u = (b - a).normalized();  // zero when the points are within 1e-5
+        Vector2 n{kHalfWidth * u.y, -kHalfWidth * u.x};
+        if (col) col->AddPath({a + n, a - n, b - n, b + n});
+    }
+    if (auto* rb = line->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Dynamic);
+    if (GameManager::GameStatus == GameStatus::WAITING) GameManager::GameStatus = GameStatus::PLAYING;
+}
+
+void LineCreator::SaveHintToPrefab() {
+    std::vector<HintFile::Line> lines;
+    auto renderers = GetComponentsInChildren<LineRenderer>(true);
+    // The first renderer is the preview segment on this object; each further one is a drawn line.
+    for (size_t i = 1; i < renderers.size(); ++i) {
+        HintFile::Line l;
+        for (int k = 0; k < renderers[i]->positionCount(); ++k) l.push_back(renderers[i]->GetPosition(k));
+        lines.push_back(l);
+    }
+    int level = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    std::string path = AuthoringPaths::AssetsDir() + "/hints/" + HintFile::FileName(level);
+    if (!FileIO::WriteAllText(path, HintFile::Format(lines))) {
+        Debug::LogError("the hint could not be written to " + path);
+        return;
+    }
+    Debug::Log("Save Hint");
+}

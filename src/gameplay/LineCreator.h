@@ -1,0 +1,37 @@
+#pragma once
+/// Turns the pointer's path into lines that become solid bodies; a pencil follows the finger.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Template.h"
+
+class StarSlider;
+class AudioSource;
+class LineRenderer;
+
+class LineCreator : public Component {
+public:
+    Template linePrefab;
+    GameObject* Pencil = nullptr;
+    StarSlider* starSlider = nullptr;
+    /// Signed wobble step of the pencil, degrees.
+    float pencilRotateStep = 3;
+    /// Length of the line being drawn, world units.
+    float lengthActiveLine = 0;
+    Ref<GameObject> activeLine;
+    AudioSource* audioSource = nullptr;
+
+    /// Shortest step a line takes, world units.
+    static constexpr float kMinStep = 0.15f;
+    /// Half the width of a line's collider, world units.
+    static constexpr float kHalfWidth = 0.05f;
+
+    void Start() override;
+    void Update() override;
+    void UpdateLine(Vector2 point);
+    void AddCollider();
+    void PencilRotation(Vector2 point);
+    /// Writes the lines of the current level as its hint file into the authoring assets folder.
+    void SaveHintToPrefab();
+    /// The preview segment: shows where a refused step would have gone.
+    LineRenderer* preview() const;
+};

@@ -1,0 +1,30 @@
+#pragma once
+/// The play scene's object templates: droplets, lines, hint lines, effects, and the objects a level file names.
+#include <memory>
+
+#include "gameplay/LevelFormat.h"
+#include "platform/core/Template.h"
+
+struct Material;
+
+namespace Prefabs {
+/// Radius of a water droplet, world units.
+constexpr float kDropletRadius = 0.09f;
+/// Drawing order of the play scene, back to front.
+enum Order { BackgroundOrder = -100, WallOrder = 0, WaterOrder = 8, CupOrder = 10, FaceOrder = 11, PumpOrder = 12,
+             LineOrder = 20, HintOrder = 30, EffectOrder = 40, PencilOrder = 100 };
+
+/// The material every droplet is drawn with; its colour is the water colour.
+const std::shared_ptr<Material>& WaterMaterial();
+Template Droplet();
+Template Line();
+Template HintLine();
+Template Smoke();
+Template FullWaterEffect();
+Template StarBurst();
+Template Confetti();
+/// Adds one level object under parent, placed in world units.
+void BuildLevelObject(const LevelObject& o, Transform* parent);
+/// Names of the physics layers used by the game, set up once.
+void SetUpLayers();
+}  // namespace Prefabs

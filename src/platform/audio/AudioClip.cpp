@@ -1,0 +1,160 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AssetPackage.h"
+
+namespace {
+std::unordered_map<std::string, std::shared_ptr<AudioClip>> g_cache;
+std::set<AudioClip*> g_live;  // so the mixer can take its chunks back before it closes
+
+int PitchKey(float p) { return static_cast<int>(std::lround(AudioClip::RoundPitch(p) * 100)); }
+
+bool MixerSpec(int& freq, Uint16& format, int& channels) {
+    return AudioSystem::mixerOpen() && Mix_QuerySpec(&freq, &format, &channels) != 0;
+}
+
+double Seconds(uint32_t bytes, int freq, Uint16 format, int channels) {
+    int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    if (frameBytes <= 0 || freq <= 0) return 0;
+    return static_cast<double>(bytes / static_cast<uint32_t>(frameBytes)) / freq;
+}
+
+std::string Label(const std::string& name) { return name.empty() ? std::string("(unnamed)") : "'" + name + "'"; }
+}  // namespace
+
+AudioClip::AudioClip() { g_live.insert(this); }
+
+AudioClip::~AudioClip() {
+    ReleaseChunks();
+    g_live.erase(this);
+}
+
+float AudioClip::RoundPitch(float p) {
+    if (!(p > 0)) return 1;  // also NaN
+    p = std::clamp(p, kMinPitch, kMaxPitch);
+    return std::round(p * 100) / 100;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& wav, const std::string& name) {
+    if (wav.empty()) {
+        Debug::LogError("AudioClip " + Label(name) + ": no bytes to decode");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw) {
+        Debug::LogError("AudioClip " + Label(name) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = name;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (MixerSpec(freq, format, channels)) {
+        clip->_chunk = Mix_LoadWAV_RW(rw, 1);
+        if (!clip->_chunk) {
+            Debug::LogError("AudioClip " + Label(name) + ": could not decode: " + Mix_GetError());
+            return nullptr;
+        }
+        clip->_length = static_cast<float>(Seconds(clip->_chunk->alen, freq, format, channels));
+        return clip;
+    }
+    // Silent: decode only to learn how long the sound is.
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        Debug::LogError("AudioClip " + Label(name) + ": could not decode: " + SDL_GetError());
+        return nullptr;
+    }
+    clip->_length = static_cast<float>(Seconds(len, spec.freq, spec.format, spec.channels));
+    SDL_FreeWAV(buf);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
+    auto it = g_cache.find(name);
+    if (it != g_cache.end()) return it->second;
+    std::vector<uint8_t> bytes;
+    if (!AssetPackage::Read(name, bytes)) {
+        Debug::LogWarning("AudioClip: no sound asset '" + name + "' in the package");
+        return nullptr;
+    }
+    auto clip = FromWav(bytes, name);
+    if (clip) g_cache[name] = clip;
+    return clip;
+}
+
+void AudioClip::ClearCache() { g_cache.clear(); }
+
+Mix_Chunk* AudioClip::ChunkFor(float pitch) {
+    if (!_chunk) return nullptr;
+    int key = PitchKey(pitch);
+    if (key == 100) return _chunk;
+    auto found = _pitched.find(key);
+    if (found != _pitched.end()) return found->second.chunk ? found->second.chunk : _chunk;
+
+    Pitched& slot = _pitched[key];  // an empty slot remembers a failed resample
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!MixerSpec(freq, format, channels)) return _chunk;
+    // Treat the samples as if recorded at freq*pitch and convert them to freq: 1/pitch as long, pitched up by pitch.
+    int sourceRate = static_cast<int>(std::lround(freq * (key / 100.0)));
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, channels, sourceRate, format, channels, freq);
+    // The resampler keeps its last few hundred frames back even when flushed: feed silence behind the sound
+    // and cut the result to exactly frames/pitch.
+    int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    uint32_t inFrames = _chunk->alen / static_cast<uint32_t>(frameBytes);
+    size_t wantBytes = static_cast<size_t>(std::llround(inFrames * (double(freq) / sourceRate))) * frameBytes;
+    std::vector<uint8_t> tail(static_cast<size_t>(4096 * frameBytes), SDL_AUDIO_ISSIGNED(format) ? 0 : 0x80);
+    bool ok = stream && SDL_AudioStreamPut(stream, _chunk->abuf, static_cast<int>(_chunk->alen)) == 0 &&
+              SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
+              SDL_AudioStreamFlush(stream) == 0;
+    int available = ok ? SDL_AudioStreamAvailable(stream) : 0;
+    if (available > 0 && wantBytes > 0) {
+        slot.pcm.resize(static_cast<size_t>(available));
+        int got = SDL_AudioStreamGet(stream, slot.pcm.data(), available);
+        ok = got > 0;
+        if (ok) slot.pcm.resize(std::min(static_cast<size_t>(got), wantBytes));
+    } else {
+        ok = false;
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    if (ok) slot.chunk = Mix_QuickLoad_RAW(slot.pcm.data(), static_cast<Uint32>(slot.pcm.size()));
+    if (!slot.chunk) {
+        Debug::LogWarning("AudioClip " + Label(name) + ": could not resample to pitch " + std::to_string(key / 100.0) +
+                          " (" + SDL_GetError() + "); playing at pitch 1");
+        slot.pcm.clear();
+        return _chunk;
+    }
+    return slot.chunk;
+}
+
+float AudioClip::chunkLength(float pitch) {
+    Mix_Chunk* c = ChunkFor(pitch);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!c || !MixerSpec(freq, format, channels)) return 0;
+    return static_cast<float>(Seconds(c->alen, freq, format, channels));
+}
+
+void AudioClip::ReleaseChunks() {
+    // Mix_FreeChunk halts any channel still playing the chunk; quick-loaded chunks leave pcm to us.
+    for (auto& [key, p] : _pitched)
+        if (p.chunk) Mix_FreeChunk(p.chunk);
+    _pitched.clear();
+    if (_chunk) Mix_FreeChunk(_chunk);
+    _chunk = nullptr;
+}
+
+void AudioClip::ReleaseAllChunks() {
+    for (AudioClip* c : g_live) c->ReleaseChunks();
+}

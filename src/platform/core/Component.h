@@ -1,0 +1,53 @@
+#pragma once
+/// Base of every behaviour attached to a GameObject, with the engine's lifecycle callbacks.
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/routine/Routine.h"
+
+class GameObject;
+class Transform;
+class Collision2D;
+class Collider2D;
+
+class Component : public Object {
+public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool e);
+    /// Enabled, not destroyed, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter2D(Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _destroyed = false;
+};

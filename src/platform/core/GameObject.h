@@ -1,0 +1,105 @@
+#pragma once
+/// A named object in a scene: tag, layer, active flag, a Transform, and its components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+class GameObject : public Object {
+public:
+    /// Creates an object in the current scene (or under parent); it is active.
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    /// Sets the layer of this object and every descendant.
+    void SetLayerRecursively(int layer);
+
+    Transform* transform() { return &_transform; }
+    const Transform* transform() const { return &_transform; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T> T* GetComponent() const {
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Depth-first in hierarchy order, this object first.
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(this, includeInactive, out);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        auto v = GetComponentsInChildren<T>(includeInactive);
+        return v.empty() ? nullptr : v.front();
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    /// Keeps this root object (and its children) alive across scene loads.
+    void DontDestroyOnLoad();
+    bool dontDestroyOnLoad() const { return _dontDestroyOnLoad; }
+    bool isDestroying() const { return _pendingDestroy; }
+
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    template <class T> static T* FindObjectOfType(bool includeInactive = false);
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class Component;
+    GameObject(std::string n);
+    void Attach(std::unique_ptr<Component> c);
+    void OnParentChanged();
+    int RootIndex() const;
+    /// Runs Awake/OnEnable or OnDisable for the subtree after an activity change.
+    void PropagateActive(bool nowActive);
+    template <class T>
+    static void CollectInChildren(const GameObject* g, bool inc, std::vector<T*>& out) {
+        if (!inc && !g->activeInHierarchy()) return;
+        for (auto& c : g->_components)
+            if (!c->_destroyed)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* ch : g->_transform.children()) CollectInChildren<T>(ch->gameObject(), inc, out);
+    }
+
+    Transform _transform{this};
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _staging = false;  // being built by Instantiate: counts as inactive until placed
+    bool _dontDestroyOnLoad = false;
+    bool _pendingDestroy = false;
+    double _destroyAt = -1;
+    friend class Templates;
+};
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const { return _gameObject->GetComponentInChildren<T>(inc); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return _gameObject->GetComponentsInChildren<T>(inc);
+}
+
+#include "platform/core/World.h"

@@ -1,0 +1,29 @@
+#pragma once
+/// The platform log: severities, message notifications, and a capture for tests.
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+namespace Debug {
+void Log(const std::string& message);
+void LogWarning(const std::string& message);
+void LogError(const std::string& message);
+void LogException(const std::string& message, const std::string& stackTrace = "");
+void Write(LogType type, const std::string& message, const std::string& stackTrace = "");
+
+/// Listeners receive (condition, stack trace, type) for every message, like the engine's log notification.
+using LogListener = std::function<void(const std::string&, const std::string&, LogType)>;
+int AddLogListener(LogListener listener);
+void RemoveLogListener(int id);
+
+/// Whether messages are echoed to stderr (on by default; tests may quiet it).
+void SetEcho(bool echo);
+
+/// Every message since the last ClearCaptured (tests read these).
+struct Entry { LogType type; std::string message; };
+const std::vector<Entry>& Captured();
+void ClearCaptured();
+bool Contains(const std::string& fragment);
+}  // namespace Debug

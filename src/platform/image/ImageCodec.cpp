@@ -1,0 +1,136 @@
+#include "platform/image/ImageCodec.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+// An SDL stream that appends to a byte vector, so encoders can write straight to memory.
+struct GrowingBuffer {
+    std::vector<uint8_t>* bytes;
+    size_t position = 0;
+};
+
+GrowingBuffer* BufferOf(SDL_RWops* rw) { return static_cast<GrowingBuffer*>(rw->hidden.unknown.data1); }
+
+Sint64 BufferSize(SDL_RWops* rw) { return static_cast<Sint64>(BufferOf(rw)->bytes->size()); }
+
+Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    GrowingBuffer* b = BufferOf(rw);
+    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(b->position)
+                                                                     : static_cast<Sint64>(b->bytes->size());
+    if (base + offset < 0) return SDL_SetError("seek before start");
+    b->position = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(b->position);
+}
+
+size_t BufferRead(SDL_RWops* rw, void* ptr, size_t size, size_t count) {
+    GrowingBuffer* b = BufferOf(rw);
+    if (size == 0 || b->position >= b->bytes->size()) return 0;
+    size_t n = std::min(count, (b->bytes->size() - b->position) / size);
+    std::memcpy(ptr, b->bytes->data() + b->position, n * size);
+    b->position += n * size;
+    return n;
+}
+
+size_t BufferWrite(SDL_RWops* rw, const void* ptr, size_t size, size_t count) {
+    GrowingBuffer* b = BufferOf(rw);
+    size_t total = size * count;
+    if (b->position + total > b->bytes->size()) b->bytes->resize(b->position + total);
+    if (total) std::memcpy(b->bytes->data() + b->position, ptr, total);
+    b->position += total;
+    return count;
+}
+
+int BufferClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+SDL_RWops* OpenGrowingBuffer(GrowingBuffer& buffer) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->size = BufferSize;
+    rw->seek = BufferSeek;
+    rw->read = BufferRead;
+    rw->write = BufferWrite;
+    rw->close = BufferClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &buffer;
+    return rw;
+}
+
+// Copies the image into a top-down RGBA surface, the row order the file formats use.
+SDL_Surface* ToSurface(const Image& image) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const size_t rowBytes = static_cast<size_t>(image.Width()) * 4;
+    for (int y = 0; y < image.Height(); ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                    image.Data().data() + static_cast<size_t>(image.Height() - 1 - y) * rowBytes, rowBytes);
+    return s;
+}
+
+template <typename Save>
+std::vector<uint8_t> Encode(const Image& image, const char* format, Save save) {
+    std::vector<uint8_t> bytes;
+    if (image.Empty()) {
+        Debug::LogError(std::string("cannot encode an empty image as ") + format);
+        return bytes;
+    }
+    SDL_Surface* surface = ToSurface(image);
+    GrowingBuffer buffer{&bytes};
+    SDL_RWops* rw = surface ? OpenGrowingBuffer(buffer) : nullptr;
+    int rc = rw ? save(surface, rw) : -1;  // the saver closes the stream
+    if (rc != 0) {
+        Debug::LogError(std::string("could not encode ") + format + ": " + SDL_GetError());
+        bytes.clear();
+    }
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+}  // namespace
+
+bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out) {
+    out = Image();
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        Debug::LogError("could not decode image: " + std::string(bytes.empty() ? "no data" : "too large"));
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Debug::LogError(std::string("could not decode image: ") + SDL_GetError());
+        return false;
+    }
+    Image image(rgba->w, rgba->h);
+    bool ok = !image.Empty() && SDL_LockSurface(rgba) == 0;
+    if (ok) {
+        const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(image.Data().data() + static_cast<size_t>(rgba->h - 1 - y) * rowBytes,
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                        rowBytes);
+        SDL_UnlockSurface(rgba);
+        out = std::move(image);
+    } else {
+        Debug::LogError("could not decode image: unusable size");
+    }
+    SDL_FreeSurface(rgba);
+    return ok;
+}
+
+std::vector<uint8_t> ImageCodec::EncodePNG(const Image& image) {
+    return Encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+}
+
+std::vector<uint8_t> ImageCodec::EncodeJPG(const Image& image, int quality) {
+    int q = std::clamp(quality, 1, 100);
+    return Encode(image, "JPEG", [q](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, q); });
+}

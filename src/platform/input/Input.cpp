@@ -1,0 +1,80 @@
+#include "platform/input/Input.h"
+
+#include <cctype>
+#include <set>
+
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+
+namespace {
+bool g_down = false, g_up = false, g_held = false, g_captured = false, g_captureEndsThisFrame = false;
+Vector2 g_pos{};
+std::set<KeyCode> g_keys;
+float g_scroll = 0;
+std::function<void(const ScriptEvent&)> g_recorder;
+int64_t g_inputFrame = 1;  // the frame whose input is being fed
+void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
+    if (g_recorder) g_recorder({g_inputFrame, k, {p.x, (float)Screen::height() - p.y}, key});
+}
+const char* kNames[] = {"None", "Escape", "Space", "Return", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
+                        "F10", "F11", "F12", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+}  // namespace
+
+namespace Input {
+bool GetMouseButtonDown(int b) { return b == 0 && g_down && !g_captured; }
+bool GetMouseButtonUp(int b) { return b == 0 && g_up && !g_captured && !g_captureEndsThisFrame; }
+bool GetMouseButton(int b) { return b == 0 && g_held && !g_captured; }
+Vector3 mousePosition() { return {g_pos.x, g_pos.y, 0}; }
+bool GetKeyDown(KeyCode k) { return g_keys.count(k) > 0; }
+float mouseScrollDelta() { return g_scroll; }
+bool rawDown() { return g_down; }
+bool rawUp() { return g_up; }
+bool rawHeld() { return g_held; }
+void CaptureByUI() { g_captured = true; }
+bool capturedByUI() { return g_captured || g_captureEndsThisFrame; }
+
+void BeginFrame() {
+    g_inputFrame = Time::frameCount() + 1;
+    if (!g_held) g_captured = false;  // a tap the UI took within one frame is over now
+    g_down = g_up = false;
+    g_captureEndsThisFrame = false;
+    g_keys.clear();
+    g_scroll = 0;
+}
+void FeedDown(Vector2 p) {
+    Record(ScriptEvent::Down, p);
+    g_pos = p; g_down = true; g_held = true; }
+void FeedMove(Vector2 p) {
+    Record(ScriptEvent::Move, p);
+    g_pos = p;
+}
+void FeedUp(Vector2 p) {
+    Record(ScriptEvent::Up, p);
+    g_pos = p;
+    g_up = true;
+    g_held = false;
+    // The release of a UI press is still the UI's in this frame; the next press is free again.
+    if (g_captured) { g_captured = false; g_captureEndsThisFrame = true; }
+}
+void FeedKey(KeyCode k) {
+    Record(ScriptEvent::Key, {}, KeyName(k));
+    g_keys.insert(k);
+}
+void FeedScroll(float s) { g_scroll += s; }
+void SetRecorder(std::function<void(const ScriptEvent&)> r) { g_recorder = std::move(r); }
+void Reset() { BeginFrame(); g_held = g_captured = false; g_pos = {}; }
+
+KeyCode KeyFromName(const std::string& n) {
+    std::string u;
+    for (char c : n) u += (char)std::toupper((unsigned char)c);
+    if (u == "BACK" || u == "ESC") return KeyCode::Escape;
+    for (int i = 0; i < (int)(sizeof(kNames) / sizeof(*kNames)); ++i) {
+        std::string k;
+        for (const char* c = kNames[i]; *c; ++c) k += (char)std::toupper((unsigned char)*c);
+        if (k == u) return (KeyCode)i;
+    }
+    return KeyCode::None;
+}
+std::string KeyName(KeyCode k) { return kNames[(int)k]; }
+}  // namespace Input

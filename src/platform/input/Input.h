@@ -1,0 +1,44 @@
+#pragma once
+/// The primary pointer (mouse and touch) and keys of this frame, fed from SDL events or a script.
+#include <functional>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/input/InputScript.h"
+
+enum class KeyCode { None, Escape, Space, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+                     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+
+namespace Input {
+/// World input: a press that the UI took is hidden from these, from press to release.
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+bool GetMouseButton(int button);
+/// Pointer position in screen pixels, origin at the bottom-left corner.
+Vector3 mousePosition();
+bool GetKeyDown(KeyCode k);
+/// Mouse wheel steps this frame (positive scrolls content up).
+float mouseScrollDelta();
+
+/// Raw pointer state, for the UI's own hit testing.
+bool rawDown();
+bool rawUp();
+bool rawHeld();
+/// Marks the current press as the UI's until it is released.
+void CaptureByUI();
+bool capturedByUI();
+
+// Feeding (engine and tests). Positions are screen pixels, origin bottom-left.
+void BeginFrame();
+void FeedDown(Vector2 p);
+void FeedMove(Vector2 p);
+void FeedUp(Vector2 p);
+void FeedKey(KeyCode k);
+void FeedScroll(float steps);
+void Reset();
+/// Every fed pointer and key event goes to the recorder (script format, top-left pixels); none to stop.
+void SetRecorder(std::function<void(const ScriptEvent&)> recorder);
+
+KeyCode KeyFromName(const std::string& name);
+std::string KeyName(KeyCode k);
+}  // namespace Input

@@ -1,0 +1,43 @@
+#pragma once
+/// Scripted input for headless runs, and the recorder that writes a run's input in the same format.
+//
+// One event per line, stamped with the frame (1 = the first frame) at whose start it applies:
+//   <frame> down <x> <y>     pointer pressed at screen pixel (x, y), origin top-left
+//   <frame> move <x> <y>
+//   <frame> up <x> <y>
+//   <frame> back             the back key
+//   <frame> key <name>       another key (F5, S, ...)
+//   <frame> quit             ends the run
+// Blank lines and lines starting with '#' are ignored.
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+struct ScriptEvent {
+    enum Kind { Down, Move, Up, Key, Quit };
+    int64_t frame = 0;
+    Kind kind = Down;
+    Vector2 pos{};  // screen pixels, origin top-left
+    std::string key;
+};
+
+class InputScript {
+public:
+    /// Parses a script; bad lines are reported in error (with their line number) and the load fails.
+    static bool Parse(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+    static bool Load(const std::string& path, std::vector<ScriptEvent>& out, std::string& error);
+    static std::string Format(const ScriptEvent& e);
+};
+
+/// Writes every pointer and key event of a run, in the script format.
+class InputRecorder {
+public:
+    bool Open(const std::string& path);
+    void Record(const ScriptEvent& e);
+    void Close();
+    bool isOpen() const { return _file != nullptr; }
+
+private:
+    FILE* _file = nullptr;
+};

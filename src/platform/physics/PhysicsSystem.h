@@ -1,0 +1,88 @@
+#pragma once
+/// The physics service: owns the Box2D world, steps it at the fixed rate, keeps bodies and transforms in step,
+/// and hands contacts to components after each step.
+#include <box2d/b2_world_callbacks.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+class b2World;
+class b2Body;
+class b2Contact;
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsSystem : public EngineSystem, public b2ContactListener {
+public:
+    static PhysicsSystem& Instance();
+    ~PhysicsSystem() override;
+
+    /// Makes a fresh world with default settings and builds every enabled body and collider into it.
+    void Open();
+    /// Takes every body down and frees the world; components keep their settings for the next Open.
+    void Close();
+    bool isOpen() const { return _world != nullptr; }
+    b2World* world() const { return _world; }
+    bool registeredWithEngine = false;
+
+    /// One step of dt seconds: pending rebuilds, transform → body sync, the Box2D step, body → transform sync,
+    /// then contact callbacks.
+    void FixedStep(float dt) override;
+    void OnSceneUnloaded() override;
+
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
+    uint32_t CollisionMask(int layer) const;
+
+    /// Rebuilds colliders whose shapes were changed (queries call this first so they see the latest shapes).
+    void FlushPending() { if (!_pending.empty()) ApplyPending(); }
+
+    // Component hooks.
+    void AddRigidbody(Rigidbody2D* rb);
+    void RemoveRigidbody(Rigidbody2D* rb);
+    void AddCollider(Collider2D* c);
+    void RemoveCollider(Collider2D* c);
+    /// Rebuilds the collider's fixtures before anything next reads or steps the world.
+    void RequestRebuild(Collider2D* c);
+    /// Brings a body's type in line with its component (at once unless the world is stepping).
+    void ApplyBodyType(Rigidbody2D* rb);
+
+    /// Box2D's listener: begin contacts are only recorded here and delivered after the step.
+    void BeginContact(b2Contact* contact) override;
+
+    /// Number of fixed steps run since the world was opened.
+    int64_t stepCount() const { return _stepCount; }
+
+private:
+    PhysicsSystem() = default;
+    struct PendingContact {
+        Ref<Collider2D> a, b;
+        Vector2 point, normal;  // normal from a to b
+        Vector2 velocityBA;     // b's velocity relative to a at the point
+        bool sensor = false;
+    };
+
+    void CreateBody(Rigidbody2D* rb);
+    void DestroyBody(Rigidbody2D* rb);
+    void Build(Collider2D* c);
+    void TearDown(Collider2D* c);
+    void ApplyPending();
+    void SyncBeforeStep();
+    void SyncAfterStep();
+    void Deliver();
+    void DeliverTrigger(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
+    void DeliverCollision(const PendingContact& pc, bool sideA);
+
+    b2World* _world = nullptr;
+    std::array<uint32_t, 32> _matrix{};
+    std::vector<Rigidbody2D*> _bodies;
+    std::vector<Collider2D*> _colliders;
+    std::vector<Collider2D*> _pending;
+    std::vector<PendingContact> _contacts, _delivering;
+    int64_t _stepCount = 0;
+};

@@ -1,0 +1,113 @@
+#include "platform/render/Graphics.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
+
+namespace {
+Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+float FlipY(float y) { return (float)RenderSystem::frameHeight() - y; }
+std::vector<SDL_Vertex> g_scratch;
+std::vector<int> g_indices;
+
+bool SoftwareRenderer(SDL_Renderer* r) {
+    static SDL_Renderer* known = nullptr;
+    static bool software = false;
+    if (r != known) {
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        known = r;
+    }
+    return software;
+}
+
+// The software renderer reads two triangles in a row that share two corners as a rectangle, with a loose test
+// that also takes in fan triangles (round joins, caps) and draws them wrongly. A degenerate triangle on a vertex
+// of its own after each triangle keeps every triangle apart.
+void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const int* idx, int count, bool keepRectangles) {
+    if (keepRectangles || !SoftwareRenderer(r)) {
+        SDL_RenderGeometry(r, tex, v.data(), (int)v.size(), idx, count);
+        return;
+    }
+    const int lone = (int)v.size();
+    v.push_back({{-1, -1}, {0, 0, 0, 0}, {0, 0}});
+    g_indices.clear();
+    for (int i = 0; i + 2 < count; i += 3) g_indices.insert(g_indices.end(), {idx[i], idx[i + 1], idx[i + 2], lone, lone, lone});
+    SDL_RenderGeometry(r, tex, v.data(), (int)v.size(), g_indices.data(), (int)g_indices.size());
+}
+}  // namespace
+
+namespace Graphics {
+SDL_Renderer* renderer() { return RenderSystem::renderer(); }
+
+void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint) {
+    SDL_Renderer* r = renderer();
+    if (!r || !corners) return;
+    SDL_Texture* native = nullptr;
+    float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+    if (tex) {
+        native = tex->native();
+        if (!native || tex->width() <= 0 || tex->height() <= 0) return;
+        u0 = uv.x / tex->width();
+        u1 = (uv.x + uv.width) / tex->width();
+        vBottom = 1.0f - uv.y / tex->height();
+        vTop = 1.0f - (uv.y + uv.height) / tex->height();
+    }
+    SDL_Color c = ToSdl(tint);
+    if (c.a == 0) return;
+    const SDL_FPoint texCoords[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, FlipY(corners[i].y)}, c, texCoords[i]};
+    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+    // An upright, unmirrored quad is drawn by the software renderer as a rectangle copy (fast and exact).
+    const bool upright = v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                         v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                         v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y;
+    g_scratch.assign(v, v + 4);
+    Submit(r, native, g_scratch, kIdx, 6, upright);
+}
+
+void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
+    SDL_Renderer* r = renderer();
+    if (!r || verts.empty()) return;
+    SDL_Texture* native = tex ? tex->native() : nullptr;
+    if (tex && !native) return;
+    for (int i : indices)
+        if (i < 0 || i >= (int)verts.size()) {
+            Debug::LogError("Graphics::DrawTriangles: index " + std::to_string(i) + " outside " +
+                            std::to_string(verts.size()) + " vertices; nothing drawn");
+            return;
+        }
+    g_scratch.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i)
+        g_scratch[i] = {{verts[i].pos.x, FlipY(verts[i].pos.y)}, ToSdl(verts[i].color), {verts[i].uv.x, verts[i].uv.y}};
+    if (indices.empty()) {
+        g_indices.resize(verts.size());
+        for (size_t i = 0; i < verts.size(); ++i) g_indices[i] = (int)i;
+        std::vector<int> sequential = g_indices;
+        Submit(r, native, g_scratch, sequential.data(), (int)sequential.size(), false);
+    } else {
+        Submit(r, native, g_scratch, indices.data(), (int)indices.size(), false);
+    }
+}
+
+void SetClip(Rect rc) {
+    SDL_Renderer* r = renderer();
+    if (!r) return;
+    if (rc.width <= 0 || rc.height <= 0) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    int x0 = (int)std::floor(rc.x), x1 = (int)std::ceil(rc.x + rc.width);
+    int top = (int)std::floor(FlipY(rc.y + rc.height)), bottom = (int)std::ceil(FlipY(rc.y));
+    SDL_Rect s{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    SDL_RenderSetClipRect(r, &s);
+}
+
+void ClearClip() {
+    if (SDL_Renderer* r = renderer()) SDL_RenderSetClipRect(r, nullptr);
+}
+}  // namespace Graphics

@@ -1,0 +1,21 @@
+#pragma once
+/// Low-level drawing on the frame being rendered, in screen pixels (origin bottom-left), for world and UI passes.
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class Texture;
+struct SDL_Renderer;
+
+namespace Graphics {
+SDL_Renderer* renderer();
+/// A textured quad: corners in screen pixels (bottom-left, bottom-right, top-right, top-left),
+/// uv region in texture pixels (origin bottom-left); tex may be null for a flat colour.
+void DrawQuad(const Texture* tex, Rect uvPixels, const Vector2 corners[4], Color tint);
+/// Triangles in screen pixels with per-vertex colours and optional texture coordinates (0..1, origin top-left as SDL).
+struct Vertex { Vector2 pos; Color color; Vector2 uv; };
+void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices);
+/// Clips further drawing to a screen rectangle (pixels, origin bottom-left); an empty rect clears it.
+void SetClip(Rect r);
+void ClearClip();
+}  // namespace Graphics

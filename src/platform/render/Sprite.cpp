@@ -1,0 +1,164 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+#include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/storage/AssetPackage.h"
+
+namespace {
+std::unordered_set<Texture*>& live() {
+    static std::unordered_set<Texture*> s;
+    return s;
+}
+// Loaded textures by name; a failed load is remembered as none so it is reported once.
+std::unordered_map<std::string, std::shared_ptr<Texture>>& cache() {
+    static std::unordered_map<std::string, std::shared_ptr<Texture>> c;
+    return c;
+}
+
+// Copies bottom-up RGBA rows into a top-down texture.
+bool Upload(SDL_Texture* tex, const Image& image) {
+    const int w = image.Width(), h = image.Height();
+    const uint8_t* src = image.Data().data();
+    void* dst = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &dst, &pitch) == 0) {
+        for (int y = 0; y < h; ++y)
+            std::memcpy((uint8_t*)dst + (size_t)y * pitch, src + (size_t)(h - 1 - y) * w * 4, (size_t)w * 4);
+        SDL_UnlockTexture(tex);
+        return true;
+    }
+    std::vector<uint8_t> flipped((size_t)w * h * 4);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(flipped.data() + (size_t)y * w * 4, src + (size_t)(h - 1 - y) * w * 4, (size_t)w * 4);
+    return SDL_UpdateTexture(tex, nullptr, flipped.data(), w * 4) == 0;
+}
+
+std::string ArtEntry(const std::string& name) {
+    std::string e = name;
+    if (e.rfind("art/", 0) != 0) e = "art/" + e;
+    if (e.size() < 4 || e.compare(e.size() - 4, 4, ".png") != 0) e += ".png";
+    return e;
+}
+}  // namespace
+
+Texture::Texture(SDL_Texture* t, int w, int h) : _tex(t), _w(w), _h(h) { live().insert(this); }
+
+Texture::~Texture() {
+    live().erase(this);
+    if (_tex) SDL_DestroyTexture(_tex);
+}
+
+void Texture::ReleaseAll() {
+    cache().clear();
+    for (Texture* t : live()) {
+        if (t->_tex) SDL_DestroyTexture(t->_tex);
+        t->_tex = nullptr;
+    }
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
+    SDL_Renderer* r = RenderSystem::renderer();
+    if (!r) {
+        Debug::LogError("Texture::FromImage: no renderer yet (RenderSystem::Init first)");
+        return nullptr;
+    }
+    if (image.Empty() || image.Data().size() < (size_t)image.Width() * image.Height() * 4) {
+        Debug::LogError("Texture::FromImage: empty image");
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
+    if (!t) {
+        Debug::LogError(std::string("Texture::FromImage: cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (!Upload(t, image)) {
+        Debug::LogError(std::string("Texture::FromImage: upload failed: ") + SDL_GetError());
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return std::make_shared<Texture>(t, image.Width(), image.Height());
+}
+
+bool Texture::Update(const Image& image) {
+    if (!_tex) return false;
+    if (image.Width() != _w || image.Height() != _h) {
+        Debug::LogError("Texture::Update: image is " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
+                        ", texture is " + std::to_string(_w) + "x" + std::to_string(_h));
+        return false;
+    }
+    return Upload(_tex, image);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& name) {
+    auto it = cache().find(name);
+    if (it != cache().end()) return it->second;
+    std::shared_ptr<Texture> tex;
+    std::vector<uint8_t> bytes;
+    Image image;
+    const std::string entry = ArtEntry(name);
+    if (!RenderSystem::renderer()) {
+        Debug::LogError("Texture::Load(" + name + "): no renderer yet");
+        return nullptr;  // not cached: a later call after Init may succeed
+    }
+    if (!AssetPackage::Read(entry, bytes))
+        Debug::LogError("Texture::Load: no asset " + entry);
+    else if (!ImageCodec::Decode(bytes, image))
+        Debug::LogError("Texture::Load: cannot decode " + entry);
+    else
+        tex = FromImage(image);
+    cache()[name] = tex;
+    return tex;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> tex, Rect region, Vector2 pivot, float pixelsPerUnit) {
+    if (!tex) {
+        Debug::LogError("Sprite::Create: no texture");
+        return nullptr;
+    }
+    Rect full{0, 0, (float)tex->width(), (float)tex->height()};
+    Rect r = region;
+    r.x = std::clamp(r.x, 0.0f, full.width);
+    r.y = std::clamp(r.y, 0.0f, full.height);
+    r.width = std::clamp(r.width, 0.0f, full.width - r.x);
+    r.height = std::clamp(r.height, 0.0f, full.height - r.y);
+    if (r.width <= 0 || r.height <= 0) {
+        Debug::LogWarning("Sprite::Create: region outside the texture; using the whole texture");
+        r = full;
+    } else if (r.x != region.x || r.y != region.y || r.width != region.width || r.height != region.height) {
+        Debug::LogWarning("Sprite::Create: region clipped to the texture");
+    }
+    if (!(pixelsPerUnit > 0)) {
+        Debug::LogWarning("Sprite::Create: pixelsPerUnit must be positive; using 100");
+        pixelsPerUnit = 100;
+    }
+    auto s = std::make_shared<Sprite>();
+    s->_tex = std::move(tex);
+    s->_rect = r;
+    s->_pivot = pivot;
+    s->_ppu = pixelsPerUnit;
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromImage(const Image& image, Vector2 pivot, float pixelsPerUnit) {
+    auto tex = Texture::FromImage(image);
+    if (!tex) return nullptr;
+    return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& name, Vector2 pivot, float pixelsPerUnit) {
+    auto tex = Texture::Load(name);
+    if (!tex) return nullptr;
+    return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, pivot, pixelsPerUnit);
+}

@@ -1,0 +1,59 @@
+#pragma once
+/// Textures and sprites: a region of a texture with a pivot and pixels per world unit.
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+class Image;
+struct SDL_Texture;
+
+/// A GPU texture owned by the renderer; shared by the sprites cut from it.
+class Texture {
+public:
+    ~Texture();
+    /// Uploads an image (rows bottom-up, RGBA). Needs the renderer (RenderSystem::Init).
+    static std::shared_ptr<Texture> FromImage(const Image& image);
+    /// Loads "art/<name>.png" from the asset package once and caches it; none when missing.
+    static std::shared_ptr<Texture> Load(const std::string& name);
+    int width() const { return _w; }
+    int height() const { return _h; }
+    SDL_Texture* native() const { return _tex; }
+
+    /// Takes ownership of a native texture of w × h pixels.
+    Texture(SDL_Texture* t, int w, int h);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    /// Replaces the pixels with an image of the same size; false (logged) when sizes differ.
+    bool Update(const Image& image);
+    /// Renderer use: frees every native texture before the renderer goes away and empties the Load cache.
+    static void ReleaseAll();
+
+private:
+    SDL_Texture* _tex = nullptr;
+    int _w = 0, _h = 0;
+};
+
+/// A region of a texture drawn at pixelsPerUnit image pixels per world unit around its pivot.
+class Sprite {
+public:
+    /// A sprite of a region (pixels, origin bottom-left) of a texture, pivot in 0..1 of the region.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> tex, Rect region, Vector2 pivot, float pixelsPerUnit = 100);
+    /// A sprite of a whole image (uploaded now).
+    static std::shared_ptr<Sprite> FromImage(const Image& image, Vector2 pivot, float pixelsPerUnit = 100);
+    /// The whole packaged picture "art/<name>.png" with the given pivot; none when missing.
+    static std::shared_ptr<Sprite> Load(const std::string& name, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+
+    const std::shared_ptr<Texture>& texture() const { return _tex; }
+    Rect rect() const { return _rect; }
+    Vector2 pivot() const { return _pivot; }
+    float pixelsPerUnit() const { return _ppu; }
+    /// Size in world units at scale 1.
+    Vector2 boundsSize() const { return {_rect.width / _ppu, _rect.height / _ppu}; }
+
+private:
+    std::shared_ptr<Texture> _tex;
+    Rect _rect;
+    Vector2 _pivot{0.5f, 0.5f};
+    float _ppu = 100;
+};

@@ -1,0 +1,25 @@
+#pragma once
+/// The game's read-only asset package: one zip archive whose entries live under "assets/".
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AssetPackage {
+public:
+    /// Opens the package read-only, replacing any package already open.
+    static bool Open(const std::string& zipPath);
+    static void Close();
+    static bool IsOpen();
+    /// Absolute path of the open package ("" when none is open).
+    static std::string Path();
+    /// Reads the asset `name` (stored as "assets/<name>"); false when absent or unreadable.
+    static bool Read(const std::string& name, std::vector<uint8_t>& bytes);
+    /// The address WebRequest reads the asset `name` from: "jar:file://<Path()>!/assets/<name>".
+    static std::string Address(const std::string& name);
+    /// Whether `name` is a relative asset path without "..", backslashes or a leading "/".
+    static bool IsSafeName(const std::string& name);
+    /// Writes a fresh package at `zipPath` (temp file + rename) holding each file under "assets/<name>".
+    /// Pairs are (asset name, file on disk).
+    static bool Pack(const std::string& zipPath, const std::vector<std::pair<std::string, std::string>>& entryNameToFilePath);
+};

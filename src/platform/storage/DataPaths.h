@@ -1,0 +1,17 @@
+#pragma once
+/// Where the game keeps its data: the data root and the well-known paths under it.
+#include <string>
+
+class DataPaths {
+public:
+    /// The `--data-dir` value; an empty string goes back to the environment lookup.
+    static void SetRoot(const std::string& dir);
+    /// `--data-dir`, else $BRIMLY_DATA_DIR, else $XDG_DATA_HOME/brimly, else $HOME/.local/share/brimly.
+    static std::string Root();
+    /// The player state store: root + "/prefs.db".
+    static std::string StorePath();
+    /// Files the game writes (saves, captures): root + "/files", created on demand.
+    static std::string PersistentDataPath();
+    /// The save cipher key: root + "/save.key", outside files/ so erasing files keeps it.
+    static std::string SaveKeyPath();
+};

@@ -1,0 +1,26 @@
+#pragma once
+/// Whole-file reads and crash-safe whole-file writes: a write either lands completely or leaves the old file.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <sys/types.h>
+
+class FileIO {
+public:
+    static bool Exists(const std::string& path);
+    static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
+    static bool ReadAllText(const std::string& path, std::string& out);
+    /// Writes through a temp file in the same folder, fsyncs it, renames it over `path` and fsyncs the folder.
+    /// On failure the temp is removed, an error is logged and the old file is untouched.
+    static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode = 0644);
+    static bool WriteAllText(const std::string& path, const std::string& text, mode_t mode = 0644);
+    /// Each line is followed by "\n".
+    static bool WriteAllLines(const std::string& path, const std::vector<std::string>& lines);
+    /// Removes a folder and everything under it; true when it is gone (also when it never existed).
+    static bool DeleteDirectory(const std::string& path);
+    /// Fsyncs the folder holding `path` so a rename inside it survives power loss.
+    static bool SyncParentFolder(const std::string& path);
+
+private:
+    static bool WriteAtomically(const std::string& path, const char* data, size_t size, mode_t mode);
+};

@@ -1,0 +1,271 @@
+#include "platform/storage/PlayerPrefs.h"
+
+#include "platform/core/Log.h"
+
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Store {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* has = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+    sqlite3_stmt* all = nullptr;
+    bool warnedClosed = false;
+};
+std::recursive_mutex g_mutex;
+Store g_store;
+
+// Resets a cached statement when it goes out of scope so the next use starts clean.
+struct StatementUse {
+    sqlite3_stmt* stmt;
+    explicit StatementUse(sqlite3_stmt* s) : stmt(s) {}
+    ~StatementUse() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+void BindKey(sqlite3_stmt* stmt, const std::string& key) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
+    const void* data = sqlite3_column_blob(stmt, column);
+    int size = sqlite3_column_bytes(stmt, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+}
+
+bool Prepare(const char* sql, sqlite3_stmt** out, std::string& why) {
+    if (sqlite3_prepare_v3(g_store.db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK) return true;
+    why = sqlite3_errmsg(g_store.db);
+    return false;
+}
+}  // namespace
+
+bool PlayerPrefs::Exec(const char* sql, std::string& why) {
+    char* message = nullptr;
+    if (sqlite3_exec(g_store.db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    why = message ? message : sqlite3_errmsg(g_store.db);
+    sqlite3_free(message);
+    return false;
+}
+
+bool PlayerPrefs::OpenDatabase(const std::string& dbPath, std::string& why) {
+    if (sqlite3_open_v2(dbPath.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        why = g_store.db ? sqlite3_errmsg(g_store.db) : "out of memory";
+        return false;
+    }
+    sqlite3_busy_timeout(g_store.db, 2000);
+    sqlite3_extended_result_codes(g_store.db, 1);
+
+    sqlite3_stmt* check = nullptr;
+    if (!Prepare("PRAGMA quick_check", &check, why)) return false;
+    int rc = sqlite3_step(check);
+    std::string verdict = rc == SQLITE_ROW ? ColumnBytes(check, 0) : std::string(sqlite3_errmsg(g_store.db));
+    bool healthy = rc == SQLITE_ROW && verdict == "ok" && sqlite3_step(check) == SQLITE_DONE;
+    sqlite3_finalize(check);
+    if (!healthy) {
+        why = "quick_check: " + verdict;
+        return false;
+    }
+
+    if (!Exec("PRAGMA journal_mode=WAL", why) || !Exec("PRAGMA synchronous=FULL", why) ||
+        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)", why))
+        return false;
+
+    // Preparing against the table also proves an older table has the columns we need.
+    return Prepare("SELECT type, value FROM prefs WHERE key = ?1", &g_store.get, why) &&
+           Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                   &g_store.set, why) &&
+           Prepare("SELECT 1 FROM prefs WHERE key = ?1", &g_store.has, why) &&
+           Prepare("DELETE FROM prefs WHERE key = ?1", &g_store.erase, why) &&
+           Prepare("DELETE FROM prefs", &g_store.eraseAll, why) &&
+           Prepare("SELECT key, type, value FROM prefs ORDER BY key", &g_store.all, why);
+}
+
+void PlayerPrefs::FinalizeStatements() {
+    for (sqlite3_stmt** s : {&g_store.get, &g_store.set, &g_store.has, &g_store.erase, &g_store.eraseAll, &g_store.all}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
+}
+
+// SQLite may delete or rewrite the -wal and -shm files while it finds out the database is bad, so a
+// second name is kept for each before opening; the originals are what gets moved aside.
+void PlayerPrefs::KeepJournals(const std::string& dbPath) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string kept = dbPath + ".kept" + suffix;
+        fs::remove(kept, ec);
+        if (!fs::exists(dbPath + suffix, ec)) continue;
+        fs::create_hard_link(dbPath + suffix, kept, ec);
+        if (ec) fs::copy_file(dbPath + suffix, kept, ec);
+    }
+}
+
+void PlayerPrefs::DropKeptJournals(const std::string& dbPath) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(dbPath + ".kept" + suffix, ec);
+}
+
+void PlayerPrefs::MoveAside(const std::string& dbPath) {
+    std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string base = dbPath + stamp;
+    std::error_code ec;
+    for (int n = 1; fs::exists(base, ec); ++n) base = dbPath + stamp + "." + std::to_string(n);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::string live = dbPath + suffix;
+        std::string kept = dbPath + ".kept" + suffix;
+        std::string from = *suffix && fs::exists(kept, ec) ? kept : live;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, base + suffix, ec);
+        if (ec) Debug::LogError("could not move aside " + from + ": " + ec.message());
+        fs::remove(live, ec);
+    }
+}
+
+bool PlayerPrefs::Open(const std::string& dbPath) {
+    std::lock_guard lock(g_mutex);
+    Close();
+    g_store.warnedClosed = false;
+    std::error_code ec;
+    fs::path parent = fs::path(dbPath).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    std::string why;
+    const bool existed = fs::exists(dbPath, ec);
+    KeepJournals(dbPath);
+    if (OpenDatabase(dbPath, why)) {
+        DropKeptJournals(dbPath);
+        return true;
+    }
+    Close();
+    if (!existed) {
+        DropKeptJournals(dbPath);
+        Debug::LogError("could not create the player state store at " + dbPath + ": " + why);
+        return false;
+    }
+    MoveAside(dbPath);
+    Debug::LogError("player state store was unreadable (" + why + "); moved it aside and started a fresh one at " + dbPath);
+    why.clear();
+    if (OpenDatabase(dbPath, why)) return true;
+    Close();
+    Debug::LogError("could not open the player state store at " + dbPath + ": " + why);
+    return false;
+}
+
+void PlayerPrefs::Close() {
+    std::lock_guard lock(g_mutex);
+    FinalizeStatements();
+    if (g_store.db) sqlite3_close_v2(g_store.db);
+    g_store.db = nullptr;
+}
+
+bool PlayerPrefs::IsOpen() {
+    std::lock_guard lock(g_mutex);
+    return g_store.db != nullptr;
+}
+
+bool PlayerPrefs::Writable(const char* what) {
+    if (g_store.db) return true;
+    if (!g_store.warnedClosed) {
+        g_store.warnedClosed = true;
+        Debug::LogError(std::string("player state store is not open; dropping ") + what + " and later writes");
+    }
+    return false;
+}
+
+void PlayerPrefs::Write(const std::string& key, ValueType type, const void* blob, int size, int64_t number) {
+    sqlite3_stmt* stmt = g_store.set;
+    StatementUse use(stmt);
+    BindKey(stmt, key);
+    sqlite3_bind_int(stmt, 2, static_cast<int>(type));
+    if (type == ValueType::Int)
+        sqlite3_bind_int64(stmt, 3, number);
+    else
+        sqlite3_bind_blob(stmt, 3, blob, size, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) != SQLITE_DONE)
+        Debug::LogError("could not write '" + key + "' to the player state store: " + sqlite3_errmsg(g_store.db));
+}
+
+int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
+    std::lock_guard lock(g_mutex);
+    if (!g_store.db) return defaultValue;
+    StatementUse use(g_store.get);
+    BindKey(g_store.get, key);
+    if (sqlite3_step(g_store.get) != SQLITE_ROW || sqlite3_column_int(g_store.get, 0) != static_cast<int>(ValueType::Int))
+        return defaultValue;
+    return static_cast<int32_t>(sqlite3_column_int64(g_store.get, 1));
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int32_t value) {
+    std::lock_guard lock(g_mutex);
+    if (Writable("a write")) Write(key, ValueType::Int, nullptr, 0, value);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    std::lock_guard lock(g_mutex);
+    if (!g_store.db) return defaultValue;
+    StatementUse use(g_store.get);
+    BindKey(g_store.get, key);
+    if (sqlite3_step(g_store.get) != SQLITE_ROW || sqlite3_column_int(g_store.get, 0) != static_cast<int>(ValueType::String))
+        return defaultValue;
+    return ColumnBytes(g_store.get, 1);
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    std::lock_guard lock(g_mutex);
+    if (value.size() > 1000000000u) {
+        Debug::LogError("value for '" + key + "' is too large for the player state store; dropped");
+        return;
+    }
+    if (Writable("a write")) Write(key, ValueType::String, value.data(), static_cast<int>(value.size()), 0);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    std::lock_guard lock(g_mutex);
+    if (!g_store.db) return false;
+    StatementUse use(g_store.has);
+    BindKey(g_store.has, key);
+    return sqlite3_step(g_store.has) == SQLITE_ROW;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    std::lock_guard lock(g_mutex);
+    if (!Writable("a delete")) return;
+    StatementUse use(g_store.erase);
+    BindKey(g_store.erase, key);
+    if (sqlite3_step(g_store.erase) != SQLITE_DONE)
+        Debug::LogError("could not delete '" + key + "' from the player state store: " + sqlite3_errmsg(g_store.db));
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::lock_guard lock(g_mutex);
+    if (!Writable("a delete")) return;
+    StatementUse use(g_store.eraseAll);
+    if (sqlite3_step(g_store.eraseAll) != SQLITE_DONE)
+        Debug::LogError(std::string("could not clear the player state store: ") + sqlite3_errmsg(g_store.db));
+}
+
+std::vector<std::pair<std::string, std::string>> PlayerPrefs::AllSorted() {
+    std::lock_guard lock(g_mutex);
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (!g_store.db) return rows;
+    StatementUse use(g_store.all);
+    while (sqlite3_step(g_store.all) == SQLITE_ROW) {
+        std::string key = ColumnBytes(g_store.all, 0);
+        bool isInt = sqlite3_column_int(g_store.all, 1) == static_cast<int>(ValueType::Int);
+        std::string value = isInt ? std::to_string(sqlite3_column_int64(g_store.all, 2)) : ColumnBytes(g_store.all, 2);
+        rows.emplace_back(std::move(key), std::move(value));
+    }
+    return rows;
+}

@@ -1,0 +1,11 @@
+#pragma once
+/// A pressable control: fires onClick when a press is released over it.
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+class Button : public Selectable {
+public:
+    UIEvent<> onClick;
+
+    void OnPointerUp(Vector2 p, bool over) override;
+};

@@ -1,0 +1,51 @@
+#include "scenes/GameScenes.h"
+
+#include "gameplay/Prefabs.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneTransition.h"
+#include "ui/UiFactory.h"
+
+namespace GameScenes {
+void RegisterAll() {
+    Prefabs::SetUpLayers();
+    SceneManager::RegisterScene("Menu", BuildMenu);
+    SceneManager::RegisterScene("MainGame", BuildMainGame);
+    SceneManager::RegisterScene("ChooseLevel", BuildChooseLevel);
+    SceneManager::RegisterScene("Victory", BuildVictory);
+    SceneManager::RegisterScene("Choose", BuildShop);
+    SceneManager::RegisterScene("Sandbox", BuildSandbox);
+}
+
+void CreateAppObjects() {
+    if (!SceneTransition::Instance()) SceneTransition::Create();
+}
+
+std::string FirstScene() { return "Menu"; }
+
+GameObject* MakeMainCamera(const char* name) {
+    GameObject* g = GameObject::Create(name);
+    g->tag = "MainCamera";
+    g->transform()->SetPosition({0, 0, -10});
+    auto* cam = g->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Color{0.96f, 0.93f, 0.86f, 1};
+    return g;
+}
+
+void BuildPlaceholder(const std::string& name) {
+    MakeMainCamera();
+    GameObject* canvas = UiFactory::MakeCanvas("Canvas", 0);
+    UiFactory::MakeText(canvas->transform(), "Title", name, 90, Color{0.14f, 0.2f, 0.29f, 1}, UiFactory::Center,
+                        {0, 200}, {1000, 200});
+    UiFactory::MakeLabelButton(canvas->transform(), "Back", "Menu", UiFactory::Center, {0, -100}, {520, 150}, [] {
+        SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo);
+    });
+    struct OutOnStart : Component {
+        void Start() override { SceneTransition::Instance()->Out(); }
+    };
+    canvas->AddComponent<OutOnStart>();
+}
+}  // namespace GameScenes

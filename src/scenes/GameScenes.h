@@ -1,0 +1,22 @@
+#pragma once
+/// The game's scenes by name, and the app-lifetime objects the first scene holds.
+#include <string>
+
+namespace GameScenes {
+void RegisterAll();
+/// The transition with its covers, and the other managers that live for the whole run.
+void CreateAppObjects();
+/// The scene the app opens with.
+std::string FirstScene();
+
+void BuildMainGame();
+void BuildMenu();
+void BuildChooseLevel();
+void BuildVictory();
+void BuildShop();
+void BuildSandbox();
+/// A scene that shows its name and a way back to the menu (for screens still to come).
+void BuildPlaceholder(const std::string& name);
+/// A main camera for the portrait view, with a background colour.
+class GameObject* MakeMainCamera(const char* name = "Main Camera");
+}  // namespace GameScenes

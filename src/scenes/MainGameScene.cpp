@@ -1,0 +1,121 @@
+// The play scene: camera and backdrop, background, the level under the GameManager, the line drawer
+// with its pencil, and the HUD (level, star balance, ink meter, count-down, navigation).
+#include "gameplay/BackGround.h"
+#include "gameplay/CameraControl.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelLibrary.h"
+#include "gameplay/LineCreator.h"
+#include "gameplay/Prefabs.h"
+#include "gameplay/StarSlider.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/GameScenes.h"
+#include "ui/UiFactory.h"
+
+namespace {
+constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+
+AudioSource* AddSource(GameObject* g, const char* clip) {
+    auto* s = g->AddComponent<AudioSource>();
+    s->clip = AudioClip::Load(clip);
+    return s;
+}
+
+// The meter: a frame, the filled bar and three star holders at the thresholds where each star goes.
+StarSlider* MakeMeter(Transform* hud) {
+    using namespace UiFactory;
+    const Vector2 size{560, 56};
+    MakeImage(hud, "MeterFrame", "meter_frame", Top, {0, -200}, size);
+    UIImage* bar = MakeImage(hud, "StarSlider", "meter_fill", Top, {0, -200}, size);
+    bar->type = UIImage::Type::Filled;
+    bar->fillAmount = 1;
+    bar->raycastTarget = false;
+    auto* slider = bar->gameObject()->AddComponent<StarSlider>();
+    const float at[3] = {0.0f, 0.33f, 0.66f};
+    for (int i = 0; i < 3; ++i) {
+        // The holder shows the empty slot; its first child is the star that fades out over it.
+        UIImage* holder = MakeImage(bar->transform(), "Star" + std::to_string(i), "star_empty", {at[i], 0.5f},
+                                    {i == 0 ? 18.0f : 0.0f, 0}, {84, 84});
+        holder->raycastTarget = false;
+        MakeImage(holder->transform(), "Star", "star", Center, {0, 0}, {84, 84})->raycastTarget = false;
+    }
+    return slider;
+}
+}  // namespace
+
+void GameScenes::BuildMainGame() {
+    using namespace UiFactory;
+    GameObject* cam = MakeMainCamera();
+    cam->AddComponent<CameraControl>();
+    GameObject* second = GameObject::Create("WaterCamera", cam->transform());
+    second->AddComponent<Camera>()->cullingMask = 0;  // kept in step with the main camera; draws nothing itself
+    GameObject::Create("Backdrop", cam->transform());
+
+    GameObject* bg = GameObject::Create("Background");
+    auto* bgSprite = bg->AddComponent<SpriteRenderer>();
+    bgSprite->sprite = Sprite::Load("bg_play");
+    bgSprite->sortingOrder = Prefabs::BackgroundOrder;
+    bg->AddComponent<BackGround>()->backGround = bgSprite;
+
+    // The HUD
+    GameObject* hud = MakeCanvas("HUD", 10);
+    Transform* h = hud->transform();
+    GameObject* gmObj = GameObject::Create("GameManager");
+    auto* gm = gmObj->AddComponent<GameManager>();
+    AddSource(gmObj, "sounds/water.wav");
+    AddSource(gmObj, "sounds/cup_full.wav");
+    gm->WaterColor = Prefabs::WaterMaterial();
+    gm->FullWaterEffect = Prefabs::FullWaterEffect();
+    gm->HintLine = Prefabs::HintLine();
+    gm->listLevel = LevelLibrary::Templates();
+
+    MakeText(h, "LevelLabel", "LEVEL", 44, kInk, Top, {0, -70}, {300, 60});
+    gm->txtLevel = MakeText(h, "txtLevel", "1", 64, kInk, Top, {0, -125}, {300, 80});
+    MakeImage(h, "StarIcon", "star", TopRight, {-230, -230}, {64, 64})->raycastTarget = false;
+    gm->txtTotalStar = MakeText(h, "txtTotalStar", "0", 48, kInk, TopRight, {-110, -230}, {160, 70}, TextAnchor::MiddleLeft);
+    gm->starSlider = MakeMeter(h);
+    gm->txtCountDown = MakeText(h, "txtCountDown", "", 260, Color{1, 1, 1, 0}, Center, {0, 300}, {600, 400});
+    gm->txtCountDown->shadowColor = Color{0.14f, 0.2f, 0.29f, 0.5f};
+    MakeButton(h, "HomeButton", "btn_home", TopLeft, {100, -100}, {140, 140}, [gm] { gm->HomeClick(); });
+    MakeButton(h, "LevelsButton", "btn_levels", TopLeft, {260, -100}, {140, 140}, [gm] { gm->ChooseLevel(); });
+    MakeButton(h, "ReplayButton", "btn_replay", TopRight, {-100, -100}, {140, 140}, [gm] { gm->ReplayClick(); });
+
+    // Panels of later features start hidden.
+    gm->GiftBoxPanel = MakeObject(h, "GiftBoxPanel");
+    gm->GiftBoxPanel->SetActive(false);
+    gm->HintPanel = MakeObject(h, "HintPanel");
+    gm->HintPanel->SetActive(false);
+    gm->winnerBoard = MakeObject(h, "WinnerBoard");
+    gm->winnerBoard->SetActive(false);
+
+    // The line drawer, its preview segment and the pencil
+    GameObject* lcObj = GameObject::Create("LineCreator");
+    auto* preview = lcObj->AddComponent<LineRenderer>();
+    preview->SetWidth(0.06f);
+    preview->SetColor(Color{0.9f, 0.25f, 0.2f, 0.7f});
+    preview->sortingOrder = Prefabs::LineOrder + 1;
+    preview->SetEnabled(false);
+    auto* lc = lcObj->AddComponent<LineCreator>();
+    lc->audioSource = AddSource(lcObj, "sounds/draw.wav");
+    lc->linePrefab = Prefabs::Line();
+    lc->starSlider = gm->starSlider;
+    GameObject* pencil = GameObject::Create("Pencil");
+    auto* pr = pencil->AddComponent<SpriteRenderer>();
+    pr->sprite = Sprite::Load("pencil", {0.5f, 0.0f});
+    pr->sortingOrder = Prefabs::PencilOrder;
+    pr->SetColor(Color{1, 1, 1, 0});
+    pencil->transform()->SetLocalScale({0.55f, 0.55f, 1});
+    pencil->transform()->SetLocalRotation(340);
+    lc->Pencil = pencil;
+    gm->lineCreator = lc;
+    gm->Pencil = pr;
+}

@@ -1,0 +1,3 @@
+#include "scenes/GameScenes.h"
+
+void GameScenes::BuildSandbox() { BuildPlaceholder("Sandbox"); }

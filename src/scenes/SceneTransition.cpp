@@ -1,0 +1,60 @@
+#include "scenes/SceneTransition.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/TransitionCovers.h"
+
+void SceneTransition::Awake() {
+    if (_instance && _instance.get() != this) {
+        // A second transition removes only itself; its object and covers stay in their scene.
+        Destroy(this);
+        return;
+    }
+    _instance = this;
+    gameObject()->DontDestroyOnLoad();
+}
+
+void SceneTransition::LoadScene(const std::string& s, TransitionType transitionType) {
+    if (isTransition) return;
+    activeTransitionType = transitionType;
+    StartRoutine(In(s));
+}
+
+Routine SceneTransition::In(std::string s) {
+    isTransition = true;
+    switch (activeTransitionType) {
+        case TransitionType::WaterLogo:
+            Trigger(0, "in");
+            co_await WaitForSeconds(1.0f);
+            break;
+        case TransitionType::FadeToBlack:
+            Trigger(1, "in");
+            co_await WaitForSeconds(0.34f);
+            break;
+        case TransitionType::FadeToWhite:
+            Trigger(2, "in");
+            co_await WaitForSeconds(0.34f);
+            break;
+    }
+    SceneManager::LoadScene(s);
+}
+
+void SceneTransition::Out() {
+    if (!isTransition) return;
+    Trigger((int)activeTransitionType, "out");
+    isTransition = false;
+}
+
+void SceneTransition::Trigger(int child, const std::string& name) {
+    Transform* c = transform()->GetChild(child);
+    if (!c) return;
+    if (auto* a = c->gameObject()->GetComponent<Animator>()) a->SetTrigger(name);
+}
+
+GameObject* SceneTransition::Create() { return TransitionCovers::Build(); }
+
+SceneTransition* SceneTransition::Instance() {
+    if (!_instance) Create();
+    return _instance.get();
+}

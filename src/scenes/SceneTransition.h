@@ -1,0 +1,31 @@
+#pragma once
+/// Changes scenes behind an animated cover; one instance serves the whole run.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "scenes/TransitionType.h"
+
+class SceneTransition : public Component {
+public:
+    /// The one instance; made (covers and all) if the first scene did not hold one.
+    static SceneTransition* Instance();
+    /// The cover of the change under way, or of the last one.
+    static inline TransitionType activeTransitionType = TransitionType::FadeToBlack;
+
+    /// Plays the cover, waits, and loads scene s; dropped while a cover is on screen.
+    void LoadScene(const std::string& s, TransitionType transitionType);
+    /// Lifts the cover that the last change left on screen.
+    void Out();
+    bool isTransition = true;
+
+    void Awake() override;
+
+    /// Builds the transition object with its three covers (the app's first scene makes it).
+    static GameObject* Create();
+
+private:
+    Routine In(std::string s);
+    void Trigger(int child, const std::string& name);
+    static inline Ref<SceneTransition> _instance;
+};

@@ -1,0 +1,3 @@
+#include "scenes/GameScenes.h"
+
+void GameScenes::BuildVictory() { BuildPlaceholder("Victory"); }

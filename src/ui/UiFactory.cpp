@@ -1,0 +1,82 @@
+#include "ui/UiFactory.h"
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+
+namespace UiFactory {
+GameObject* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->layer = 5;  // UI
+    g->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    g->AddComponent<CanvasScaler>();
+    return g;
+}
+
+RectTransform* Place(GameObject* g, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot) {
+    RectTransform* r = RectTransform::Of(g);
+    r->anchorMin = r->anchorMax = anchor;
+    r->pivot = pivot;
+    r->sizeDelta = size;
+    r->SetAnchoredPosition(pos);
+    return r;
+}
+
+RectTransform* Fill(GameObject* g) {
+    RectTransform* r = RectTransform::Of(g);
+    r->Stretch();
+    return r;
+}
+
+GameObject* MakeObject(Transform* parent, const std::string& name) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->layer = 5;
+    RectTransform::Of(g);
+    return g;
+}
+
+UIImage* MakeImage(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
+                   Vector2 size, Color color) {
+    GameObject* g = MakeObject(parent, name);
+    Place(g, anchor, pos, size);
+    auto* img = g->AddComponent<UIImage>();
+    if (!art.empty()) img->sprite = Sprite::Load(art);
+    img->SetColor(color);
+    return img;
+}
+
+Text* MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize, Color color,
+               Vector2 anchor, Vector2 pos, Vector2 size, TextAnchor align) {
+    GameObject* g = MakeObject(parent, name);
+    Place(g, anchor, pos, size);
+    auto* t = g->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->SetColor(color);
+    t->alignment = align;
+    t->raycastTarget = false;
+    return t;
+}
+
+Button* MakeButton(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
+                   Vector2 size, std::function<void()> onClick) {
+    UIImage* img = MakeImage(parent, name, art, anchor, pos, size);
+    img->preserveAspect = true;
+    auto* b = img->gameObject()->AddComponent<Button>();
+    if (onClick) b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+Button* MakeLabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
+                        Vector2 pos, Vector2 size, std::function<void()> onClick) {
+    Button* b = MakeButton(parent, name, "btn_wide", anchor, pos, size, std::move(onClick));
+    b->gameObject()->GetComponent<UIImage>()->preserveAspect = false;
+    Text* t = MakeText(b->transform(), "Label", label, (int)(size.y * 0.38f), Color::white(), Center, {0, 6}, size);
+    t->shadowColor = Color{0.1f, 0.25f, 0.1f, 0.6f};
+    return b;
+}
+}  // namespace UiFactory

@@ -1,0 +1,38 @@
+#pragma once
+/// Small builders for the game's screens: canvases, pictures, labels and buttons laid out by anchor.
+#include <functional>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/TextAnchor.h"
+
+class RectTransform;
+class Text;
+class Button;
+class UIImage;
+
+namespace UiFactory {
+/// Anchor points (both anchor corners at one point of the parent).
+inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Center{0.5f, 0.5f},
+    Right{1, 0.5f}, BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+
+/// A screen canvas scaled against 1080 × 1920 (width match by default).
+GameObject* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
+/// Places an object's rect: anchored at a point of its parent, offset by pos, of the given size (canvas units).
+RectTransform* Place(GameObject* g, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot = {0.5f, 0.5f});
+/// Stretches an object over its parent.
+RectTransform* Fill(GameObject* g);
+GameObject* MakeObject(Transform* parent, const std::string& name);
+/// A picture from the packaged art (empty name: a flat colour).
+UIImage* MakeImage(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
+                   Vector2 size, Color color = Color::white());
+Text* MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize, Color color,
+               Vector2 anchor, Vector2 pos, Vector2 size, TextAnchor align = TextAnchor::MiddleCenter);
+/// A button showing packaged art; the click handler is its first listener.
+Button* MakeButton(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
+                   Vector2 size, std::function<void()> onClick);
+/// A wide button with a label on it.
+Button* MakeLabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
+                        Vector2 pos, Vector2 size, std::function<void()> onClick);
+}  // namespace UiFactory

@@ -1,0 +1,174 @@
+#include "platform/core/Log.h"
+#include "platform/image/Base64.h"
+#include "platform/image/ColorText.h"
+#include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+void ExpectNear(Color actual, Color expected, float tolerance) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+// A picture whose every pixel differs, so flipped or shifted rows show.
+Image Gradient(int w, int h) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.SetPixel(x, y, {x / float(w), y / float(h), 0.25f, (x + y) % 2 ? 1.0f : 0.5f});
+    return image;
+}
+
+TEST(Base64Test, Rfc4648VectorsRoundTrip) {
+    const std::pair<const char*, const char*> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    for (auto [plain, encoded] : vectors) {
+        SCOPED_TRACE(plain);
+        EXPECT_EQ(Base64::Encode(Bytes(plain)), encoded);
+        std::vector<uint8_t> back{9};
+        EXPECT_TRUE(Base64::Decode(encoded, back));
+        EXPECT_EQ(back, Bytes(plain));
+    }
+}
+
+TEST(Base64Test, RejectsAnythingButOneStrictLine) {
+    for (const char* bad : {"Zg", "Zg=", "Zg===", "Z===", "Zm9=v", "=Zm9", "Zm9v====", "Zh==", "Zm9v\n", " Zm9v", "Zm 9v",
+                            "Zm9v-_==", "Zm9v*A==", "Zm9vYg==Zm9v", "Zm9vYg==\n"}) {
+        SCOPED_TRACE(bad);
+        std::vector<uint8_t> out{1};
+        EXPECT_FALSE(Base64::Decode(bad, out));
+        EXPECT_TRUE(out.empty());
+    }
+    std::vector<uint8_t> out;
+    EXPECT_FALSE(Base64::Decode(std::string("Zm9v\0AAA", 8), out)) << "an embedded NUL is not the end";
+}
+
+TEST(ImageCodecTest, PngSurvivesBase64TextExactly) {
+    Image original = Gradient(7, 5);
+    std::string text = Base64::Encode(ImageCodec::EncodePNG(original));
+    ASSERT_FALSE(text.empty());
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(Base64::Decode(text, png));
+    Image back;
+    ASSERT_TRUE(ImageCodec::Decode(png, back));
+    ASSERT_EQ(back.Width(), 7);
+    ASSERT_EQ(back.Height(), 5);
+    EXPECT_EQ(back.Data(), original.Data());
+}
+
+TEST(ImageCodecTest, FileTopRowBecomesTheTopRow) {
+    // A 1x2 PNG written straight from a top-down SDL surface: red on top, blue below.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+    std::memcpy(s->pixels, red, 4);
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + s->pitch, blue, 4);
+    std::vector<uint8_t> png(4096);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    ASSERT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+    png.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+
+    Image image;
+    ASSERT_TRUE(ImageCodec::Decode(png, image));
+    EXPECT_EQ(image.GetPixel(0, 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.GetPixel(0, 0), (Color{0, 0, 1, 1}));
+}
+
+TEST(ImageCodecTest, JpegKeepsSizeAndApproximateColours) {
+    Image original(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) original.SetPixel(x, y, y < 150 ? Color{0.9f, 0.2f, 0.1f} : Color{0.1f, 0.3f, 0.8f});
+    std::vector<uint8_t> jpeg = ImageCodec::EncodeJPG(original, 90);
+    ASSERT_GT(jpeg.size(), 2u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);
+    Image back;
+    ASSERT_TRUE(ImageCodec::Decode(jpeg, back));
+    ASSERT_EQ(back.Width(), 300);
+    ASSERT_EQ(back.Height(), 300);
+    for (auto [x, y] : {std::pair{10, 10}, std::pair{150, 60}, std::pair{290, 240}, std::pair{40, 290}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        ExpectNear(back.GetPixel(x, y), original.GetPixel(x, y), 0.05f);  // bottom stays bottom
+    }
+}
+
+TEST(ImageCodecTest, JunkIsRefusedWithALogLine) {
+    Debug::SetEcho(false);
+    for (const std::string& junk : {std::string(), std::string("not an image at all"),
+                                    std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}) {
+        Debug::ClearCaptured();
+        Image out = Gradient(2, 2);
+        EXPECT_FALSE(ImageCodec::Decode(Bytes(junk), out));
+        EXPECT_TRUE(out.Empty());
+        EXPECT_TRUE(Debug::Contains("could not decode image"));
+    }
+    Debug::SetEcho(true);
+}
+
+TEST(ImageTest, BilinearSamplingUsesTexelCentresFromLowerLeft) {
+    Image image(2, 2);
+    const Color lowerLeft{1, 0, 0, 1}, lowerRight{0, 1, 0, 1}, upperLeft{0, 0, 1, 1}, upperRight{1, 1, 1, 0};
+    image.SetPixel(0, 0, lowerLeft);
+    image.SetPixel(1, 0, lowerRight);
+    image.SetPixel(0, 1, upperLeft);
+    image.SetPixel(1, 1, upperRight);
+    struct Case {
+        float u, v;
+        Color expected;
+    };
+    const Case cases[] = {
+        {0, 0, lowerLeft}, {1, 0, lowerRight}, {0, 1, upperLeft}, {1, 1, upperRight},
+        {0.25f, 0.25f, lowerLeft},  // a texel centre
+        {0.5f, 0.5f, {0.5f, 0.5f, 0.5f, 0.75f}},
+        {0.5f, 0, {0.5f, 0.5f, 0, 1}},
+        {-3, 7, upperLeft},  // clamped to the edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.u << "," << c.v);
+        ExpectNear(image.GetPixelBilinear(c.u, c.v), c.expected, 1e-6f);
+    }
+}
+
+TEST(ColorTextTest, HexOutRoundsHalvesToEvenAndClamps) {
+    const std::pair<Color, const char*> cases[] = {
+        {{1, 0.5f, 0}, "#FF8000"}, {{0.5f, 0.5f, 0.5f}, "#808080"}, {{-0.2f, 1.3f, 0}, "#00FF00"},
+        {{0.25f, 0.75f, 1 / 255.f}, "#40BF01"}, {{NAN, 0, 1}, "#0000FF"}};
+    for (auto [color, hex] : cases) EXPECT_EQ(ColorText::ToHexRGB(color), hex);
+    EXPECT_EQ(ColorText::ToHexRGBA({1, 0, 0, 0.5f}), "#FF000080");
+}
+
+TEST(ColorTextTest, ParsesHtmlFormsAndNames) {
+    const std::pair<const char*, Color> accepted[] = {
+        {"#F80", {1, 136 / 255.f, 0, 1}},       {"#f808", {1, 136 / 255.f, 0, 136 / 255.f}},
+        {"#28BEF3", {40 / 255.f, 190 / 255.f, 243 / 255.f, 1}}, {"#28bef380", {40 / 255.f, 190 / 255.f, 243 / 255.f, 128 / 255.f}},
+        {"red", {1, 0, 0, 1}},                  {"LightBlue", {173 / 255.f, 216 / 255.f, 230 / 255.f, 1}},
+        {"grey", {128 / 255.f, 128 / 255.f, 128 / 255.f, 1}}, {"MAGENTA", {1, 0, 1, 1}},
+        {"darkblue", {0, 0, 160 / 255.f, 1}},   {"orange", {1, 165 / 255.f, 0, 1}}};
+    for (auto [text, expected] : accepted) {
+        SCOPED_TRACE(text);
+        Color c{0.3f, 0.3f, 0.3f, 0.3f};
+        EXPECT_TRUE(ColorText::TryParseHtmlString(text, c));
+        ExpectNear(c, expected, 1e-6f);
+    }
+    for (const char* text : {"#12345", "", "28BEF3", "#", "#GG0000", "#28BEF3 ", " red", "reddish", "#+1234"}) {
+        SCOPED_TRACE(text);
+        Color c{0.3f, 0.3f, 0.3f, 0.3f};
+        EXPECT_FALSE(ColorText::TryParseHtmlString(text, c));
+        EXPECT_EQ(c, (Color{0.3f, 0.3f, 0.3f, 0.3f}));
+    }
+}
+}  // namespace

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/image/Image.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WaterDroplet.h"
+#include "platform/render/WaterRenderer.h"
+
+namespace {
+constexpr Color kClear{0.1f, 0.2f, 0.3f};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0.1f, 0.3f, 0.9f};
+constexpr Color kGreen{0, 0.8f, 0.2f};
+constexpr Color kYellow{1, 0.9f, 0};
+
+bool Near(Color a, Color b, float tol = 0.06f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+std::string Describe(Color c) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", c.r, c.g, c.b);
+    return text;
+}
+
+// A 200 × 320 frame with a camera at the origin showing 100 pixels per world unit: x in −1..1, y in −1.6..1.6.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Debug::SetEcho(false);
+        Debug::ClearCaptured();
+        ASSERT_TRUE(RenderSystem::Init(true, 200, 320, "render test"));
+        auto* go = GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        camera = go->AddComponent<Camera>();
+        camera->orthographicSize = 1.6f;
+        camera->backgroundColor = kClear;
+    }
+    void TearDown() override {
+        Engine::Reset();
+        RenderSystem::Shutdown();
+        WaterRenderer::sortingOrder = 0;
+    }
+
+    static std::shared_ptr<Sprite> Square(Color c, int px = 20) {
+        Image image(px, px, c);
+        return Sprite::FromImage(image, {0.5f, 0.5f});
+    }
+    SpriteRenderer* AddSprite(Color c, Vector2 at, int order = 0) {
+        auto* go = GameObject::Create("sprite");
+        go->transform()->SetPosition(at);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = Square(c);
+        r->sortingOrder = order;
+        return r;
+    }
+    static void AddDroplet(Vector2 at, const std::shared_ptr<Material>& m, const char* layer = "Liquid") {
+        auto* go = GameObject::Create("drop");
+        go->layer = LayerMask::NameToLayer(layer);
+        go->transform()->SetPosition(at);
+        go->AddComponent<WaterDroplet>()->material = m;
+    }
+    static Image DrawFrame() {
+        Engine::RequestDraw();
+        Engine::RunFrame(1.0f / 60);
+        Image frame;
+        EXPECT_TRUE(RenderSystem::ReadPixels(frame));
+        return frame;
+    }
+    // Screen pixel (bottom-left origin) of a world point.
+    Color At(const Image& frame, Vector2 world) const {
+        Vector3 s = camera->WorldToScreenPoint(world);
+        return frame.GetPixel((int)s.x, (int)s.y);
+    }
+
+    Camera* camera = nullptr;
+};
+}  // namespace
+
+TEST_F(RenderTest, FrameShowsClearColourSpritesByOrderAndOneBodyOfWater) {
+    auto water = std::make_shared<Material>(Material{"water", kBlue});
+    AddSprite(kRed, {-0.5f, 0.8f});
+    // Created later but ordered lower: the yellow square stays under the red one where they overlap.
+    AddSprite(kYellow, {-0.45f, 0.8f}, -1);
+    // A pool of droplets a radius apart, and one sprite in front of the water by order.
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 3; ++j) AddDroplet({0.2f + i * 0.1f, -1.0f + j * 0.1f}, water);
+    AddSprite(kRed, {0.7f, -0.8f}, 1);
+    // A droplet that is not liquid is not drawn.
+    AddDroplet({-0.5f, -0.8f}, water, "Default");
+
+    Image frame = DrawFrame();
+    ASSERT_EQ(frame.Width(), 200);
+    ASSERT_EQ(frame.Height(), 320);
+    const struct { const char* what; Vector2 world; Color want; } probes[] = {
+        {"empty corner", {-0.97f, 1.57f}, kClear},
+        {"red sprite centre", {-0.5f, 0.8f}, kRed},
+        {"red over the later, lower-ordered yellow", {-0.42f, 0.8f}, kRed},
+        {"yellow where only it lies", {-0.37f, 0.8f}, kYellow},
+        {"water on a droplet", {0.2f, -1.0f}, kBlue},
+        {"water between droplets", {0.45f, -0.95f}, kBlue},
+        {"sprite ordered above the water", {0.7f, -0.8f}, kRed},
+        {"nothing far above the pool", {0.45f, -0.2f}, kClear},
+        {"nothing at the droplet off the liquid layer", {-0.5f, -0.8f}, kClear},
+    };
+    for (auto& p : probes) {
+        Color got = At(frame, p.world);
+        EXPECT_TRUE(Near(got, p.want)) << p.what << ": got " << Describe(got) << ", want " << Describe(p.want);
+    }
+    // Water's colour never shows far from the pool.
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            Vector3 w = camera->ScreenToWorldPoint({x + 0.5f, y + 0.5f});
+            if (w.y > -0.5f && Near(frame.GetPixel(x, y), kBlue, 0.15f)) {
+                ADD_FAILURE() << "water colour at pixel " << x << "," << y;
+                return;
+            }
+        }
+}
+
+TEST_F(RenderTest, ReadPixelsRegionCountsFromTheBottomLeft) {
+    AddSprite(kRed, {-0.9f, -1.5f});  // covers pixels 0..19 × 0..19
+    Image all = DrawFrame();
+    Image corner;
+    ASSERT_TRUE(RenderSystem::ReadPixels(0, 0, 30, 10, corner));
+    ASSERT_EQ(corner.Width(), 30);
+    ASSERT_EQ(corner.Height(), 10);
+    EXPECT_TRUE(Near(corner.GetPixel(5, 5), kRed));
+    EXPECT_TRUE(Near(corner.GetPixel(25, 5), kClear));
+    Image none;
+    EXPECT_FALSE(RenderSystem::ReadPixels(500, 500, 10, 10, none));
+    EXPECT_TRUE(none.Empty());
+}
+
+TEST_F(RenderTest, ScreenAndWorldPointsRoundTripAtTwoScreenSizes) {
+    camera->orthographicSize = 9.6f;
+    camera->transform()->SetPosition({1.5f, -2});
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 1200}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        RenderSystem::OnResize(w, h);
+        ASSERT_EQ(Screen::width(), w);
+        Vector3 centre = camera->ScreenToWorldPoint({w / 2.0f, h / 2.0f});
+        EXPECT_NEAR(centre.x, 1.5f, 1e-4f);
+        EXPECT_NEAR(centre.y, -2, 1e-4f);
+        Vector3 topLeft = camera->ScreenToWorldPoint({0, (float)h});
+        EXPECT_NEAR(topLeft.x, 1.5f - 9.6f * w / h, 1e-3f);
+        EXPECT_NEAR(topLeft.y, -2 + 9.6f, 1e-3f);
+        for (Vector3 p : {Vector3{0, 0}, Vector3{3.25f, 7.5f}, Vector3{-4, -11}}) {
+            Vector3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p));
+            EXPECT_NEAR(back.x, p.x, 1e-3f);
+            EXPECT_NEAR(back.y, p.y, 1e-3f);
+            EXPECT_EQ(back.z, 0);
+        }
+    }
+}
+
+TEST_F(RenderTest, LineCoversItsPathWithRoundJoinsAndCaps) {
+    auto* go = GameObject::Create("line");
+    go->transform()->SetPosition({0.1f, 0.2f});
+    auto* line = go->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;  // points follow the object: drawn shifted by (0.1, 0.2)
+    line->SetWidth(0.1f);
+    line->SetColor(kGreen);
+    line->SetPositions({{-0.8f, -0.5f}, {0.6f, -0.5f}, {0.6f, 0.8f}});
+    Image frame = DrawFrame();
+    const Vector2 off{0.1f, 0.2f};
+    const struct { const char* what; Vector2 local; bool green; } probes[] = {
+        {"start", {-0.8f, -0.5f}, true},
+        {"middle of the first segment", {-0.1f, -0.5f}, true},
+        {"edge within the half width", {-0.1f, -0.46f}, true},
+        {"outer corner of the bend (round join)", {0.63f, -0.53f}, true},
+        {"up the second segment", {0.6f, 0.3f}, true},
+        {"end cap beyond the last point", {0.6f, 0.83f}, true},
+        {"start cap beyond the first point", {-0.83f, -0.5f}, true},
+        {"beyond the half width", {-0.1f, -0.58f}, false},
+        {"inside the bend", {0.3f, 0.0f}, false},
+        {"square corner a round cap leaves empty", {-0.845f, -0.545f}, false},
+    };
+    for (auto& p : probes) {
+        Color got = At(frame, p.local + off);
+        EXPECT_EQ(Near(got, kGreen), p.green) << p.what << ": got " << Describe(got);
+    }
+}
+
+TEST_F(RenderTest, BurstParticlesDieAfterTheirLifetime) {
+    auto* go = GameObject::Create("burst");
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->burstCount = 25;
+    ps->lifetimeMin = 0.2f;
+    ps->lifetimeMax = 0.4f;
+    ps->gravity = 9.8f;
+    Engine::RunFrame(1.0f / 60);
+    EXPECT_EQ(ps->aliveCount(), 25);
+    for (int i = 0; i < 30; ++i) Engine::RunFrame(1.0f / 60);  // half a second
+    EXPECT_EQ(ps->aliveCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+    ps->Emit(3);
+    EXPECT_EQ(ps->aliveCount(), 3);
+}

@@ -1,0 +1,204 @@
+#include "platform/core/Log.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/SaveFacility.h"
+#include "platform/storage/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class StorageFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/brimly-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        DataPaths::SetRoot(dir + "/data");
+        Debug::SetEcho(false);
+        Debug::ClearCaptured();
+    }
+    void TearDown() override {
+        AssetPackage::Close();
+        DataPaths::SetRoot("");
+        fs::remove_all(dir);
+        Debug::SetEcho(true);
+    }
+    std::string Text(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(FileIO::ReadAllText(path, text)) << path;
+        return text;
+    }
+    std::vector<std::string> FolderNames(const std::string& folder) {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string dir;
+};
+
+TEST_F(StorageFilesTest, WritesReplaceWholeFilesAndDeleteDirectoryRemovesTrees) {
+    std::string path = dir + "/a.txt";
+    ASSERT_TRUE(FileIO::WriteAllText(path, "a much longer first version"));
+    ASSERT_TRUE(FileIO::WriteAllLines(path, {"one", "", "two"}));
+    EXPECT_EQ(Text(path), "one\n\ntwo\n");
+    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"a.txt"}) << "no temp files left behind";
+
+    fs::create_directories(dir + "/tree/deep");
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/tree/deep/f", "x"));
+    EXPECT_TRUE(FileIO::DeleteDirectory(dir + "/tree"));
+    EXPECT_FALSE(FileIO::Exists(dir + "/tree"));
+    EXPECT_TRUE(FileIO::DeleteDirectory(dir + "/never-existed"));
+}
+
+TEST_F(StorageFilesTest, FailedWriteLeavesOldContentAndNoTemp) {
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/file", "old"));
+    fs::create_directories(dir + "/folder/inner");
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/folder/inner/keep", "kept"));
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    for (const Case& c : {Case{"parent is a file", dir + "/file/child"}, Case{"target is a folder", dir + "/folder/inner"}}) {
+        SCOPED_TRACE(c.name);
+        Debug::ClearCaptured();
+        EXPECT_FALSE(FileIO::WriteAllText(c.target, "new"));
+        EXPECT_TRUE(Debug::Contains("could not write"));
+    }
+    EXPECT_EQ(Text(dir + "/file"), "old");
+    EXPECT_EQ(Text(dir + "/folder/inner/keep"), "kept");
+    EXPECT_EQ(FolderNames(dir + "/folder"), std::vector<std::string>{"inner"});
+}
+
+TEST_F(StorageFilesTest, DataRootComesFromFlagThenEnvironment) {
+    struct Env {
+        const char* name;
+        std::optional<std::string> saved;
+    };
+    std::vector<Env> env{{"BRIMLY_DATA_DIR", {}}, {"XDG_DATA_HOME", {}}, {"HOME", {}}};
+    for (auto& e : env)
+        if (const char* v = std::getenv(e.name)) e.saved = v;
+    setenv("BRIMLY_DATA_DIR", "/env", 1);
+    setenv("XDG_DATA_HOME", "/xdg", 1);
+    setenv("HOME", "/home/p", 1);
+    DataPaths::SetRoot("/flag");
+    EXPECT_EQ(DataPaths::Root(), "/flag");
+    DataPaths::SetRoot("");
+    EXPECT_EQ(DataPaths::Root(), "/env");
+    unsetenv("BRIMLY_DATA_DIR");
+    EXPECT_EQ(DataPaths::Root(), "/xdg/brimly");
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(DataPaths::Root(), "/home/p/.local/share/brimly");
+    EXPECT_EQ(DataPaths::StorePath(), "/home/p/.local/share/brimly/prefs.db");
+    EXPECT_EQ(DataPaths::SaveKeyPath(), "/home/p/.local/share/brimly/save.key");
+    for (auto& e : env) e.saved ? (void)setenv(e.name, e.saved->c_str(), 1) : (void)unsetenv(e.name);
+
+    DataPaths::SetRoot(dir + "/data");
+    EXPECT_EQ(DataPaths::PersistentDataPath(), dir + "/data/files");
+    EXPECT_TRUE(fs::is_directory(dir + "/data/files"));
+}
+
+TEST_F(StorageFilesTest, PackageServesEntriesByAddressOnly) {
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/level.json", "{\"level\":1}"));
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/secret", "outside"));
+    const std::string zip = dir + "/game.zip";
+    ASSERT_TRUE(AssetPackage::Pack(zip, {{"levels/1.json", dir + "/level.json"}, {"top.txt", dir + "/secret"}}));
+    ASSERT_TRUE(AssetPackage::Pack(dir + "/other.zip", {{"levels/1.json", dir + "/level.json"}}));
+    EXPECT_FALSE(AssetPackage::Pack(dir + "/bad.zip", {{"../x", dir + "/secret"}}));
+    EXPECT_FALSE(FileIO::Exists(dir + "/bad.zip"));
+    ASSERT_TRUE(AssetPackage::Open(zip));
+    EXPECT_EQ(AssetPackage::Path(), zip);
+    const auto zipBefore = fs::last_write_time(zip);
+
+    struct Case {
+        std::string address;
+        std::string text;   // expected when it succeeds
+        std::string error;  // fragment expected in the error, or "" for success
+    };
+    const std::string jar = "jar:file://" + zip + "!/assets/";
+    const std::vector<Case> cases{
+        {AssetPackage::Address("levels/1.json"), "{\"level\":1}", ""},
+        {jar + "top.txt", "outside", ""},
+        {jar + "levels/2.json", "", "no asset"},
+        {jar + "../secret", "", "refused"},
+        {jar + "levels/../top.txt", "", "refused"},
+        {jar + "levels\\1.json", "", "refused"},
+        {"jar:file://" + zip + "!//etc/passwd", "", "assets/"},
+        {"jar:file://" + dir + "/other.zip!/assets/levels/1.json", "", "not the game's package"},
+        {dir + "/secret", "outside", ""},
+        {"file://" + dir + "/secret", "outside", ""},
+        {"file://" + dir + "/missing", "", "could not read"},
+        {"https://example.com/x", "", "unsupported"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        WebRequest request = WebRequest::Get(c.address);
+        request.Send();
+        EXPECT_FALSE(request.isDone);
+        EXPECT_TRUE(request.Poll());
+        EXPECT_NE(request.error.find(c.error), std::string::npos) << request.error;
+        EXPECT_EQ(request.error.empty(), c.error.empty()) << request.error;
+        EXPECT_EQ(request.text(), c.text);
+    }
+    EXPECT_EQ(fs::last_write_time(zip), zipBefore);
+}
+
+TEST_F(StorageFilesTest, SavedRecordsRoundTripAndRejectTampering) {
+    struct Outcome {
+        SaveResult result = SaveResult::Error;
+        std::string message, json;
+    };
+    auto save = [](const std::string& name, const std::string& json, bool encrypt) {
+        Outcome o;
+        SaveFacility::Save(name, json, encrypt, [&](SaveResult r, std::string m) { o = {r, m, ""}; });
+        return o.result;
+    };
+    auto load = [](const std::string& name, bool encrypted) {
+        Outcome o;
+        SaveFacility::Load(name, encrypted, [&](SaveResult r, std::string m, std::string j) { o = {r, m, j}; });
+        return o;
+    };
+    const std::string json = R"({"stars":[3,2,1],"name":"Brim"})";
+    for (bool encrypt : {true, false}) {
+        SCOPED_TRACE(encrypt ? "encrypted" : "plain");
+        const std::string name = encrypt ? "slot_1" : "slot-2";
+        ASSERT_EQ(save(name, json, encrypt), SaveResult::Success);
+        Outcome back = load(name, encrypt);
+        EXPECT_EQ(back.result, SaveResult::Success) << back.message;
+        EXPECT_EQ(back.json, json);
+        EXPECT_EQ(load(name, !encrypt).result, SaveResult::Error) << "the other reading fails cleanly";
+    }
+    std::vector<uint8_t> record;
+    ASSERT_TRUE(FileIO::ReadAllBytes(SaveFacility::RecordPath("slot_1"), record));
+    EXPECT_EQ(std::string(record.begin(), record.end()).find("Brim"), std::string::npos) << "stored enciphered";
+
+    struct stat st {};
+    ASSERT_EQ(stat(DataPaths::SaveKeyPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    EXPECT_EQ(load("never_saved", true).result, SaveResult::EmptyData);
+    EXPECT_EQ(save("bad/name", json, true), SaveResult::Error);
+    EXPECT_EQ(save("slot_3", "{not json", false), SaveResult::Error);
+
+    // Every single flipped byte must be caught, the nonce included.
+    for (size_t at : {size_t{0}, size_t{30}, record.size() - 1}) {
+        std::vector<uint8_t> tampered = record;
+        tampered[at] ^= 0x01;
+        ASSERT_TRUE(FileIO::WriteAllBytes(SaveFacility::RecordPath("slot_1"), tampered));
+        EXPECT_EQ(load("slot_1", true).result, SaveResult::Error) << "byte " << at;
+    }
+    ASSERT_TRUE(FileIO::WriteAllBytes(SaveFacility::RecordPath("slot_1"), {record.begin(), record.begin() + 10}));
+    EXPECT_EQ(load("slot_1", true).result, SaveResult::Error);
+    // A record copied under another name does not decipher.
+    ASSERT_TRUE(FileIO::WriteAllBytes(SaveFacility::RecordPath("slot_4"), record));
+    EXPECT_EQ(load("slot_4", true).result, SaveResult::Error);
+}
+}  // namespace

@@ -1,0 +1,159 @@
+#include "platform/core/Log.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/brimly-prefs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        db = dir + "/nested/prefs.db";
+        Debug::SetEcho(false);
+        Debug::ClearCaptured();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        fs::remove_all(dir);
+        Debug::SetEcho(true);
+    }
+    // Files in the folder of the store whose names contain `fragment`.
+    int CountFiles(const std::string& fragment) {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(fs::path(db).parent_path()))
+            if (e.path().filename().string().find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+    std::string dir, db;
+};
+
+TEST_F(PlayerPrefsTest, ValuesRoundTripAcrossReopenAndListSorted) {
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    const std::string binary("a\0b\xff\n", 5);
+    const std::string large(1 << 20, 'x');
+    PlayerPrefs::SetInt("level", -7);
+    PlayerPrefs::SetString("blob", binary);
+    PlayerPrefs::SetString("large", large);
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetInt("coins", 5);
+    PlayerPrefs::SetInt("coins", INT32_MAX);  // overwrite
+    PlayerPrefs::SetString("level2", "2");
+    PlayerPrefs::SetInt("level2", 3);  // a new type replaces the old one
+
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), -7);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", 1), INT32_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("level2"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("level2"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("blob"), binary);
+    EXPECT_EQ(PlayerPrefs::GetString("large"), large);
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 42), 42);
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+
+    PlayerPrefs::SetString("large", "small");
+    auto all = PlayerPrefs::AllSorted();
+    std::vector<std::pair<std::string, std::string>> expected{
+        {"blob", binary}, {"coins", "2147483647"}, {"empty", ""}, {"large", "small"}, {"level", "-7"}, {"level2", "3"}};
+    EXPECT_EQ(all, expected);
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+    EXPECT_FALSE(Debug::Contains("could not"));
+}
+
+TEST_F(PlayerPrefsTest, WriteSurvivesSigkill) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        bool ok = PlayerPrefs::Open(db);
+        PlayerPrefs::SetInt("stars", 3);
+        PlayerPrefs::SetString("name", "kid");
+        char byte = ok ? 1 : 0;
+        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        for (;;) pause();  // wait to be killed with the store still open
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(byte, 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("stars"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "kid");
+    EXPECT_FALSE(Debug::Contains("unreadable"));
+}
+
+TEST_F(PlayerPrefsTest, UnreadableDatabaseIsMovedAsideAndReplaced) {
+    struct Case {
+        const char* name;
+        bool truncate;  // else garbage
+    };
+    for (Case c : {Case{"garbage", false}, Case{"truncated", true}}) {
+        SCOPED_TRACE(c.name);
+        Debug::ClearCaptured();
+        FileIO::DeleteDirectory(fs::path(db).parent_path());
+        if (c.truncate) {
+            ASSERT_TRUE(PlayerPrefs::Open(db));
+            for (int i = 0; i < 300; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+            PlayerPrefs::Close();
+            fs::resize_file(db, fs::file_size(db) / 2);
+        } else {
+            fs::create_directories(fs::path(db).parent_path());
+            ASSERT_TRUE(FileIO::WriteAllText(db, std::string(5000, '\x5a')));
+        }
+        ASSERT_TRUE(FileIO::WriteAllText(db + "-wal", "stale journal"));
+        ASSERT_TRUE(FileIO::WriteAllText(db + "-shm", "stale index"));
+
+        ASSERT_TRUE(PlayerPrefs::Open(db));
+        EXPECT_TRUE(Debug::Contains("player state store was unreadable"));
+        EXPECT_EQ(CountFiles(".corrupt-"), 3);
+        EXPECT_EQ(CountFiles(".kept"), 0);
+        for (auto& e : fs::directory_iterator(fs::path(db).parent_path()))
+            if (e.path().string().find(".corrupt-") != std::string::npos && e.path().string().ends_with("-wal")) {
+                std::string kept;
+                EXPECT_TRUE(FileIO::ReadAllText(e.path().string(), kept));
+                EXPECT_EQ(kept, "stale journal");
+            }
+        EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+        PlayerPrefs::SetInt("fresh", 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+        EXPECT_EQ(CountFiles("-wal"), 2) << "the old journal moved aside beside the fresh one";
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, ClosedStoreGivesDefaultsAndDropsWrites) {
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 9), 9);
+    EXPECT_EQ(PlayerPrefs::GetString("a"), "");
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetString("b", "x");
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+    int dropped = 0;
+    for (auto& e : Debug::Captured()) dropped += e.message.find("not open") != std::string::npos;
+    EXPECT_EQ(dropped, 1);
+}
+}  // namespace

@@ -1,0 +1,50 @@
+#include "support/TestHost.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/Boot.h"
+#include "platform/input/Input.h"
+
+namespace {
+int g_counter = 0;
+}
+
+TestHost::TestHost() : TestHost(Options{}) {}
+
+TestHost::TestHost(const Options& o) {
+    Debug::SetEcho(false);
+    Debug::ClearCaptured();
+    _dataDir = (std::filesystem::temp_directory_path() /
+                ("brimly-test-" + std::to_string(getpid()) + "-" + std::to_string(++g_counter))).string();
+    if (o.freshData) std::filesystem::remove_all(_dataDir);
+    Boot::Options b;
+    b.headless = true;
+    b.dataDir = _dataDir;
+    b.startScene = o.startScene;
+    b.width = o.width;
+    b.height = o.height;
+    b.seed = o.seed;
+    Boot::Init(b);
+}
+
+TestHost::~TestHost() {
+    Boot::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(_dataDir, ec);
+}
+
+void TestHost::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Boot::RunFrame();
+}
+void TestHost::Down(Vector2 p) { Boot::QueueEvent({Boot::Event::Down, p}); }
+void TestHost::Move(Vector2 p) { Boot::QueueEvent({Boot::Event::Move, p}); }
+void TestHost::Up(Vector2 p) { Boot::QueueEvent({Boot::Event::Up, p}); }
+void TestHost::Tap(Vector2 p) {
+    Down(p);
+    Step();
+    Up(p);
+    Step();
+}
+void TestHost::Back() { Boot::QueueEvent({Boot::Event::Key, {}, "Escape"}); }
+void TestHost::Key(const std::string& name) { Boot::QueueEvent({Boot::Event::Key, {}, name}); }
