@@ -55,7 +55,7 @@ void BM_WaterFieldAndUpload(benchmark::State& state) {
     Camera* cam = MakeCamera();
     MakePool((int)state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(WaterRenderer::BuildFields(*cam));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["droplets"] = WaterRenderer::dropletCount();
 }
 BENCHMARK(BM_WaterFieldAndUpload)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

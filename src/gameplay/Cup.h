@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/ContactFilter2D.h"
 
 class PolygonCollider2D;
 

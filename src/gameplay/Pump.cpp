@@ -13,7 +13,7 @@ void Pump::Update() {
         StartRoutine(xaNuocTuTu());
     for (auto* c : transform()->children())
         if (c->position().y < kParkBelowY)
-            if (auto* rb = c->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->simulated()) rb->SetSimulated(false);
+            if (auto* rb = c->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->simulated) rb->simulated = false;
 }
 
 Routine Pump::xaNuocTuTu() {

@@ -2,6 +2,10 @@
 /// The game's scenes by name, and the app-lifetime objects the first scene holds.
 #include <string>
 
+class GameObject;
+class Transform;
+class GameManager;
+
 namespace GameScenes {
 void RegisterAll();
 /// The transition with its covers, and the other managers that live for the whole run.
@@ -17,6 +21,8 @@ void BuildShop();
 void BuildSandbox();
 /// A scene that shows its name and a way back to the menu (for screens still to come).
 void BuildPlaceholder(const std::string& name);
+/// The play scene's winner board under the HUD canvas (hidden until winnerFunction shows it).
+GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
 /// A main camera for the portrait view, with a background colour.
-class GameObject* MakeMainCamera(const char* name = "Main Camera");
+GameObject* MakeMainCamera(const char* name = "Main Camera");
 }  // namespace GameScenes

@@ -94,8 +94,7 @@ void GameScenes::BuildMainGame() {
     gm->GiftBoxPanel->SetActive(false);
     gm->HintPanel = MakeObject(h, "HintPanel");
     gm->HintPanel->SetActive(false);
-    gm->winnerBoard = MakeObject(h, "WinnerBoard");
-    gm->winnerBoard->SetActive(false);
+    gm->winnerBoard = BuildWinnerBoard(h, gm);
 
     // The line drawer, its preview segment and the pencil
     GameObject* lcObj = GameObject::Create("LineCreator");

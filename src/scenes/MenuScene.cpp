@@ -1,25 +1,105 @@
-#include "platform/core/Application.h"
-#include "platform/input/Input.h"
+// The main menu: the sky backdrop, a pipe that pours a burst of water into a big cup, and the menu's buttons.
+#include <algorithm>
+
+#include "gameplay/Prefabs.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneTransition.h"
+#include "scenes/MenuManager.h"
 #include "ui/UiFactory.h"
 
 namespace {
-struct MenuStub : Component {
-    void Start() override { SceneTransition::Instance()->Out(); }
-    void Update() override {
-        if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
-    }
-};
+constexpr Color kPipe{0.24f, 0.29f, 0.39f, 1};
+constexpr Vector3 kCupAt{-3.1f, -4.7f, 0};
+constexpr float kCupScale = 1.8f;
+
+SpriteRenderer* WorldSprite(const char* name, const char* art, Vector3 at, float scale, int order, Transform* parent = nullptr) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition(at);
+    g->transform()->SetLocalScale({scale, scale, 1});
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Load(art);
+    r->sortingOrder = order;
+    return r;
+}
+
+void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vector2 size) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition({at.x, at.y, 0});
+    g->transform()->SetLocalRotation(rot);
+    g->AddComponent<BoxCollider2D>()->size = size;
+}
+
+// The backdrop fills the view whatever the screen's shape.
+void Backdrop(Camera* cam) {
+    SpriteRenderer* bg = WorldSprite("Background", "bg_menu", {0, 0, 0}, 1, Prefabs::BackgroundOrder);
+    if (!bg->sprite) return;
+    Rect view = cam->viewRect();
+    Vector2 size = bg->sprite->boundsSize();
+    float s = std::max(view.width / size.x, view.height / size.y);
+    bg->transform()->SetLocalScale({s, s, 1});
+}
+
+// The pipe comes in from the right edge; its mouth is where the droplets appear.
+void Pipe() {
+    GameObject* g = GameObject::Create("Pipe");
+    auto* lr = g->AddComponent<LineRenderer>();
+    lr->SetPositions({{MenuManager::kSpout.x + 0.15f, MenuManager::kSpout.y, 0}, {8, MenuManager::kSpout.y, 0}});
+    lr->SetWidth(0.36f);
+    lr->SetColor(kPipe);
+    lr->sortingOrder = Prefabs::PumpOrder;
+    GameObject* rim = GameObject::Create("PipeMouth", g->transform());
+    auto* r = rim->AddComponent<LineRenderer>();
+    r->SetPositions({{MenuManager::kSpout.x + 0.2f, MenuManager::kSpout.y - 0.26f, 0},
+                     {MenuManager::kSpout.x + 0.2f, MenuManager::kSpout.y + 0.26f, 0}});
+    r->SetWidth(0.16f);
+    r->SetColor(kPipe);
+    r->sortingOrder = Prefabs::PumpOrder;
+}
+
+// A big happy cup catches the burst; its walls and floor are static, shaped like the play scene's cups.
+void Basin() {
+    SpriteRenderer* cup = WorldSprite("Basin", "cup", kCupAt, kCupScale, Prefabs::CupOrder);
+    Transform* t = cup->transform();
+    WorldSprite("Face", "face_happy", {0, -0.05f, 0}, 0.8f, Prefabs::FaceOrder, t);
+    const float lean = 4.9f;
+    StaticBox(t, "WallLeft", {-0.45f, 0.02f}, lean, {0.14f, 1.66f});
+    StaticBox(t, "WallRight", {0.45f, 0.02f}, -lean, {0.14f, 1.66f});
+    StaticBox(t, "Floor", {0, -0.81f}, 0, {0.96f, 0.14f});
+    // Droplets that miss the cup rest on the ground below it.
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0, -9.9f, 0});
+    ground->AddComponent<BoxCollider2D>()->size = {40, 0.6f};
+}
 }  // namespace
 
 void GameScenes::BuildMenu() {
-    MakeMainCamera();
-    GameObject* canvas = UiFactory::MakeCanvas("Canvas", 0);
-    UiFactory::MakeImage(canvas->transform(), "Title", "title", UiFactory::Center, {0, 400}, {900, 360});
-    UiFactory::MakeLabelButton(canvas->transform(), "StartButton", "Play", UiFactory::Center, {0, -100}, {520, 150},
-                               [] { SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo); });
-    UiFactory::MakeLabelButton(canvas->transform(), "LevelsButton", "Levels", UiFactory::Center, {0, -300}, {520, 150},
-                               [] { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); });
-    canvas->AddComponent<MenuStub>();
+    using namespace UiFactory;
+    GameObject* camObj = MakeMainCamera();
+    Backdrop(camObj->GetComponent<Camera>());
+    Pipe();
+    Basin();
+
+    GameObject* menuObj = GameObject::Create("MenuManager");
+    auto* menu = menuObj->AddComponent<MenuManager>();
+    menu->WaterColor = Prefabs::WaterMaterial();
+    menu->droplet = Prefabs::Droplet();
+    menu->audioOn = Sprite::Load("btn_sound_on");
+    menu->audioOff = Sprite::Load("btn_sound_off");
+
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    Transform* c = canvas->transform();
+    MakeImage(c, "Title", "title", Top, {0, -380}, {900, 360})->raycastTarget = false;
+    MakeButton(c, "StartButton", "btn_play", Center, {0, 220}, {320, 320}, [menu] { menu->StartClick(); });
+    MakeLabelButton(c, "LevelsButton", "Levels", Center, {190, -300}, {440, 136}, [menu] { menu->ChooseLevelClick(); });
+    MakeButton(c, "ShopButton", "btn_shop", Bottom, {80, 230}, {150, 150}, [menu] { menu->ChooseGlassClick(); });
+    menu->btnAudio = MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
+    MakeButton(c, "MoreAppsButton", "btn_more", Bottom, {420, 230}, {150, 150}, [menu] { menu->MoreApps(); });
+    // Erasing sits small in the corner, far from the buttons a player reaches for.
+    MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {64, 64}, {84, 84}, [menu] { menu->ClearAllData(); });
 }

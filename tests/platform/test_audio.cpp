@@ -22,8 +22,9 @@ constexpr float kSeconds = float(kSamples) / kRate;
 /// A mono 16-bit WAV of a 440 Hz sine.
 std::vector<uint8_t> SineWav(int samples = kSamples) {
     std::vector<uint8_t> w;
+    w.reserve(44 + size_t(samples) * 2);
     auto put = [&](uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) w.push_back(uint8_t(v >> (8 * i))); };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(uint8_t(t[i])); };
     uint32_t data = uint32_t(samples) * 2;
     tag("RIFF"); put(36 + data, 4); tag("WAVE");
     tag("fmt "); put(16, 4); put(1, 2); put(1, 2); put(kRate, 4); put(kRate * 2, 4); put(2, 2); put(16, 2);

@@ -37,9 +37,9 @@ TestHost::~TestHost() {
 void TestHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) Boot::RunFrame();
 }
-void TestHost::Down(Vector2 p) { Boot::QueueEvent({Boot::Event::Down, p}); }
-void TestHost::Move(Vector2 p) { Boot::QueueEvent({Boot::Event::Move, p}); }
-void TestHost::Up(Vector2 p) { Boot::QueueEvent({Boot::Event::Up, p}); }
+void TestHost::Down(Vector2 p) { Boot::QueueEvent({Boot::Event::Down, p, ""}); }
+void TestHost::Move(Vector2 p) { Boot::QueueEvent({Boot::Event::Move, p, ""}); }
+void TestHost::Up(Vector2 p) { Boot::QueueEvent({Boot::Event::Up, p, ""}); }
 void TestHost::Tap(Vector2 p) {
     Down(p);
     Step();

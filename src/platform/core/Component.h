@@ -51,3 +51,6 @@ private:
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _destroyed = false;
 };
+
+// The member templates above are defined with GameObject.
+#include "platform/core/GameObject.h"

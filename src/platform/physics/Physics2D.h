@@ -40,4 +40,8 @@ public:
     static b2World* NativeWorld();
     /// The engine system that steps the world.
     static PhysicsSystem& System();
+
+private:
+    class RayQuery;
+    class PointQuery;
 };

@@ -1,6 +1,7 @@
 #pragma once
 /// The physics service: owns the Box2D world, steps it at the fixed rate, keeps bodies and transforms in step,
 /// and hands contacts to components after each step.
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <array>
@@ -17,7 +18,7 @@ class b2Contact;
 class Collider2D;
 class Rigidbody2D;
 
-class PhysicsSystem : public EngineSystem, public b2ContactListener {
+class PhysicsSystem : public EngineSystem, public b2ContactListener, public b2ContactFilter {
 public:
     static PhysicsSystem& Instance();
     ~PhysicsSystem() override;
@@ -28,7 +29,6 @@ public:
     void Close();
     bool isOpen() const { return _world != nullptr; }
     b2World* world() const { return _world; }
-    bool registeredWithEngine = false;
 
     /// One step of dt seconds: pending rebuilds, transform → body sync, the Box2D step, body → transform sync,
     /// then contact callbacks.
@@ -38,6 +38,16 @@ public:
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool LayersCollide(int layerA, int layerB) const;
     uint32_t CollisionMask(int layer) const;
+    /// Box2D filter bits for a collider on this layer (16 bits wide: layers 15..31 share the top bit, and
+    /// ShouldCollide settles those pairs from the full table).
+    b2Filter FilterFor(int layer) const;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    /// Before Box2D recomputes a dynamic body's mass (adding or removing one fixture, or turning dynamic):
+    /// if the rotational inertia would come out non-positive (tiny shapes far from the body's origin), the
+    /// body is given fixed rotation instead of letting Box2D assert.
+    static void GuardInertia(b2Body* body, const b2MassData* adding, const b2Fixture* removing,
+                             bool asDynamic = false);
 
     /// Rebuilds colliders whose shapes were changed (queries call this first so they see the latest shapes).
     void FlushPending() { if (!_pending.empty()) ApplyPending(); }
@@ -59,6 +69,7 @@ public:
     int64_t stepCount() const { return _stepCount; }
 
 private:
+    friend class Physics2D;
     PhysicsSystem() = default;
     struct PendingContact {
         Ref<Collider2D> a, b;
@@ -67,6 +78,8 @@ private:
         bool sensor = false;
     };
 
+    static Rigidbody2D* FindRigidbody(const Collider2D* c);
+    void NewWorld(Vector2 gravity);
     void CreateBody(Rigidbody2D* rb);
     void DestroyBody(Rigidbody2D* rb);
     void Build(Collider2D* c);
@@ -75,8 +88,6 @@ private:
     void SyncBeforeStep();
     void SyncAfterStep();
     void Deliver();
-    void DeliverTrigger(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
-    void DeliverCollision(const PendingContact& pc, bool sideA);
 
     b2World* _world = nullptr;
     std::array<uint32_t, 32> _matrix{};
@@ -85,4 +96,5 @@ private:
     std::vector<Collider2D*> _pending;
     std::vector<PendingContact> _contacts, _delivering;
     int64_t _stepCount = 0;
+    bool _registeredWithEngine = false;
 };

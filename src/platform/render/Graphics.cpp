@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
@@ -36,6 +38,8 @@ void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const
     v.push_back({{-1, -1}, {0, 0, 0, 0}, {0, 0}});
     g_indices.clear();
     for (int i = 0; i + 2 < count; i += 3) g_indices.insert(g_indices.end(), {idx[i], idx[i + 1], idx[i + 2], lone, lone, lone});
+    // It also truncates corners to whole pixels; half a pixel more makes that a rounding.
+    for (SDL_Vertex& q : v) q.position = {q.position.x + 0.5f, q.position.y + 0.5f};
     SDL_RenderGeometry(r, tex, v.data(), (int)v.size(), g_indices.data(), (int)g_indices.size());
 }
 }  // namespace
@@ -85,9 +89,9 @@ void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const s
     for (size_t i = 0; i < verts.size(); ++i)
         g_scratch[i] = {{verts[i].pos.x, FlipY(verts[i].pos.y)}, ToSdl(verts[i].color), {verts[i].uv.x, verts[i].uv.y}};
     if (indices.empty()) {
-        g_indices.resize(verts.size());
-        for (size_t i = 0; i < verts.size(); ++i) g_indices[i] = (int)i;
-        std::vector<int> sequential = g_indices;
+        static std::vector<int> sequential;
+        sequential.resize(verts.size());
+        for (size_t i = 0; i < verts.size(); ++i) sequential[i] = (int)i;
         Submit(r, native, g_scratch, sequential.data(), (int)sequential.size(), false);
     } else {
         Submit(r, native, g_scratch, indices.data(), (int)indices.size(), false);

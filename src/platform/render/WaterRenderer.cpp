@@ -16,8 +16,8 @@
 
 int WaterRenderer::sortingOrder = 0;
 float WaterRenderer::kernelScale = 2.2f;
-float WaterRenderer::threshold = 0.35f;
-float WaterRenderer::edgeBand = 0.12f;
+float WaterRenderer::threshold = 0.3f;
+float WaterRenderer::edgeBand = 0.1f;
 float WaterRenderer::cellPixelsAt1080 = 7.0f;
 
 namespace {
@@ -54,6 +54,16 @@ inline float SmoothStep(float e0, float e1, float x) {
     return t * t * (3 - 2 * t);
 }
 
+// Floor and ceiling without a library call (the field's coordinates stay far inside int range).
+inline int Floor(float x) {
+    int i = (int)x;
+    return i - (x < (float)i);
+}
+inline int Ceil(float x) {
+    int i = (int)x;
+    return i + (x > (float)i);
+}
+
 inline uint8_t ToByte(float v) { return (uint8_t)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Group& GroupFor(const Material* m) {
@@ -74,18 +84,18 @@ void SplatGroup(const Group& g) {
     float* field = p.field.data();
     for (const Splat& s : g.splats) {
         const float r2 = s.r * s.r, inv = 1.0f / r2;
-        const int ja = std::max(g.j0, (int)std::ceil(s.y - s.r)), jb = std::min(g.j1, (int)std::floor(s.y + s.r));
+        const int ja = std::max(g.j0, Ceil(s.y - s.r)), jb = std::min(g.j1, Floor(s.y + s.r));
         for (int j = ja; j <= jb; ++j) {
             const float dy = j - s.y, rest = r2 - dy * dy;
             if (rest <= 0) continue;
             const float half = std::sqrt(rest);
-            const int ia = std::max(g.i0, (int)std::ceil(s.x - half)), ib = std::min(g.i1, (int)std::floor(s.x + half));
+            const int ia = std::max(g.i0, Ceil(s.x - half)), ib = std::min(g.i1, Floor(s.x + half));
             float* row = field + (size_t)j * p.gw;
             const float dy2 = dy * dy;
             for (int i = ia; i <= ib; ++i) {
                 const float dx = i - s.x;
-                const float t = 1.0f - (dx * dx + dy2) * inv;
-                if (t > 0) row[i] += t * t * t;
+                const float t = std::max(0.0f, 1.0f - (dx * dx + dy2) * inv);
+                row[i] += t * t * t;
             }
         }
     }
@@ -98,6 +108,7 @@ void Threshold(const Group& g, uint8_t* pixels, int pitch) {
     const Color c = g.color;
     const Color rim{c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a};
     const float alpha = std::clamp(c.a, 0.0f, 1.0f);
+    const uint8_t air[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 0};
     const float* field = p.field.data();
     for (int j = g.j0; j <= g.j1; ++j) {
         uint8_t* out = pixels + (size_t)(g.j1 - j) * pitch;  // texture rows run top-down
@@ -106,10 +117,11 @@ void Threshold(const Group& g, uint8_t* pixels, int pitch) {
         for (int i = g.i0; i <= g.i1; ++i, out += 4) {
             const float a = SmoothStep(lo, hi, row[i - 0]);
             if (a <= 0) {
-                out[0] = ToByte(c.r), out[1] = ToByte(c.g), out[2] = ToByte(c.b), out[3] = 0;
+                std::memcpy(out, air, 4);
                 continue;
             }
-            const float h = (j + up <= g.j1) ? 1.0f - SmoothStep(lo, hi, above[i]) : 1.0f;
+            // Only clear air above makes a rim: shallow dips between droplets inside the body do not.
+            const float h = (j + up <= g.j1) ? 1.0f - SmoothStep(0.4f * lo, lo, above[i]) : 1.0f;
             out[0] = ToByte(c.r + (rim.r - c.r) * h);
             out[1] = ToByte(c.g + (rim.g - c.g) * h);
             out[2] = ToByte(c.b + (rim.b - c.b) * h);
@@ -190,10 +202,10 @@ int WaterRenderer::BuildFields(const Camera& camera) {
         if (sp.x + sp.r < 0 || sp.y + sp.r < 0 || sp.x - sp.r > gw - 1 || sp.y - sp.r > gh - 1) continue;
         Group& g = GroupFor(d->material ? d->material.get() : &DefaultMaterial());
         g.splats.push_back(sp);
-        g.i0 = std::min(g.i0, (int)std::floor(sp.x - sp.r - margin));
-        g.j0 = std::min(g.j0, (int)std::floor(sp.y - sp.r - margin));
-        g.i1 = std::max(g.i1, (int)std::ceil(sp.x + sp.r + margin));
-        g.j1 = std::max(g.j1, (int)std::ceil(sp.y + sp.r + margin));
+        g.i0 = std::min(g.i0, Floor(sp.x - sp.r - margin));
+        g.j0 = std::min(g.j0, Floor(sp.y - sp.r - margin));
+        g.i1 = std::max(g.i1, Ceil(sp.x + sp.r + margin));
+        g.j1 = std::max(g.j1, Ceil(sp.y + sp.r + margin));
     }
 
     for (int k = 0; k < p.groupCount; ++k) {

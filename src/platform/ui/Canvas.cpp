@@ -17,6 +17,7 @@ void Canvas::Awake() { RectTransform::Of(gameObject()); }
 void Canvas::OnEnable() { g_enabled.push_back(this); }
 void Canvas::OnDisable() { g_enabled.erase(std::remove(g_enabled.begin(), g_enabled.end(), this), g_enabled.end()); }
 void Canvas::OnDestroy() { OnDisable(); }
+Canvas::~Canvas() { OnDisable(); }
 
 float Canvas::scaleFactor() const {
     auto* scaler = GetComponent<CanvasScaler>();

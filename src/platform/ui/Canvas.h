@@ -24,4 +24,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    ~Canvas() override;
 };

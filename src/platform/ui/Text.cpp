@@ -134,6 +134,7 @@ struct Text::Cache {
     int w = 0, h = 0;
 };
 
+Text::Text() = default;
 Text::~Text() = default;
 
 namespace {

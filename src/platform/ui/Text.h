@@ -34,6 +34,7 @@ public:
     /// Size the text needs in canvas units (wrapped to the current width when wrapping).
     Vector2 PreferredSize();
     void Draw(float groupAlpha) override;
+    Text();
     ~Text() override;
 
 private:

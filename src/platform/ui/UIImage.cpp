@@ -1,27 +1,27 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/UIImage.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 
-Image::Amount01& Image::Amount01::operator=(float v) {
+UIImage::Amount01& UIImage::Amount01::operator=(float v) {
     if (std::isnan(v)) {
-        Debug::LogWarning("Image: fillAmount is not a number; using 0");
+        Debug::LogWarning("UIImage: fillAmount is not a number; using 0");
         v = 0;
     }
     _v = Mathf::Clamp01(v);
     return *this;
 }
 
-void Image::SetNativeSize() {
+void UIImage::SetNativeSize() {
     auto* rt = rectTransform();
     if (!rt || !sprite) return;
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite->rect().width);
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite->rect().height);
 }
 
-void Image::Draw(float groupAlpha) {
+void UIImage::Draw(float groupAlpha) {
     auto* rt = rectTransform();
     if (!rt) return;
     Color c = FinalColor(groupAlpha);

@@ -6,7 +6,7 @@
 
 class Sprite;
 
-class Image : public Graphic {
+class UIImage : public Graphic {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal };

@@ -1,0 +1,193 @@
+// Physics step cost: 1000 droplets settled into three cups among drawn lines, stepped through the engine
+// (sync and contact delivery included) and as a bare Box2D world built the same way.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/ConvexDecomposition.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+constexpr int kDroplets = 1000;
+constexpr int kCups = 3;
+constexpr int kLines = 20;
+constexpr int kSegmentsPerLine = 15;
+constexpr int kColumns = 17;
+constexpr float kRadius = 0.1f, kSpacing = 0.22f;
+constexpr float kDt = 1.0f / 60;
+constexpr int kSettleFrames = 120;
+
+float CupX(int i) { return -5.0f + 5.0f * (float)i; }
+
+// A U: 4 wide inside, 4 tall, walls 0.1 thick, bottom at y = 0 (cup-local).
+std::vector<Vector2> CupPath() {
+    return {{-2.1f, 0}, {2.1f, 0}, {2.1f, 4}, {2.0f, 4}, {2.0f, 0.1f}, {-2.0f, 0.1f}, {-2.0f, 4}, {-2.1f, 4}};
+}
+
+// Lines lie end to end as a floor under the cups; each is 15 strokes of 0.2 × 0.1.
+Vector2 LinePosition(int i) { return {-30.0f + 3.0f * (float)i, -1.5f}; }
+std::vector<Vector2> Segment(int s) {
+    float x = 0.2f * (float)s;
+    return {{x, 0.05f}, {x, -0.05f}, {x + 0.2f, -0.05f}, {x + 0.2f, 0.05f}};
+}
+
+// Droplets start in a block above each cup, as children of that cup's pump.
+Vector2 PumpPosition(int cup) { return {CupX(cup), 5.0f}; }
+Vector2 DropletLocal(int k) {
+    return {-0.5f * kSpacing * (kColumns - 1) + kSpacing * (float)(k % kColumns), kSpacing * (float)(k / kColumns)};
+}
+int DropletsInCup(int cup) { return kDroplets / kCups + (cup < kDroplets % kCups ? 1 : 0); }
+
+Ref<GameObject> g_engineMarker;  // gone when another benchmark reset the engine
+std::unique_ptr<b2World> g_bare;
+
+void BuildEngineWorld() {
+    Debug::SetEcho(false);
+    Engine::SetHeadless(true);
+    Engine::Reset();
+    Physics2D::Init();
+    int cupLayer = LayerMask::NameToLayer("Cup"), lineLayer = LayerMask::NameToLayer("Line");
+    int liquid = LayerMask::NameToLayer("Liquid");
+    // Each object is filled in while inactive, so its body is made once, complete, when it is switched on.
+    for (int c = 0; c < kCups; ++c) {
+        GameObject* cup = GameObject::Create("cup");
+        cup->SetActive(false);
+        cup->layer = cupLayer;
+        cup->transform()->SetPosition({CupX(c), 0, 0});
+        cup->AddComponent<PolygonCollider2D>()->AddPath(CupPath());
+        cup->SetActive(true);
+    }
+    for (int l = 0; l < kLines; ++l) {
+        GameObject* line = GameObject::Create("line");
+        line->SetActive(false);
+        line->layer = lineLayer;
+        Vector2 p = LinePosition(l);
+        line->transform()->SetPosition({p.x, p.y, 0});
+        line->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+        auto* poly = line->AddComponent<PolygonCollider2D>();
+        for (int s = 0; s < kSegmentsPerLine; ++s) poly->AddPath(Segment(s));
+        line->SetActive(true);
+    }
+    for (int c = 0; c < kCups; ++c) {
+        GameObject* pump = GameObject::Create("pump");
+        Vector2 pp = PumpPosition(c);
+        pump->transform()->SetPosition({pp.x, pp.y, 0});
+        for (int k = 0; k < DropletsInCup(c); ++k) {
+            GameObject* d = GameObject::Create("droplet", pump->transform());
+            d->SetActive(false);
+            d->layer = liquid;
+            Vector2 lp = DropletLocal(k);
+            d->transform()->SetLocalPosition({lp.x, lp.y, 0});
+            d->AddComponent<Rigidbody2D>();
+            d->AddComponent<CircleCollider2D>()->radius = kRadius;
+            d->SetActive(true);
+        }
+    }
+    g_engineMarker = GameObject::Create("physics bench marker");
+    for (int f = 0; f < kSettleFrames; ++f) Engine::RunFrame(kDt);
+}
+
+void BuildBareWorld() {
+    g_bare = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    auto addPolygon = [](b2Body* body, const std::vector<Vector2>& path) {
+        std::vector<std::vector<Vector2>> pieces;
+        std::string why;
+        ConvexDecomposition::Decompose(path, pieces, why);
+        for (auto& piece : pieces) {
+            b2Vec2 pts[b2_maxPolygonVertices];
+            for (size_t i = 0; i < piece.size(); ++i) pts[i].Set(piece[i].x, piece[i].y);
+            b2PolygonShape shape;
+            shape.Set(pts, (int)piece.size());
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1;
+            fd.friction = 0.4f;
+            body->CreateFixture(&fd);
+        }
+    };
+    for (int c = 0; c < kCups; ++c) {
+        b2BodyDef bd;
+        bd.position.Set(CupX(c), 0);
+        addPolygon(g_bare->CreateBody(&bd), CupPath());
+    }
+    for (int l = 0; l < kLines; ++l) {
+        b2BodyDef bd;
+        Vector2 p = LinePosition(l);
+        bd.position.Set(p.x, p.y);
+        b2Body* body = g_bare->CreateBody(&bd);
+        for (int s = 0; s < kSegmentsPerLine; ++s) addPolygon(body, Segment(s));
+    }
+    for (int c = 0; c < kCups; ++c) {
+        Vector2 pp = PumpPosition(c);
+        for (int k = 0; k < DropletsInCup(c); ++k) {
+            Vector2 lp = DropletLocal(k);
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            bd.position.Set(pp.x + lp.x, pp.y + lp.y);
+            b2CircleShape shape;
+            shape.m_radius = kRadius;
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1;
+            fd.friction = 0.4f;
+            g_bare->CreateBody(&bd)->CreateFixture(&fd);
+        }
+    }
+    for (int f = 0; f < kSettleFrames; ++f) g_bare->Step(kDt, 8, 3);
+}
+
+void EnsureWorlds() {
+    if (!g_engineMarker || !Physics2D::NativeWorld()) BuildEngineWorld();
+    if (!g_bare) BuildBareWorld();
+}
+
+void BM_PhysicsEngineFixedStep(benchmark::State& state) {
+    EnsureWorlds();
+    PhysicsSystem& sys = Physics2D::System();
+    for (auto _ : state) sys.FixedStep(kDt);
+    state.counters["bodies"] = (double)Physics2D::NativeWorld()->GetBodyCount();
+    state.counters["contacts"] = (double)Physics2D::NativeWorld()->GetContactCount();
+}
+BENCHMARK(BM_PhysicsEngineFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsBareBox2DStep(benchmark::State& state) {
+    EnsureWorlds();
+    for (auto _ : state) g_bare->Step(kDt, 8, 3);
+    state.counters["bodies"] = (double)g_bare->GetBodyCount();
+    state.counters["contacts"] = (double)g_bare->GetContactCount();
+}
+BENCHMARK(BM_PhysicsBareBox2DStep)->Unit(benchmark::kMicrosecond);
+
+// Alternates the two so both see the same machine state; the ratio is engine time over bare time.
+void BM_PhysicsEngineOverBareRatio(benchmark::State& state) {
+    EnsureWorlds();
+    PhysicsSystem& sys = Physics2D::System();
+    using Clock = std::chrono::steady_clock;
+    double engine = 0, bare = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        sys.FixedStep(kDt);
+        auto t1 = Clock::now();
+        g_bare->Step(kDt, 8, 3);
+        auto t2 = Clock::now();
+        engine += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        bare += std::chrono::duration<double, std::micro>(t2 - t1).count();
+    }
+    double n = (double)state.iterations();
+    state.counters["engine_us"] = engine / n;
+    state.counters["bare_us"] = bare / n;
+    state.counters["ratio"] = bare > 0 ? engine / bare : 0;
+}
+BENCHMARK(BM_PhysicsEngineOverBareRatio)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,4 @@
+#include "platform/core/Application.h"
+#include "platform/storage/DataPaths.h"
+
+std::string Application::persistentDataPath() { return DataPaths::PersistentDataPath(); }

@@ -1,0 +1,56 @@
+#pragma once
+/// Puts its object under physics: one Box2D body carrying the colliders on the object and its children (units, seconds, degrees).
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class b2Body;
+class Collider2D;
+
+/// How a body moves: under forces, only as told, or not at all.
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+class Rigidbody2D : public Component {
+public:
+    /// Multiplier on world gravity for this body.
+    float gravityScale = 1;
+    /// When false the body takes no part in the simulation or in queries.
+    bool simulated = true;
+
+    RigidbodyType2D bodyType() const { return _type; }
+    /// Changes the type at run time; a body becoming dynamic takes its mass from its colliders.
+    void SetBodyType(RigidbodyType2D type);
+    bool isKinematic() const { return _type == RigidbodyType2D::Kinematic; }
+
+    /// Linear velocity, units per second.
+    Vector2 velocity() const;
+    void SetVelocity(Vector2 v);
+    /// Angular velocity, degrees per second (counter-clockwise positive).
+    float angularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    /// Mass from the colliders' areas and densities; 0 for kinematic and static bodies or before the body exists.
+    float mass() const;
+    /// Pushes with a force (mass × units / s²) at the centre of mass, applied over the next step.
+    void AddForce(Vector2 force);
+    /// True while Box2D has put the body to sleep.
+    bool IsSleeping() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsSystem;
+    friend class Collider2D;
+    RigidbodyType2D _type = RigidbodyType2D::Dynamic;
+    b2Body* _body = nullptr;
+    Vector2 _velocity;
+    float _angularVelocity = 0;  // degrees per second, kept while there is no body
+    Vector2 _force;
+    std::vector<Collider2D*> _colliders;
+    int _registryIndex = -1;
+    float _appliedGravityScale = 1;
+    bool _appliedSimulated = true;
+    Vector3 _lastPosition;  // world pose as last read from or written to the transform
+    float _lastRotation = 0;
+};

@@ -1,0 +1,74 @@
+#include "scenes/MenuManager.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/bridge/AddressOpener.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/image/ColorText.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Material.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/SceneTransition.h"
+#include "social/StoreLinks.h"
+#include "state/Keys.h"
+
+void MenuManager::Awake() {
+    // Before the first frame: the water takes the colour chosen in the shop.
+    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : "#28BEF3";
+    Color c = ColorFromHex(hex);
+    if (WaterColor) WaterColor->color = c;
+}
+
+Color MenuManager::ColorFromHex(const std::string& hex) {
+    Color c;
+    if (ColorText::TryParseHtmlString(hex, c)) return c;
+    Debug::LogWarning("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB.");
+    return {1, 1, 1, 1};
+}
+
+void MenuManager::Start() {
+    Application::SetTargetFrameRate(60);
+    ShowAudio(PlayerPrefs::GetInt(Keys::audio, 1));
+    SceneTransition::Instance()->Out();
+    StartRoutine(waterFall());
+}
+
+void MenuManager::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
+}
+
+Routine MenuManager::waterFall() {
+    for (int i = 0; i < kDroplets; ++i) {
+        GameObject* d = Instantiate(droplet, kSpout, 0, transform());
+        if (auto* rb = d->GetComponent<Rigidbody2D>()) rb->AddForce(kPush);
+        co_await WaitForSeconds(kInterval);
+    }
+}
+
+void MenuManager::ShowAudio(int a) {
+    if (btnAudio)
+        if (auto* img = btnAudio->gameObject()->GetComponent<UIImage>()) img->sprite = a == 1 ? audioOn : audioOff;
+    AudioSystem::SetMasterVolume(a == 1 ? 1.0f : 0.0f);
+}
+
+void MenuManager::StartClick() { SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo); }
+void MenuManager::ChooseGlassClick() { SceneTransition::Instance()->LoadScene("Choose", TransitionType::WaterLogo); }
+void MenuManager::ChooseLevelClick() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }
+
+void MenuManager::AudioClick() {
+    int a = -PlayerPrefs::GetInt(Keys::audio, 1);
+    PlayerPrefs::SetInt(Keys::audio, a);
+    ShowAudio(a);
+}
+
+void MenuManager::MoreApps() { AddressOpener::Open(StoreLinks::developerPage); }
+
+void MenuManager::ClearAllData() {
+    if (!FileIO::DeleteDirectory(Application::persistentDataPath()))
+        Debug::LogWarning("the private data folder could not be deleted completely");
+    PlayerPrefs::DeleteAll();
+}

@@ -1,0 +1,48 @@
+#pragma once
+/// The main menu's controller ("Menu"): the water burst, the sound switch, and the ways to play, shop and erase.
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Template.h"
+
+struct Material;
+class Button;
+class Sprite;
+
+class MenuManager : public Component {
+public:
+    /// The material of the menu's droplets; its colour is the water colour.
+    std::shared_ptr<Material> WaterColor;
+    Template droplet;
+    Button* btnAudio = nullptr;
+    std::shared_ptr<Sprite> audioOn;
+    std::shared_ptr<Sprite> audioOff;
+
+    /// Droplets of one burst, where they appear, the push each gets and the pause between them.
+    static constexpr int kDroplets = 35;
+    static constexpr Vector3 kSpout{-0.5f, -0.5f, 0};
+    static constexpr Vector2 kPush{-5, 1.5f};
+    static constexpr float kInterval = 0.02f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void StartClick();
+    /// The cosmetics shop.
+    void ChooseGlassClick();
+    /// The level selection (the menu's "Levels" entry).
+    void ChooseLevelClick();
+    void AudioClick();
+    void MoreApps();
+    /// Deletes the private data folder, then every key of the store; takes effect at the next scene start.
+    void ClearAllData();
+
+private:
+    Color ColorFromHex(const std::string& hex);
+    Routine waterFall();
+    /// The switch picture and the master volume for a stored "audio" value.
+    void ShowAudio(int a);
+};
