@@ -1,5 +1,5 @@
 // Packs the asset folders into the game's package: brimly_pack OUT.zip DIR [DIR...]
-// Every regular file under each DIR becomes "assets/<path relative to DIR>".
+// Every regular file under each DIR becomes "assets/<path relative to DIR>"; hints/ and previews/ are flattened.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
             std::string rel = std::filesystem::relative(f.path(), root).generic_string();
             // Art sources stay out of the package: the game reads the rasterised pictures.
             if (rel.ends_with(".svg") || rel == "art/manifest.txt") continue;
+            // Hint files and stock previews are read at the top of the package ("!/assets/hint7.txt", "!/assets/7.jpg").
+            for (const char* flat : {"hints/", "previews/"})
+                if (rel.rfind(flat, 0) == 0) rel = rel.substr(std::string(flat).size());
             entries.push_back({rel, f.path().string()});
         }
     }

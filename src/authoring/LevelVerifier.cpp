@@ -12,6 +12,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/StarSlider.h"
+#include "platform/Platform.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -73,7 +74,12 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     std::uniform_real_distribution<float> jitter(-ro.jitterPixels, ro.jitterPixels);
     Boot::RunFrame();  // the scene starts and lifts its cover
     double playStart = -1;
+    // BRIMLY_VERIFY_SHOTS=DIR writes a picture of the run every half second, to look at a level being solved.
+    const char* shots = std::getenv("BRIMLY_VERIFY_SHOTS");
     auto step = [&] {
+        if (shots && Time::frameCount() % 30 == 29)
+            Platform::RequestScreenshot(std::string(shots) + "/level" + std::to_string(level) + "-" +
+                                        std::to_string(Time::frameCount() + 1) + ".png");
         Boot::RunFrame();
         if (playStart < 0 && GameManager::GameStatus == GameStatus::PLAYING) playStart = Time::time();
     };

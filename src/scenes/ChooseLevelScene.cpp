@@ -1,3 +1,129 @@
+// The level selection: a bar with the way home and the star balance over a scrolling grid of level buttons.
+#include "gameplay/GameManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelManager.h"
+#include "ui/UiFactory.h"
 
-void GameScenes::BuildChooseLevel() { BuildPlaceholder("ChooseLevel"); }
+namespace {
+constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+// A tile is the level_button art (220 × 260); the button itself is its picture window (190 × 190 at 15, 15).
+constexpr Vector2 kTile{220, 260}, kWindow{190, 190};
+constexpr float kInset = 15, kBand = 55;  // window inset from the tile's top and sides; the star band below it
+constexpr Vector2 kGap{30, 40};
+constexpr float kTopBar = 250, kTopPad = 36;
+
+void Grid(GameObject* g, Vector2 cell, Vector2 spacing, RectOffset pad) {
+    auto* grid = g->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 4;
+    grid->childAlignment = TextAnchor::UpperCenter;
+    grid->padding = pad;
+}
+
+// Keeps the tile frames lying exactly under the buttons as the list scrolls.
+struct FollowRect : Component {
+    Ref<RectTransform> target;
+    void LateUpdate() override {
+        RectTransform* t = target.get();
+        auto* me = GetComponent<RectTransform>();
+        if (!t || !me) return;
+        me->anchorMin = t->anchorMin;
+        me->anchorMax = t->anchorMax;
+        me->pivot = t->pivot;
+        me->sizeDelta = t->sizeDelta;
+        me->SetAnchoredPosition(t->anchoredPosition());
+    }
+};
+
+Template LevelButton() {
+    return Template("LevelButton", [](GameObject* root) {
+        using namespace UiFactory;
+        root->layer = 5;
+        RectTransform::Of(root)->sizeDelta = kWindow;
+        root->AddComponent<UIImage>();
+        root->AddComponent<Button>();
+        // 0..2: star slots on the band under the picture, each with its filled star hidden.
+        for (int i = 0; i < 3; ++i) {
+            UIImage* slot = MakeImage(root->transform(), "Star" + std::to_string(i), "small_star_empty", Bottom,
+                                      {(i - 1) * 50.0f, -(kBand - kInset) / 2 - 6}, {46, 46});
+            slot->raycastTarget = false;
+            UIImage* star = MakeImage(slot->transform(), "Star", "small_star", Center, {0, 0}, {46, 46});
+            star->raycastTarget = false;
+            star->gameObject()->SetActive(false);
+        }
+        // 3: the lock.
+        MakeImage(root->transform(), "Lock", "lock", Center, {0, 0}, {96, 96})->raycastTarget = false;
+        // 4: the level number in the picture's corner.
+        Text* number = MakeText(root->transform(), "Number", "", 44, Color::white(), TopLeft, {40, -32}, {76, 60});
+        number->shadowColor = Color{0.1f, 0.15f, 0.25f, 0.85f};
+        number->shadowOffset = {3, -3};
+        // 5: a crisp border around the picture.
+        GameObject* border = MakeObject(root->transform(), "Border");
+        Fill(border);
+        const Vector2 edges[4][3] = {{Top, {0, -2}, {kWindow.x, 4}}, {Bottom, {0, 2}, {kWindow.x, 4}},
+                                     {Left, {2, 0}, {4, kWindow.y}}, {Right, {-2, 0}, {4, kWindow.y}}};
+        for (auto& e : edges) MakeImage(border->transform(), "Edge", "", e[0], e[1], e[2], kInk)->raycastTarget = false;
+        // 6: the passed mark.
+        MakeImage(root->transform(), "Passed", "check", TopRight, {-8, -8}, {76, 76})->raycastTarget = false;
+    });
+}
+}  // namespace
+
+void GameScenes::BuildChooseLevel() {
+    using namespace UiFactory;
+    MakeMainCamera();
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    Transform* c = canvas->transform();
+    Fill(MakeImage(c, "Background", "bg_menu", Center, {0, 0}, {1080, 1920})->gameObject());
+
+    GameObject* lmObj = GameObject::Create("LevelManager");
+    auto* lm = lmObj->AddComponent<LevelManager>();
+    lmObj->AddComponent<AudioSource>()->clip = AudioClip::Load("sounds/level_press.wav");
+    lm->btnLvPrefab = LevelButton();
+
+    // The scrolling list below the bar.
+    GameObject* view = MakeObject(c, "Scroll View");
+    RectTransform* vr = RectTransform::Of(view);
+    vr->anchorMin = {0, 0};
+    vr->anchorMax = {1, 1};
+    vr->pivot = {0.5f, 0};
+    vr->sizeDelta = {0, -kTopBar};
+    auto* scroll = view->AddComponent<ScrollRect>();
+
+    GameObject* frames = MakeObject(view->transform(), "TileFrames");
+    Grid(frames, kTile, kGap, RectOffset{0, 0, kTopPad, 0});
+    for (int n = 0; n < GameManager::totalLevel; ++n)
+        MakeImage(frames->transform(), "Frame", "level_button", Center, {0, 0}, kTile)->raycastTarget = false;
+
+    GameObject* content = MakeObject(view->transform(), "btnLvContainer");
+    Place(content, Top, {0, 0}, {0, 0}, {0.5f, 1});
+    RectTransform* cr = RectTransform::Of(content);
+    cr->anchorMin = {0, 1};
+    cr->anchorMax = {1, 1};
+    Grid(content, kWindow, {kTile.x - kWindow.x + kGap.x, kTile.y - kWindow.y + kGap.y},
+         RectOffset{0, 0, kTopPad + kInset, kBand + kGap.y});
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = cr;
+    frames->AddComponent<FollowRect>()->target = cr;
+    lm->btnLvContainer = content;
+
+    // The bar: home, the title and the star balance.
+    MakeImage(c, "TopBar", "", Top, {0, -kTopBar / 2}, {1080, kTopBar}, Color{0.14f, 0.2f, 0.29f, 0.92f});
+    MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {140, 140}, [lm] { lm->homeClick(); });
+    Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});
+    title->shadowColor = Color{0, 0, 0, 0.35f};
+    MakeImage(c, "StarIcon", "star", TopRight, {-230, -125}, {80, 80})->raycastTarget = false;
+    lm->txtTotalStar = MakeText(c, "txtTotalStar", "0", 56, Color::white(), TopRight, {-100, -125}, {170, 80},
+                                TextAnchor::MiddleLeft);
+}

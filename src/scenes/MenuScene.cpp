@@ -85,7 +85,9 @@ void GameScenes::BuildMenu() {
     Pipe();
     Basin();
 
+    // Built inactive so its fields are in place when it wakes.
     GameObject* menuObj = GameObject::Create("MenuManager");
+    menuObj->SetActive(false);
     auto* menu = menuObj->AddComponent<MenuManager>();
     menu->WaterColor = Prefabs::WaterMaterial();
     menu->droplet = Prefabs::Droplet();
@@ -102,4 +104,5 @@ void GameScenes::BuildMenu() {
     MakeButton(c, "MoreAppsButton", "btn_more", Bottom, {420, 230}, {150, 150}, [menu] { menu->MoreApps(); });
     // Erasing sits small in the corner, far from the buttons a player reaches for.
     MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {64, 64}, {84, 84}, [menu] { menu->ClearAllData(); });
+    menuObj->SetActive(true);
 }

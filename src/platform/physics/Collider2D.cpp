@@ -71,21 +71,19 @@ std::string Collider2D::Describe() const {
     return std::string("collider on '") + (gameObject() ? gameObject()->name : std::string("?")) + "'";
 }
 
-Transform::Affine Collider2D::ToBodyFrame() const {
+Transform::Affine Collider2D::ChildFrame() const {
     // Built from local values only, so an unmoved hierarchy gives the same frame bit for bit every step.
     const Transform* t = transform();
     const Transform* bodyT = _rigidbody ? _rigidbody->transform() : t;
-    Vector3 s = bodyT->lossyScale();
-    Transform::Affine scale{s.x, 0, 0, s.y, 0, 0};
-    if (bodyT == t) return scale;
     Transform::Affine m = Local(t);
     const Transform* p = t->parent();
     for (; p && p != bodyT; p = p->parent()) m = Mul(Local(p), m);
-    if (!p) return {t->lossyScale().x, 0, 0, t->lossyScale().y, 0, 0};
-    return Mul(scale, m);
+    Vector3 s = p ? bodyT->lossyScale() : t->lossyScale();
+    if (!p) return {s.x, 0, 0, s.y, 0, 0};
+    return Mul({s.x, 0, 0, s.y, 0, 0}, m);
 }
 
-Collider2D::Key Collider2D::ComputeKey() const {
+Collider2D::Key Collider2D::ComputeKey(const Transform::Affine& m) const {
     Key k{};
     k[0] = (uint32_t)gameObject()->layer;
     k[1] = isTrigger ? 1u : 0u;
@@ -94,7 +92,6 @@ Collider2D::Key Collider2D::ComputeKey() const {
     k[4] = Bits(bounciness);
     k[5] = Bits(offset.x);
     k[6] = Bits(offset.y);
-    Transform::Affine m = ToBodyFrame();
     k[7] = Bits(m.a); k[8] = Bits(m.b); k[9] = Bits(m.c); k[10] = Bits(m.d); k[11] = Bits(m.tx); k[12] = Bits(m.ty);
     float a = 0, b = 0;
     uint32_t version = 0;

@@ -57,14 +57,18 @@ private:
     friend class PhysicsSystem;
     friend class Physics2D;
     class OverlapQuery;
-    using Key = std::array<uint32_t, 18>;
-    Key ComputeKey() const;
-    Transform::Affine ToBodyFrame() const;
+    using Key = std::array<uint32_t, 16>;
+    /// Everything the fixtures were built from, given the collider's local → body frame.
+    Key ComputeKey(const Transform::Affine& frame) const;
+    /// Local → body frame of a collider on a child of its body's object.
+    Transform::Affine ChildFrame() const;
     void CreateFixture(const b2Shape& shape);
 
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _body = nullptr;    // the body the fixtures live on
     bool _ownBody = false;      // _body is a static body made for this collider alone
+    int _ownIndex = -1;         // place in the system's list of own static bodies
+    Collider2D* _nextOnBody = nullptr;  // next collider on the same Rigidbody2D
     std::vector<b2Fixture*> _fixtures;
     Key _key{};
     Transform::Affine _buildFrame;  // collider local → body frame while building
@@ -73,6 +77,6 @@ private:
     bool _pendingRebuild = false;
     bool _warnedShape = false;
     mutable uint32_t _queryStamp = 0;
-    Vector3 _lastPosition;  // own static body's pose as last placed
+    Vector2 _lastPosition;  // own static body's pose as last placed
     float _lastRotation = 0;
 };

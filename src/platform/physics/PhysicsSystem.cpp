@@ -89,8 +89,11 @@ void PhysicsSystem::Close() {
         c->_fixtures.clear();
         c->_body = nullptr;
         c->_ownBody = false;
+        c->_ownIndex = -1;
         c->_rigidbody = nullptr;
+        c->_nextOnBody = nullptr;
     }
+    _ownBodies.clear();
     for (Rigidbody2D* rb : _bodies) {
         if (rb->_body) {
             b2Vec2 v = rb->_body->GetLinearVelocity();
@@ -98,7 +101,7 @@ void PhysicsSystem::Close() {
             rb->_angularVelocity = rb->_body->GetAngularVelocity() * Mathf::Rad2Deg;
         }
         rb->_body = nullptr;
-        rb->_colliders.clear();
+        rb->_firstCollider = nullptr;
     }
     for (Collider2D* c : _pending) c->_pendingRebuild = false;
     _pending.clear();
@@ -177,6 +180,51 @@ void PhysicsSystem::GuardInertia(b2Body* body, const b2MassData* adding, const b
     body->SetFixedRotation(true);
 }
 
+PhysicsSystem::Pose PhysicsSystem::PoseOf(const Transform* t, ParentCache& cache) {
+    Vector3 lp = t->localPosition(), ls = t->localScale();
+    float lr = t->localRotation();
+    const Transform* parent = t->parent();
+    if (!parent) return {lp.x, lp.y, lr, ls};
+    if (parent != cache.parent) {
+        cache.parent = parent;
+        cache.toWorld = parent->LocalToWorld();
+        cache.rotation = 0;
+        cache.scale = {1, 1, 1};
+        for (const Transform* p = parent; p; p = p->parent()) {
+            Vector3 s = p->localScale();
+            cache.rotation += p->localRotation();
+            cache.scale = {cache.scale.x * s.x, cache.scale.y * s.y, cache.scale.z * s.z};
+        }
+    }
+    const Transform::Affine& m = cache.toWorld;
+    return {m.a * lp.x + m.c * lp.y + m.tx, m.b * lp.x + m.d * lp.y + m.ty, Mathf::Repeat360(lr + cache.rotation),
+            {ls.x * cache.scale.x, ls.y * cache.scale.y, ls.z * cache.scale.z}};
+}
+
+void PhysicsSystem::WritePose(Transform* t, float x, float y, float degrees, ParentCache& cache) {
+    Vector3 lp = t->localPosition();  // z stays as it is
+    const Transform* parent = t->parent();
+    if (!parent) {
+        t->SetLocalPosition({x, y, lp.z});
+        t->SetLocalRotation(degrees);
+        return;
+    }
+    if (parent != cache.parent) PoseOf(t, cache);  // fills the cache
+    const Transform::Affine& m = cache.toWorld;
+    float det = m.a * m.d - m.b * m.c;
+    if (std::fabs(det) >= 1e-12f) {
+        float dx = x - m.tx, dy = y - m.ty;
+        t->SetLocalPosition({(m.d * dx - m.c * dy) / det, (-m.b * dx + m.a * dy) / det, lp.z});
+    }
+    t->SetLocalRotation(degrees - cache.rotation);
+    if (t->childCount() > 0) cache.parent = nullptr;  // this may be another body's ancestor: read it afresh
+}
+
+Transform::Affine PhysicsSystem::FrameFor(const Collider2D* c, const Transform* bodyT, const Pose& bodyPose) {
+    if (c->transform() != bodyT) return c->ChildFrame();
+    return {bodyPose.lossyScale.x, 0, 0, bodyPose.lossyScale.y, 0, 0};
+}
+
 Rigidbody2D* PhysicsSystem::FindRigidbody(const Collider2D* c) {
     for (const Transform* t = c->transform(); t; t = t->parent()) {
         auto* rb = t->gameObject()->GetComponent<Rigidbody2D>();
@@ -187,9 +235,10 @@ Rigidbody2D* PhysicsSystem::FindRigidbody(const Collider2D* c) {
 
 void PhysicsSystem::CreateBody(Rigidbody2D* rb) {
     if (!_world || rb->_body) return;
-    Transform* t = rb->transform();
-    Vector3 p = t->position();
-    float r = t->rotation();
+    ParentCache cache;
+    Pose pose = PoseOf(rb->transform(), cache);
+    Vector2 p{pose.x, pose.y};
+    float r = pose.rotation;
     b2BodyDef d;
     d.type = ToBox2D(rb->_type);
     if (Finite(p.x, p.y, r)) {
@@ -217,13 +266,16 @@ void PhysicsSystem::CreateBody(Rigidbody2D* rb) {
 void PhysicsSystem::DestroyBody(Rigidbody2D* rb) {
     if (!rb->_body) return;
     // Its colliders move to whatever holds them next (an ancestor's body, or one of their own).
-    for (Collider2D* c : rb->_colliders) {
+    for (Collider2D* c = rb->_firstCollider; c;) {
+        Collider2D* next = c->_nextOnBody;
         c->_fixtures.clear();
         c->_body = nullptr;
         c->_rigidbody = nullptr;
+        c->_nextOnBody = nullptr;
         RequestRebuild(c);
+        c = next;
     }
-    rb->_colliders.clear();
+    rb->_firstCollider = nullptr;
     b2Vec2 v = rb->_body->GetLinearVelocity();
     rb->_velocity = {v.x, v.y};
     rb->_angularVelocity = rb->_body->GetAngularVelocity() * Mathf::Rad2Deg;
@@ -308,6 +360,13 @@ void PhysicsSystem::TearDown(Collider2D* c) {
     if (c->_body) {
         if (c->_ownBody) {
             _world->DestroyBody(c->_body);
+            int i = c->_ownIndex;
+            if (i >= 0 && i < (int)_ownBodies.size() && _ownBodies[(size_t)i] == c) {
+                _ownBodies[(size_t)i] = _ownBodies.back();
+                _ownBodies[(size_t)i]->_ownIndex = i;
+                _ownBodies.pop_back();
+            }
+            c->_ownIndex = -1;
         } else {
             for (b2Fixture* f : c->_fixtures) {
                 GuardInertia(c->_body, nullptr, f);
@@ -316,9 +375,9 @@ void PhysicsSystem::TearDown(Collider2D* c) {
         }
     }
     if (Rigidbody2D* rb = c->_rigidbody) {
-        auto& list = rb->_colliders;
-        auto it = std::find(list.begin(), list.end(), c);
-        if (it != list.end()) { *it = list.back(); list.pop_back(); }
+        for (Collider2D** link = &rb->_firstCollider; *link; link = &(*link)->_nextOnBody)
+            if (*link == c) { *link = c->_nextOnBody; break; }
+        c->_nextOnBody = nullptr;
     }
     c->_fixtures.clear();
     c->_body = nullptr;
@@ -330,29 +389,34 @@ void PhysicsSystem::Build(Collider2D* c) {
     TearDown(c);
     if (!_world) return;
     if (_world->IsLocked()) { RequestRebuild(c); return; }
+    ParentCache cache;
+    Transform::Affine frame;
     if (Rigidbody2D* rb = FindRigidbody(c)) {
         c->_rigidbody = rb;
         c->_body = rb->_body;
-        rb->_colliders.push_back(c);
+        c->_nextOnBody = rb->_firstCollider;
+        rb->_firstCollider = c;
+        frame = FrameFor(c, rb->transform(), PoseOf(rb->transform(), cache));
     } else {
-        Transform* t = c->transform();
-        Vector3 p = t->position();
-        float r = t->rotation();
+        Pose p = PoseOf(c->transform(), cache);
         b2BodyDef d;
         d.type = b2_staticBody;
-        if (Finite(p.x, p.y, r)) {
+        if (Finite(p.x, p.y, p.rotation)) {
             d.position.Set(p.x, p.y);
-            d.angle = r * Mathf::Deg2Rad;
+            d.angle = p.rotation * Mathf::Deg2Rad;
         } else {
             Debug::LogError(c->Describe() + ": its pose is not a finite number; placed at the origin");
         }
         c->_body = _world->CreateBody(&d);
         c->_ownBody = true;
-        c->_lastPosition = p;
-        c->_lastRotation = r;
+        c->_ownIndex = (int)_ownBodies.size();
+        _ownBodies.push_back(c);
+        c->_lastPosition = {p.x, p.y};
+        c->_lastRotation = p.rotation;
+        frame = FrameFor(c, c->transform(), p);
     }
-    c->_key = c->ComputeKey();
-    c->_buildFrame = c->ToBodyFrame();
+    c->_key = c->ComputeKey(frame);
+    c->_buildFrame = frame;
     c->CreateShapes();
     if (c->_body->GetType() != b2_staticBody) c->_body->SetAwake(true);
 }
@@ -360,17 +424,15 @@ void PhysicsSystem::Build(Collider2D* c) {
 // ---- stepping ----
 
 void PhysicsSystem::SyncBeforeStep() {
-    for (Collider2D* c : _colliders) {
-        if (!c->_body) continue;
-        if (c->ComputeKey() != c->_key) { Build(c); continue; }
-        if (!c->_ownBody) continue;
-        Transform* t = c->transform();
-        Vector3 p = t->position();
-        float r = t->rotation();
-        if (Same(p.x, c->_lastPosition.x) && Same(p.y, c->_lastPosition.y) && Same(r, c->_lastRotation)) continue;
-        c->_lastPosition = p;
-        c->_lastRotation = r;
-        if (Finite(p.x, p.y, r)) c->_body->SetTransform({p.x, p.y}, r * Mathf::Deg2Rad);
+    ParentCache cache;
+    // Colliders whose settings, shape or scale changed are rebuilt once this pass is over.
+    for (Collider2D* c : _ownBodies) {
+        Pose p = PoseOf(c->transform(), cache);
+        if (c->ComputeKey(FrameFor(c, c->transform(), p)) != c->_key) { RequestRebuild(c); continue; }
+        if (Same(p.x, c->_lastPosition.x) && Same(p.y, c->_lastPosition.y) && Same(p.rotation, c->_lastRotation)) continue;
+        c->_lastPosition = {p.x, p.y};
+        c->_lastRotation = p.rotation;
+        if (Finite(p.x, p.y, p.rotation)) c->_body->SetTransform({p.x, p.y}, p.rotation * Mathf::Deg2Rad);
         else Debug::LogError(c->Describe() + ": moved to a pose that is not a finite number; left where it was");
     }
     for (Rigidbody2D* rb : _bodies) {
@@ -387,44 +449,39 @@ void PhysicsSystem::SyncBeforeStep() {
             rb->_appliedSimulated = rb->simulated;
         }
         Transform* t = rb->transform();
-        Vector3 p = t->position();
-        float r = t->rotation();
-        if (!Same(p.x, rb->_lastPosition.x) || !Same(p.y, rb->_lastPosition.y) || !Same(r, rb->_lastRotation)) {
+        Pose p = PoseOf(t, cache);
+        if (!Same(p.x, rb->_lastPosition.x) || !Same(p.y, rb->_lastPosition.y) || !Same(p.rotation, rb->_lastRotation)) {
             // Moved by code since physics last wrote it: teleport.
-            if (Finite(p.x, p.y, r)) {
-                b->SetTransform({p.x, p.y}, r * Mathf::Deg2Rad);
+            if (Finite(p.x, p.y, p.rotation)) {
+                b->SetTransform({p.x, p.y}, p.rotation * Mathf::Deg2Rad);
                 if (b->GetType() != b2_staticBody) b->SetAwake(true);
             } else {
                 Debug::LogError("Rigidbody2D on '" + rb->gameObject()->name + "': moved to a pose that is not a finite number; left where it was");
             }
+            rb->_lastPosition = {p.x, p.y};
+            rb->_lastRotation = p.rotation;
         }
-        rb->_lastPosition = p;
-        rb->_lastRotation = r;
         if (rb->_force.x != 0 || rb->_force.y != 0) {
             if (b->GetType() == b2_dynamicBody) b->ApplyForceToCenter({rb->_force.x, rb->_force.y}, true);
             rb->_force = {};
         }
+        for (Collider2D* c = rb->_firstCollider; c; c = c->_nextOnBody)
+            if (c->ComputeKey(FrameFor(c, t, p)) != c->_key) RequestRebuild(c);
     }
+    ApplyPending();
 }
 
 void PhysicsSystem::SyncAfterStep() {
+    ParentCache cache;
     for (Rigidbody2D* rb : _bodies) {
         b2Body* b = rb->_body;
         if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
         b2Vec2 p = b->GetPosition();
-        float deg = Mathf::Repeat360(b->GetAngle() * Mathf::Rad2Deg);
         Transform* t = rb->transform();
-        float z = rb->_lastPosition.z;
-        t->SetPosition({p.x, p.y, z});
-        t->SetRotation(deg);
-        if (!t->parent()) {
-            // A root transform stores exactly what it was given.
-            rb->_lastPosition = {p.x, p.y, z};
-            rb->_lastRotation = deg;
-        } else {
-            rb->_lastPosition = t->position();
-            rb->_lastRotation = t->rotation();
-        }
+        WritePose(t, p.x, p.y, Mathf::Repeat360(b->GetAngle() * Mathf::Rad2Deg), cache);
+        Pose back = PoseOf(t, cache);
+        rb->_lastPosition = {back.x, back.y};
+        rb->_lastRotation = back.rotation;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 class b2World;
 class b2Body;
@@ -78,6 +79,20 @@ private:
         bool sensor = false;
     };
 
+    /// World pose as physics reads it. Parent-derived values are cached across one pass (siblings such as a
+    /// pump's droplets share them), and every read and write goes through here so that an unmoved
+    /// transform reads back bit for bit.
+    struct Pose { float x, y, rotation; Vector3 lossyScale; };
+    struct ParentCache {
+        const Transform* parent = nullptr;
+        Transform::Affine toWorld;
+        float rotation = 0;
+        Vector3 scale{1, 1, 1};
+    };
+    static Pose PoseOf(const Transform* t, ParentCache& cache);
+    static void WritePose(Transform* t, float x, float y, float degrees, ParentCache& cache);
+    static Transform::Affine FrameFor(const Collider2D* c, const Transform* bodyT, const Pose& bodyPose);
+
     static Rigidbody2D* FindRigidbody(const Collider2D* c);
     void NewWorld(Vector2 gravity);
     void CreateBody(Rigidbody2D* rb);
@@ -93,6 +108,7 @@ private:
     std::array<uint32_t, 32> _matrix{};
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
+    std::vector<Collider2D*> _ownBodies;  // colliders on static bodies of their own
     std::vector<Collider2D*> _pending;
     std::vector<PendingContact> _contacts, _delivering;
     int64_t _stepCount = 0;

@@ -1,7 +1,5 @@
 #pragma once
 /// Puts its object under physics: one Box2D body carrying the colliders on the object and its children (units, seconds, degrees).
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -47,10 +45,10 @@ private:
     Vector2 _velocity;
     float _angularVelocity = 0;  // degrees per second, kept while there is no body
     Vector2 _force;
-    std::vector<Collider2D*> _colliders;
+    Collider2D* _firstCollider = nullptr;  // colliders riding on this body, linked through Collider2D
     int _registryIndex = -1;
     float _appliedGravityScale = 1;
     bool _appliedSimulated = true;
-    Vector3 _lastPosition;  // world pose as last read from or written to the transform
+    Vector2 _lastPosition;  // world pose as last read from or written to the transform
     float _lastRotation = 0;
 };

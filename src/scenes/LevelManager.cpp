@@ -1,0 +1,94 @@
+#include "scenes/LevelManager.h"
+
+#include "gameplay/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/WebRequest.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/SceneTransition.h"
+#include "state/Keys.h"
+
+namespace {
+// Children of a level button the selection uses.
+constexpr int kLock = 3, kPassed = 6;
+
+void Show(Transform* t, bool on) {
+    if (t) t->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void LevelManager::Start() {
+    if (txtTotalStar) txtTotalStar->text = std::to_string(PlayerPrefs::GetInt(Keys::totalStar, 0));
+    if (!btnLvContainer || !btnLvPrefab) {
+        Debug::LogError("LevelManager: no level button template or container; the selection stays empty");
+    } else {
+        int levelOpen = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
+        for (int n = 1; n <= GameManager::totalLevel; ++n) MakeButton(n, levelOpen);
+    }
+    SceneTransition::Instance()->Out();
+}
+
+void LevelManager::MakeButton(int n, int levelOpen) {
+    GameObject* b = Instantiate(btnLvPrefab, btnLvContainer->transform());
+    Transform* t = b->transform();
+    if (auto* txt = b->GetComponentInChildren<Text>(true)) txt->text = std::to_string(n);
+    if (auto* img = b->GetComponent<UIImage>()) {
+        img->sprite = LoadPreview(n);
+        // Without a picture the window shows a soft empty pane.
+        img->SetColor(img->sprite ? Color::white() : Color{0.86f, 0.94f, 0.98f, 1});
+    }
+    auto* button = b->GetComponent<Button>();
+    if (n < levelOpen) {
+        Show(t->GetChild(kLock), false);
+    } else if (n == levelOpen) {
+        Show(t->GetChild(kPassed), false);
+        Show(t->GetChild(kLock), false);
+    } else {
+        if (button) button->SetInteractable(false);
+        Show(t->GetChild(kPassed), false);
+    }
+    if (n <= levelOpen && button) button->onClick.AddListener([this, n] { btnLvClick(n); });
+    int stars = PlayerPrefs::GetInt(Keys::StarLevel(n), 0);
+    for (int k = 0; k < stars && k < 3; ++k)
+        if (Transform* slot = t->GetChild(k)) Show(slot->GetChild(0), true);
+}
+
+std::shared_ptr<Sprite> LevelManager::LoadPreview(int lv) {
+    std::string path = Application::persistentDataPath() + "/" + std::to_string(lv) + ".jpg";
+    if (!FileIO::Exists(path)) {
+        WebRequest req = WebRequest::Get(AssetPackage::Address(std::to_string(lv) + ".jpg"));
+        req.Send();
+        while (!req.isDone) req.Poll();  // the scene start waits for the packaged copy
+        if (req.error.empty()) FileIO::WriteAllBytes(path, req.bytes);
+    }
+    if (!FileIO::Exists(path)) return nullptr;
+    std::vector<uint8_t> bytes;
+    Image img;
+    if (!FileIO::ReadAllBytes(path, bytes) || !ImageCodec::Decode(bytes, img)) {
+        Debug::LogWarning("the preview of level " + std::to_string(lv) + " cannot be read");
+        return nullptr;
+    }
+    return Sprite::FromImage(img, {0.5f, 0.5f}, 100);
+}
+
+void LevelManager::btnLvClick(int lv) {
+    if (auto* s = GetComponent<AudioSource>()) s->Play();
+    PlayerPrefs::SetInt(Keys::curLevel, lv);
+    SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
+}
+
+void LevelManager::homeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); }
+
+void LevelManager::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) homeClick();
+}

@@ -1,0 +1,31 @@
+#pragma once
+/// The level selection's controller ("ChooseLevel"): one button per level with its preview, stars and state.
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+
+class Text;
+class Sprite;
+class GameObject;
+
+class LevelManager : public Component {
+public:
+    Text* txtTotalStar = nullptr;
+    /// One level button: root Button + UIImage (the preview); children 0..2 star slots (child 0 the filled
+    /// star), 3 the lock mark, 4 and 5 free, 6 the passed mark.
+    Template btnLvPrefab;
+    /// The buttons are made under it, in level order.
+    GameObject* btnLvContainer = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    void btnLvClick(int lv);
+    void homeClick();
+    /// The preview of level lv from the private data folder, copied there from the package the first time; none without one.
+    std::shared_ptr<Sprite> LoadPreview(int lv);
+
+private:
+    void MakeButton(int n, int levelOpen);
+};

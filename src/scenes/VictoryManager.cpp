@@ -1,0 +1,86 @@
+#include "scenes/VictoryManager.h"
+
+#include "gameplay/GameManager.h"
+#include "platform/anim/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/bridge/AddressOpener.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneTransition.h"
+#include "social/StoreLinks.h"
+#include "state/Keys.h"
+
+void VictoryManager::Start() { StartRoutine(StartIEnumerator()); }
+
+Routine VictoryManager::StartIEnumerator() {
+    Trace("start...");
+    // The bonus is given on every victory screen, also when the win did not improve the level's best.
+    int total = PlayerPrefs::GetInt(Keys::totalStar, 0) + bounce * Stars();
+    if (txtTotalStar) txtTotalStar->text = std::to_string(total);
+    PlayerPrefs::SetInt(Keys::totalStar, total);
+    if (LiftsCover()) SceneTransition::Instance()->Out();
+    if (txtLevel) txtLevel->text = std::to_string(PlayerPrefs::GetInt(Keys::curLevel, 1));
+    for (int i = 0; i < Stars(); ++i) {
+        Trace("explosion...");
+        StartRoutine(StarExplosion(i));
+        co_await WaitForSeconds(kStarGap);
+    }
+    if (interstitialPacing) interstitialPacing();
+}
+
+Routine VictoryManager::StarExplosion(int i) {
+    co_await WaitForSeconds(kStarDelay);
+    auto sources = GetComponents<AudioSource>();
+    if (!sources.empty()) sources[0]->Play();
+    Transform* slot = Board ? Board->transform()->GetChild(i) : nullptr;
+    Transform* star = slot ? slot->GetChild(0) : nullptr;
+    if (!star) {
+        Debug::LogWarning("explosion... the board has no star picture in slot " + std::to_string(i));
+        co_return;
+    }
+    Debug::Log("explosion..." + star->gameObject()->name + " (GameObject)");
+    DOScale(star, EndScale(), kScaleSeconds).SetEase(Ease::OutBounce);
+    if (StarBust) Destroy(Instantiate(StarBust, WorldOf(slot->gameObject()), 0), kEffectSeconds);
+    if (i != 2) co_return;
+    co_await WaitForSeconds(kConfettiDelay);
+    if (sources.size() > 1) sources[1]->Play();
+    if (Confetti && Board)
+        Destroy(Instantiate(Confetti, WorldOf(Board) + Vector3::up() * kConfettiHeight, 0), kEffectSeconds);
+}
+
+Vector3 VictoryManager::WorldOf(GameObject* g) {
+    auto* rt = g->GetComponent<RectTransform>();
+    Camera* cam = Camera::main();
+    if (!rt || !rt->canvas() || !cam) return g->transform()->position();
+    Rect r = rt->GetWorldRect();
+    return cam->ScreenToWorldPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+}
+
+void VictoryManager::NextLevel() {
+    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    if (cur >= GameManager::totalLevel) {
+        if (!clicked) ChooseLevel();
+        return;
+    }
+    if (clicked) return;
+    PlayerPrefs::SetInt(Keys::curLevel, cur + 1);
+    PlayAgain();
+    clicked = true;
+}
+
+void VictoryManager::PlayAgain() { SceneTransition::Instance()->LoadScene("MainGame", TransitionType::FadeToBlack); }
+void VictoryManager::ChooseLevel() { SceneTransition::Instance()->LoadScene("ChooseLevel", ChooseLevelTransition()); }
+void VictoryManager::HomeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::FadeToBlack); }
+
+void VictoryManager::MoreAppsTwo() { AddressOpener::Open(StoreLinks::developerPage); }
+void VictoryManager::OpenPromoAppA() { AddressOpener::Open(StoreLinks::Details(StoreLinks::promoAppA)); }
+void VictoryManager::OpenPromoAppB() { AddressOpener::Open(StoreLinks::Details(StoreLinks::promoAppB)); }
+void VictoryManager::OpenPromoAppC() { AddressOpener::Open(StoreLinks::Details(StoreLinks::promoAppC)); }
+
+void VictoryManager::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) HomeClick();
+}
