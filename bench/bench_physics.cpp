@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -26,7 +27,9 @@ constexpr int kSegmentsPerLine = 15;
 constexpr int kColumns = 17;
 constexpr float kRadius = 0.1f, kSpacing = 0.22f;
 constexpr float kDt = 1.0f / 60;
-constexpr int kSettleFrames = 120;
+constexpr int kSettleSteps = 120;
+// Every benchmark starts both worlds from the same settled state and times this many steps of each.
+constexpr int kMeasuredSteps = 120;
 
 float CupX(int i) { return -5.0f + 5.0f * (float)i; }
 
@@ -49,7 +52,6 @@ Vector2 DropletLocal(int k) {
 }
 int DropletsInCup(int cup) { return kDroplets / kCups + (cup < kDroplets % kCups ? 1 : 0); }
 
-Ref<GameObject> g_engineMarker;  // gone when another benchmark reset the engine
 std::unique_ptr<b2World> g_bare;
 
 void BuildEngineWorld() {
@@ -94,8 +96,8 @@ void BuildEngineWorld() {
             d->SetActive(true);
         }
     }
-    g_engineMarker = GameObject::Create("physics bench marker");
-    for (int f = 0; f < kSettleFrames; ++f) Engine::RunFrame(kDt);
+    Engine::RunFrame(kDt);  // one whole frame (Start and the rest), then plain steps to settle
+    for (int f = 1; f < kSettleSteps; ++f) Physics2D::System().FixedStep(kDt);
 }
 
 void BuildBareWorld() {
@@ -144,34 +146,55 @@ void BuildBareWorld() {
             g_bare->CreateBody(&bd)->CreateFixture(&fd);
         }
     }
-    for (int f = 0; f < kSettleFrames; ++f) g_bare->Step(kDt, 8, 3);
+    for (int f = 0; f < kSettleSteps; ++f) g_bare->Step(kDt, 8, 3);
 }
 
-void EnsureWorlds() {
-    if (!g_engineMarker || !Physics2D::NativeWorld()) BuildEngineWorld();
-    if (!g_bare) BuildBareWorld();
+// Largest distance between matching bodies of the two worlds: 0 while they run in lockstep.
+double Divergence() {
+    double worst = 0;
+    b2Body* a = Physics2D::NativeWorld()->GetBodyList();
+    b2Body* b = g_bare->GetBodyList();
+    for (; a && b; a = a->GetNext(), b = b->GetNext())
+        worst = std::max(worst, (double)(a->GetPosition() - b->GetPosition()).Length());
+    return (a || b) ? 1e9 : worst;
+}
+
+void BuildWorlds() {
+    BuildEngineWorld();
+    BuildBareWorld();
+}
+
+void TearDownWorlds(benchmark::State& state) {
+    state.counters["diverged"] = Divergence();
+    g_bare.reset();
+    Engine::Reset();
+    Physics2D::Shutdown();
 }
 
 void BM_PhysicsEngineFixedStep(benchmark::State& state) {
-    EnsureWorlds();
+    BuildWorlds();
     PhysicsSystem& sys = Physics2D::System();
     for (auto _ : state) sys.FixedStep(kDt);
+    for (int i = 0; i < kMeasuredSteps; ++i) g_bare->Step(kDt, 8, 3);  // keep the twin in lockstep
     state.counters["bodies"] = (double)Physics2D::NativeWorld()->GetBodyCount();
     state.counters["contacts"] = (double)Physics2D::NativeWorld()->GetContactCount();
+    TearDownWorlds(state);
 }
-BENCHMARK(BM_PhysicsEngineFixedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsEngineFixedStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps);
 
 void BM_PhysicsBareBox2DStep(benchmark::State& state) {
-    EnsureWorlds();
+    BuildWorlds();
     for (auto _ : state) g_bare->Step(kDt, 8, 3);
+    for (int i = 0; i < kMeasuredSteps; ++i) Physics2D::System().FixedStep(kDt);
     state.counters["bodies"] = (double)g_bare->GetBodyCount();
     state.counters["contacts"] = (double)g_bare->GetContactCount();
+    TearDownWorlds(state);
 }
-BENCHMARK(BM_PhysicsBareBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsBareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps);
 
 // Alternates the two so both see the same machine state; the ratio is engine time over bare time.
 void BM_PhysicsEngineOverBareRatio(benchmark::State& state) {
-    EnsureWorlds();
+    BuildWorlds();
     PhysicsSystem& sys = Physics2D::System();
     using Clock = std::chrono::steady_clock;
     double engine = 0, bare = 0;
@@ -188,6 +211,7 @@ void BM_PhysicsEngineOverBareRatio(benchmark::State& state) {
     state.counters["engine_us"] = engine / n;
     state.counters["bare_us"] = bare / n;
     state.counters["ratio"] = bare > 0 ? engine / bare : 0;
+    TearDownWorlds(state);
 }
-BENCHMARK(BM_PhysicsEngineOverBareRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsEngineOverBareRatio)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps)->Repetitions(3);
 }  // namespace

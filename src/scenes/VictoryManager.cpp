@@ -34,7 +34,7 @@ Routine VictoryManager::StartIEnumerator() {
 
 Routine VictoryManager::StarExplosion(int i) {
     co_await WaitForSeconds(kStarDelay);
-    auto sources = GetComponents<AudioSource>();
+    auto sources = gameObject()->GetComponents<AudioSource>();
     if (!sources.empty()) sources[0]->Play();
     Transform* slot = Board ? Board->transform()->GetChild(i) : nullptr;
     Transform* star = slot ? slot->GetChild(0) : nullptr;

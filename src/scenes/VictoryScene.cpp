@@ -1,6 +1,7 @@
 // The victory screen: the board with its three star slots drawn in the world (so the bursts and confetti
 // show over it), the level and the balance, the buttons to go on, and three promoted apps.
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/Prefabs.h"
 #include "platform/audio/AudioClip.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
 // The board art is 900 × 700 pixels at 100 per unit; the slots sit on its shelf.
 constexpr float kBoardWidth = 9.0f;
-constexpr Vector2 kBoardUi{900, 700}, kBoardAt{0, 130};
+constexpr Vector2 kBoardUi{880, 684}, kBoardAt{0, 130};
 const Vector3 kSlots[3] = {{-2.0f, 0.22f, 0}, {0, 0.32f, 0}, {2.0f, 0.22f, 0}};
 const float kSlotScale[3] = {1.35f, 1.7f, 1.35f};
 
@@ -44,9 +45,13 @@ struct FitBoard : Component {
         Rect r = a->GetWorldRect();
         Vector3 lo = cam->ScreenToWorldPoint({r.x, r.y, 0});
         Vector3 hi = cam->ScreenToWorldPoint({r.x + r.width, r.y + r.height, 0});
-        float s = (hi.x - lo.x) / kBoardWidth;
-        transform()->SetPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0});
+        // Whole pixels keep the board's edges sharp.
+        float ppu = cam->pixelsPerUnit();
+        auto snap = [ppu](float v) { return std::round(v * ppu) / ppu; };
+        float s = std::round((hi.x - lo.x) / kBoardWidth * 1000) / 1000;
+        transform()->SetPosition({snap((lo.x + hi.x) / 2), snap((lo.y + hi.y) / 2), 0});
         transform()->SetLocalScale({s, s, 1});
+        transform()->SetLocalRotation(0.01f);
     }
 };
 
@@ -98,7 +103,7 @@ void GameScenes::BuildVictory() {
     Text* label = MakeText(area->transform(), "LevelLabel", "LEVEL", 60, Color::white(), Top, {-60, -86}, {300, 90},
                            TextAnchor::MiddleRight);
     label->shadowColor = Color{0.5f, 0.12f, 0.05f, 0.6f};
-    vm->txtLevel = MakeText(area->transform(), "txtLevel", "1", 60, Color::white(), Top, {160, -86}, {180, 90},
+    vm->txtLevel = MakeText(area->transform(), "txtLevel", "1", 60, Color::white(), Top, {200, -86}, {180, 90},
                             TextAnchor::MiddleLeft);
     vm->txtLevel->shadowColor = label->shadowColor;
     MakeImage(c, "StarIcon", "star", TopRight, {-240, -110}, {84, 84})->raycastTarget = false;

@@ -249,6 +249,48 @@ TEST_F(PhysicsTest, PolygonPathsBecomeConvexShapesAndBadPathsAreRejected) {
     Frame();
 }
 
+TEST_F(PhysicsTest, BadSettingsAreLoggedAndNeverReachBox2D) {
+    struct Case {
+        const char* what;
+        void (*make)(GameObject*);
+    };
+    const Case cases[] = {
+        {"position not a number", [](GameObject* g) {
+             g->transform()->SetPosition({NAN, 0, 0});
+             g->AddComponent<Rigidbody2D>();
+             g->AddComponent<CircleCollider2D>();
+         }},
+        {"negative radius", [](GameObject* g) {
+             g->AddComponent<Rigidbody2D>();
+             g->AddComponent<CircleCollider2D>()->radius = -1;
+         }},
+        {"zero-size box", [](GameObject* g) {
+             g->AddComponent<Rigidbody2D>();
+             g->AddComponent<BoxCollider2D>()->size = {0, 1};
+         }},
+        {"density not a number", [](GameObject* g) {
+             g->AddComponent<Rigidbody2D>();
+             g->AddComponent<CircleCollider2D>()->density = NAN;
+         }},
+        {"scaled to nothing", [](GameObject* g) {
+             g->transform()->SetLocalScale({0, 0, 1});
+             g->AddComponent<Rigidbody2D>();
+             g->AddComponent<PolygonCollider2D>()->AddPath({{0, 0}, {1, 0}, {0, 1}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Debug::ClearCaptured();
+        c.make(GameObject::Create(c.what));
+        Frame(3);
+        EXPECT_GE(ErrorsAndWarnings(), 1u);
+        EXPECT_TRUE(Debug::Contains(c.what));
+        size_t logged = ErrorsAndWarnings();
+        Frame(3);
+        EXPECT_EQ(ErrorsAndWarnings(), logged) << "said once, not every step";
+    }
+}
+
 TEST_F(PhysicsTest, IgnoredLayerPairsDoNotCollide) {
     int liquid = LayerMask::NameToLayer("Liquid"), line = LayerMask::NameToLayer("Line");
     Physics2D::IgnoreLayerCollision(liquid, line);

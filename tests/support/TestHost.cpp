@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include "app/Boot.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 namespace {
 int g_counter = 0;
@@ -25,6 +27,7 @@ TestHost::TestHost(const Options& o) {
     b.width = o.width;
     b.height = o.height;
     b.seed = o.seed;
+    b.prefs = o.prefs;
     Boot::Init(b);
 }
 
@@ -48,3 +51,9 @@ void TestHost::Tap(Vector2 p) {
 }
 void TestHost::Back() { Boot::QueueEvent({Boot::Event::Key, {}, "Escape"}); }
 void TestHost::Key(const std::string& name) { Boot::QueueEvent({Boot::Event::Key, {}, name}); }
+
+Vector2 TestHost::ScreenOf(Vector2 world) {
+    Camera* cam = Camera::main();
+    Vector3 s = cam ? cam->WorldToScreenPoint({world.x, world.y, 0}) : Vector3{};
+    return {s.x, (float)Screen::height() - s.y};
+}

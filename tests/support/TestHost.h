@@ -14,6 +14,7 @@ public:
         int width = 1080, height = 1920;
         unsigned seed = 1;
         bool freshData = true;   // a new empty data folder for this host
+        std::vector<std::pair<std::string, std::string>> prefs;  // written before the first scene
     };
     TestHost();
     explicit TestHost(const Options& o);
@@ -28,6 +29,8 @@ public:
         }
         return pred();
     }
+    /// World point → screen pixels, origin top-left (through the main camera).
+    static Vector2 ScreenOf(Vector2 world);
     /// Pointer events in screen pixels, origin top-left (like a screenshot), applied on the next frame.
     void Down(Vector2 p);
     void Move(Vector2 p);

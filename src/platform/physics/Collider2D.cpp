@@ -16,6 +16,8 @@ namespace {
 // Dynamic bodies always get mass: a density of 0 (or less) is raised to this.
 constexpr float kMinDensity = 0.01f;
 uint32_t g_queryStamp = 0;
+// Collider local → body frame of the collider being built (set only inside BuildShapes).
+const Transform::Affine* g_buildFrame = nullptr;
 
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -83,27 +85,28 @@ Transform::Affine Collider2D::ChildFrame() const {
     return Mul({s.x, 0, 0, s.y, 0, 0}, m);
 }
 
-Collider2D::Key Collider2D::ComputeKey(const Transform::Affine& m) const {
-    Key k{};
-    k[0] = (uint32_t)gameObject()->layer;
-    k[1] = isTrigger ? 1u : 0u;
-    k[2] = Bits(density);
-    k[3] = Bits(friction);
-    k[4] = Bits(bounciness);
-    k[5] = Bits(offset.x);
-    k[6] = Bits(offset.y);
-    k[7] = Bits(m.a); k[8] = Bits(m.b); k[9] = Bits(m.c); k[10] = Bits(m.d); k[11] = Bits(m.tx); k[12] = Bits(m.ty);
+uint64_t Collider2D::ComputeKey(const Transform::Affine& m) const {
     float a = 0, b = 0;
     uint32_t version = 0;
     ShapeKey(a, b, version);
-    k[13] = Bits(a);
-    k[14] = Bits(b);
-    k[15] = version;
-    return k;
+    const uint32_t words[] = {(uint32_t)gameObject()->layer, isTrigger ? 1u : 0u, Bits(density), Bits(friction),
+                              Bits(bounciness), Bits(offset.x), Bits(offset.y), Bits(m.a), Bits(m.b), Bits(m.c),
+                              Bits(m.d), Bits(m.tx), Bits(m.ty), Bits(a), Bits(b), version};
+    // FNV-1a over the words: any change to one of them changes the digest (a clash is a 2^-64 chance).
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint32_t w : words) h = (h ^ w) * 0x100000001b3ull;
+    return h;
+}
+
+void Collider2D::BuildShapes(const Transform::Affine& frame) {
+    g_buildFrame = &frame;
+    CreateShapes();
+    g_buildFrame = nullptr;
 }
 
 void Collider2D::AddCircle(Vector2 localCenter, float radius) {
-    const Transform::Affine& m = _buildFrame;
+    if (!g_buildFrame) return;
+    const Transform::Affine& m = *g_buildFrame;
     Vector2 c = localCenter + offset;
     float scale = std::max(std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d));
     b2CircleShape s;
@@ -122,8 +125,9 @@ void Collider2D::AddCircle(Vector2 localCenter, float radius) {
 
 void Collider2D::AddPolygon(const Vector2* localPoints, int count) {
     Vector2 pts[b2_maxPolygonVertices];
+    if (!g_buildFrame) return;
     bool ok = localPoints && count >= 3 && count <= b2_maxPolygonVertices;
-    for (int i = 0; ok && i < count; ++i) pts[i] = Apply(_buildFrame, localPoints[i] + offset);
+    for (int i = 0; ok && i < count; ++i) pts[i] = Apply(*g_buildFrame, localPoints[i] + offset);
     if (!ok || !ConvexDecomposition::IsValidPolygon(pts, count)) {
         if (!_warnedShape)
             Debug::LogWarning(Describe() + ": a polygon of " + std::to_string(count) +

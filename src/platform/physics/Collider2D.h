@@ -1,6 +1,5 @@
 #pragma once
 /// Base of every 2D collider: material and trigger settings, the body it rides on, and overlap queries (world units).
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -57,26 +56,27 @@ private:
     friend class PhysicsSystem;
     friend class Physics2D;
     class OverlapQuery;
-    using Key = std::array<uint32_t, 16>;
-    /// Everything the fixtures were built from, given the collider's local → body frame.
-    Key ComputeKey(const Transform::Affine& frame) const;
+    /// Digest of everything the fixtures were built from (settings, layer, shape values, the collider's
+    /// local → body frame); checked every step, so it is small and sits next to the fields it digests.
+    uint64_t ComputeKey(const Transform::Affine& frame) const;
     /// Local → body frame of a collider on a child of its body's object.
     Transform::Affine ChildFrame() const;
+    void BuildShapes(const Transform::Affine& frame);
     void CreateFixture(const b2Shape& shape);
 
+    // Read every step: kept together, right after the public fields.
+    uint64_t _key = 0;
     Rigidbody2D* _rigidbody = nullptr;
-    b2Body* _body = nullptr;    // the body the fixtures live on
-    bool _ownBody = false;      // _body is a static body made for this collider alone
-    int _ownIndex = -1;         // place in the system's list of own static bodies
+    b2Body* _body = nullptr;            // the body the fixtures live on
     Collider2D* _nextOnBody = nullptr;  // next collider on the same Rigidbody2D
-    std::vector<b2Fixture*> _fixtures;
-    Key _key{};
-    Transform::Affine _buildFrame;  // collider local → body frame while building
-    int _layer = 0;             // layer the fixtures were built for
-    int _registryIndex = -1;
+    Vector2 _lastPosition;              // own static body's pose as last placed
+    float _lastRotation = 0;
+    int _layer = 0;                     // layer the fixtures were built for
+    bool _ownBody = false;              // _body is a static body made for this collider alone
     bool _pendingRebuild = false;
     bool _warnedShape = false;
+    int _ownIndex = -1;                 // place in the system's list of own static bodies
+    int _registryIndex = -1;
     mutable uint32_t _queryStamp = 0;
-    Vector2 _lastPosition;  // own static body's pose as last placed
-    float _lastRotation = 0;
+    std::vector<b2Fixture*> _fixtures;
 };

@@ -197,7 +197,8 @@ PhysicsSystem::Pose PhysicsSystem::PoseOf(const Transform* t, ParentCache& cache
         }
     }
     const Transform::Affine& m = cache.toWorld;
-    return {m.a * lp.x + m.c * lp.y + m.tx, m.b * lp.x + m.d * lp.y + m.ty, Mathf::Repeat360(lr + cache.rotation),
+    // The rotation is left unwrapped: it is only compared with itself and handed to Box2D.
+    return {m.a * lp.x + m.c * lp.y + m.tx, m.b * lp.x + m.d * lp.y + m.ty, lr + cache.rotation,
             {ls.x * cache.scale.x, ls.y * cache.scale.y, ls.z * cache.scale.z}};
 }
 
@@ -416,8 +417,7 @@ void PhysicsSystem::Build(Collider2D* c) {
         frame = FrameFor(c, c->transform(), p);
     }
     c->_key = c->ComputeKey(frame);
-    c->_buildFrame = frame;
-    c->CreateShapes();
+    c->BuildShapes(frame);
     if (c->_body->GetType() != b2_staticBody) c->_body->SetAwake(true);
 }
 

@@ -40,15 +40,16 @@ public:
 private:
     friend class PhysicsSystem;
     friend class Collider2D;
+    // Read every step: kept together, right after the public fields.
     RigidbodyType2D _type = RigidbodyType2D::Dynamic;
-    b2Body* _body = nullptr;
-    Vector2 _velocity;
-    float _angularVelocity = 0;  // degrees per second, kept while there is no body
-    Vector2 _force;
-    Collider2D* _firstCollider = nullptr;  // colliders riding on this body, linked through Collider2D
-    int _registryIndex = -1;
-    float _appliedGravityScale = 1;
     bool _appliedSimulated = true;
-    Vector2 _lastPosition;  // world pose as last read from or written to the transform
+    float _appliedGravityScale = 1;
+    b2Body* _body = nullptr;
+    Collider2D* _firstCollider = nullptr;  // colliders riding on this body, linked through Collider2D
+    Vector2 _lastPosition;                 // world pose as last read from or written to the transform
     float _lastRotation = 0;
+    Vector2 _force;
+    Vector2 _velocity;                     // kept while there is no body
+    float _angularVelocity = 0;            // degrees per second, kept while there is no body
+    int _registryIndex = -1;
 };

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "gameplay/Cup.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/HintFile.h"
+#include "gameplay/LineCreator.h"
+#include "gameplay/Prefabs.h"
+#include "gameplay/StarSlider.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/Text.h"
+#include "platform/image/Image.h"
+#include "scenes/SceneTransition.h"
+#include "scenes/VictoryManager.h"
+#include "support/TestHost.h"
+
+namespace {
+TestHost::Options PlayAt(int level, std::vector<std::pair<std::string, std::string>> prefs = {}) {
+    TestHost::Options o;
+    o.startScene = "MainGame";
+    o.prefs = std::move(prefs);
+    o.prefs.push_back({"curLevel", std::to_string(level)});
+    return o;
+}
+GameManager* GM() { return GameManager::Instance(); }
+
+// Draws a stroke of world points, one per frame, like a finger.
+void Stroke(TestHost& host, const std::vector<Vector2>& pts) {
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (i == 0) host.Down(TestHost::ScreenOf(pts[i]));
+        else host.Move(TestHost::ScreenOf(pts[i]));
+        host.Step();
+    }
+    host.Up(TestHost::ScreenOf(pts.back()));
+    host.Step();
+}
+
+int LineCount() { return (int)GM()->lineCreator->transform()->childCount(); }
+}  // namespace
+
+TEST(PlaySceneTest, AFirstStartShowsTheDefaults) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    EXPECT_EQ(GM()->txtTotalStar->text, "1000");
+    EXPECT_EQ(GM()->txtLevel->text, "1");
+    EXPECT_EQ(PlayerPrefs::GetInt("hintNum"), 150);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
+    EXPECT_FALSE(SceneTransition::Instance()->isTransition);
+}
+
+TEST(PlaySceneTest, VictoryStarAccounting) {
+    struct Case {
+        const char* what;
+        int level, levelOpen, best, gift, stars;
+        int wantTotal, wantBest, wantOpen, wantGift;
+    };
+    const Case cases[] = {
+        {"first win", 1, 1, -1, 0, 3, 3, 3, 2, 1},
+        {"better win", 4, 9, 1, 1, 3, 2, 3, 9, 2},
+        {"equal win", 4, 9, 2, 1, 2, 0, 2, 9, 1},
+        {"0-star win on the highest level", 5, 5, -1, 0, 0, 0, -1, 6, 0},
+        {"gift counter capped", 3, 9, 0, 2, 1, 1, 1, 9, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<std::string, std::string>> prefs = {{"LevelOpen", std::to_string(c.levelOpen)},
+                                                                  {"countForGift", std::to_string(c.gift)}};
+        if (c.best >= 0) prefs.push_back({"star_lv" + std::to_string(c.level), std::to_string(c.best)});
+        TestHost host(PlayAt(c.level, prefs));
+        host.Step();
+        GM()->starSlider->starNum = c.stars;
+        GM()->StartRoutine(GM()->VictoryIEnumerator());
+        EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
+        EXPECT_EQ(VictoryManager::numStar, c.stars);
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), c.wantTotal);
+        std::string k = "star_lv" + std::to_string(c.level);
+        EXPECT_EQ(PlayerPrefs::HasKey(k) ? PlayerPrefs::GetInt(k) : -1, c.wantBest);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelOpen", 1), c.wantOpen);
+        EXPECT_EQ(PlayerPrefs::GetInt("countForGift", 0), c.wantGift);
+    }
+}
+
+TEST(PlaySceneTest, VictoryComesWithTheLastOfThreeCups) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    Transform* level = GM()->transform()->GetChild(0);
+    for (float x : {-3.0f, 0.0f}) {
+        LevelObject o;
+        o.type = "cup";
+        o.pos = {x, -7.0f};
+        Prefabs::BuildLevelObject(o, level);
+    }
+    ASSERT_EQ(GM()->GetComponentsInChildren<Cup>().size(), 3u);
+    GM()->DayNuoc({0, 0});
+    GM()->DayNuoc({0, 0});
+    EXPECT_NE(GameManager::GameStatus, GameStatus::VICTORY);
+    GM()->DayNuoc({0, 0});
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
+}
+
+TEST(PlaySceneTest, TheMeterDropsStarsAtItsThresholds) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    StarSlider* s = GM()->starSlider;
+    s->setThreeStarLength(2);
+    s->Drawed(3.0f);  // 1.5 × the three-star length
+    EXPECT_FLOAT_EQ(s->fill(), 0.5f);
+    EXPECT_EQ(s->starNum, 2);
+    s->Drawed(3.5f);  // past 3 ×
+    EXPECT_EQ(s->fill(), 0.0f);
+    EXPECT_EQ(s->starNum, 0);
+    s->Drawed(5);
+    EXPECT_EQ(s->starNum, 0) << "each threshold is passed once";
+}
+
+TEST(PlaySceneTest, ATapOrATooShortStrokeLeavesNoLineAndDoesNotStartPlay) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    host.Tap(TestHost::ScreenOf({0, -7}));
+    Stroke(host, {{0, -7}, {0.05f, -7}, {0.1f, -7}});
+    host.Step();
+    EXPECT_EQ(LineCount(), 0);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
+    Stroke(host, {{-2, -7}, {-1.5f, -7}, {-1, -7}});
+    EXPECT_EQ(LineCount(), 1);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
+}
+
+TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    // Level 1's floor slab under the cup lies at x 1.4..3.8, y -4.9..-4.6; draw into it from the left.
+    std::vector<Vector2> pts;
+    for (float x = -1.0f; x <= 2.6f; x += 0.3f) pts.push_back({x, -4.75f});
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (i == 0) host.Down(TestHost::ScreenOf(pts[i]));
+        else host.Move(TestHost::ScreenOf(pts[i]));
+        host.Step();
+    }
+    LineRenderer* preview = GM()->lineCreator->preview();
+    EXPECT_TRUE(preview->enabled());
+    auto* line = GM()->lineCreator->activeLine->GetComponent<LineRenderer>();
+    EXPECT_LT(line->GetPosition(line->positionCount() - 1).x, 1.4f);
+    host.Move(TestHost::ScreenOf({0.5f, -3.5f}));  // back to a free direction
+    host.Step();
+    EXPECT_FALSE(preview->enabled());
+}
+
+TEST(PlaySceneTest, EachLineHasItsOwnInkBudget) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    LineCreator* lc = GM()->lineCreator;
+    GM()->starSlider->setThreeStarLength(0.3f);  // a line may grow to 3 × 0.3 + 1 = 1.9
+    std::vector<Vector2> pts;
+    for (float x = -5.0f; x <= 0.0f; x += 0.2f) pts.push_back({x, -8.0f});
+    Stroke(host, pts);
+    auto* line = lc->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    float len = 0;
+    for (int i = 1; i < line->positionCount(); ++i)
+        len += Vector3::Distance(line->GetPosition(i), line->GetPosition(i - 1));
+    EXPECT_GT(len, 1.9f) << "the step that carries it past the budget is accepted";
+    EXPECT_LT(len, 2.2f);
+}
+
+TEST(PlaySceneTest, ACupCountsThirtyDropletsAndReportsOnce) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    Cup* cup = GM()->GetComponentInChildren<Cup>();
+    Vector3 c = cup->transform()->position();
+    Template drop = Prefabs::Droplet();
+    auto fill = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            Instantiate(drop, Vector3{c.x - 0.3f + 0.2f * (i % 4), c.y - 0.7f + 0.2f * (i / 4), 0}, 0);
+    };
+    fill(29);
+    host.Step();
+    EXPECT_EQ(cup->lastCount(), 29);
+    EXPECT_EQ(cup->face(), 1);
+    EXPECT_EQ(GM()->numCup, 0);
+    fill(1);
+    host.Step();
+    EXPECT_EQ(cup->face(), 2);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
+    host.Step(5);
+    EXPECT_EQ(GM()->numCup, 1) << "a full cup reports itself once";
+}
+
+TEST(PlaySceneTest, TheCountDownRestartsAnUnsolvedLevelEightSecondsLater) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    GameManager::GameStatus = GameStatus::PLAYING;
+    GM()->StartCountDown();
+    host.Step(60 * 8 - 2);
+    EXPECT_FALSE(SceneTransition::Instance()->isTransition);
+    host.Step(3);
+    EXPECT_TRUE(SceneTransition::Instance()->isTransition) << "ReplayClick asked for the play scene again";
+}
+
+TEST(PlaySceneTest, TheCountDownDoesNothingAfterVictory) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    GM()->StartCountDown();
+    GameManager::GameStatus = GameStatus::VICTORY;
+    host.Step(60 * 9);
+    EXPECT_FALSE(SceneTransition::Instance()->isTransition);
+}
+
+TEST(PlaySceneTest, TheBackKeyIsIgnoredWhilePausedOrWon) {
+    for (GameStatus s : {GameStatus::PAUSE, GameStatus::VICTORY}) {
+        TestHost host(PlayAt(1));
+        host.Step();
+        GameManager::GameStatus = s;
+        host.Back();
+        host.Step(70);
+        EXPECT_EQ(SceneManager::activeSceneName(), "MainGame");
+    }
+    TestHost host(PlayAt(1));
+    host.Step();
+    host.Back();
+    host.Step(70);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
+}
+
+TEST(PlaySceneTest, PreviewRegionIsTheCentredSquare) {
+    int y, side;
+    GameManager::PreviewRegion(1080, 1920, y, side);
+    EXPECT_EQ(y, 420);
+    EXPECT_EQ(side, 1080);
+    GameManager::PreviewRegion(1080, 2339, y, side);
+    EXPECT_EQ(y, 629);
+}
+
+TEST(PlaySceneTest, ScaleTextureSamplesLowerLeftCorners) {
+    Image src(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) src.SetPixel(x, y, Color{x / 3.0f, y / 3.0f, 0, 1});
+    Image out = GameManager::ScaleTexture(src, 2, 2);
+    ASSERT_EQ(out.Width(), 2);
+    EXPECT_NEAR(out.GetPixel(0, 0).r, 0, 0.01) << "(0, 0) samples the lower-left corner, clamped to the first texel";
+    EXPECT_NEAR(out.GetPixel(1, 1).r, src.GetPixelBilinear(0.5f, 0.5f).r, 0.01);
+}
+
+TEST(PlaySceneTest, HintLinesRoundTripThroughTheAuthoringWriter) {
+    auto dir = std::filesystem::temp_directory_path() / ("brimly-hints-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "hints");
+    setenv("BRIMLY_AUTHORING_ASSETS", dir.c_str(), 1);
+    TestHost host(PlayAt(7));
+    host.Step();
+    Stroke(host, {{-2, -8}, {-1.5f, -8.1f}, {-0.95f, -8.3f}});
+    Stroke(host, {{1.25f, -8}, {2.0f, -8}});
+    GM()->lineCreator->SaveHintToPrefab();
+    unsetenv("BRIMLY_AUTHORING_ASSETS");
+    std::ifstream f(dir / "hints" / "hint7.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(f)), {});
+    // The strokes went through screen pixels; the file holds what the lines hold, exactly.
+    auto lines = HintFile::Parse(text);
+    ASSERT_EQ(lines.size(), 3u) << "the empty text after the last line end is an empty line";
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_TRUE(lines[2].empty());
+    EXPECT_NEAR(lines[0][2].x, -0.95f, 1e-3);
+    EXPECT_NEAR(lines[1][1].x, 2.0f, 1e-3);
+    EXPECT_EQ(text.substr(text.size() - 3), " \r\n") << "each point is followed by a space, each line by CR LF";
+    auto drawn = GM()->lineCreator->GetComponentsInChildren<LineRenderer>(true);
+    ASSERT_EQ(drawn.size(), 3u);
+    for (int k = 0; k < drawn[1]->positionCount(); ++k) {
+        EXPECT_EQ(lines[0][k].x, drawn[1]->GetPosition(k).x) << "floats round-trip exactly";
+        EXPECT_EQ(lines[0][k].y, drawn[1]->GetPosition(k).y);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
+    struct Case { const char* text; std::vector<size_t> sizes; bool problem; };
+    const Case cases[] = {
+        {"1.5 -2 3 4.25 ", {2}, false},
+        {"0 0 1 1 \r\n2 2 3 3 \r\n", {2, 2, 0}, false},
+        {"1 2 3 ", {1}, false},
+        {"1 2 x 4 5 6 \r\n7 8 ", {1, 1}, true},
+        {"", {0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string problems;
+        auto lines = HintFile::Parse(c.text, &problems);
+        ASSERT_EQ(lines.size(), c.sizes.size());
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), c.sizes[i]);
+        EXPECT_EQ(!problems.empty(), c.problem);
+    }
+    auto l = HintFile::Parse("1.5 -2 3 4.25 ");
+    EXPECT_FLOAT_EQ(l[0][0].x, 1.5f);
+    EXPECT_FLOAT_EQ(l[0][0].y, -2);
+    EXPECT_FLOAT_EQ(l[0][1].y, 4.25f);
+}
