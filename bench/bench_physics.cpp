@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/ConvexDecomposition.h"
 #include "platform/physics/Physics2D.h"
@@ -214,4 +215,31 @@ void BM_PhysicsEngineOverBareRatio(benchmark::State& state) {
     TearDownWorlds(state);
 }
 BENCHMARK(BM_PhysicsEngineOverBareRatio)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps)->Repetitions(3);
+
+// A cup counting the droplets inside it, as the game does every frame: one trigger per cup, all three cups.
+void BM_PhysicsCupOverlapCollider(benchmark::State& state) {
+    BuildEngineWorld();
+    std::vector<Collider2D*> insides;
+    for (int c = 0; c < kCups; ++c) {
+        GameObject* inside = GameObject::Create("cup inside");
+        inside->transform()->SetPosition({CupX(c), 2.05f, 0});
+        auto* box = inside->AddComponent<BoxCollider2D>();
+        box->size = {4, 3.9f};
+        box->isTrigger = true;
+        insides.push_back(box);
+    }
+    ContactFilter2D filter;
+    filter.SetLayerMask(1 << LayerMask::NameToLayer("Liquid"));
+    std::vector<Collider2D*> results(kDroplets);
+    int counted = 0;
+    for (auto _ : state) {
+        counted = 0;
+        for (Collider2D* inside : insides) counted += inside->OverlapCollider(filter, results.data(), kDroplets);
+        benchmark::DoNotOptimize(counted);
+    }
+    state.counters["droplets_in_cups"] = counted;
+    Engine::Reset();
+    Physics2D::Shutdown();
+}
+BENCHMARK(BM_PhysicsCupOverlapCollider)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Boot.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputScript.h"
+
+namespace {
+std::string BinDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+
+// Runs the game binary and returns what it printed on standard output, and its exit status.
+std::pair<std::string, int> RunGame(const std::string& args) {
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + BinDir() + "/brimly --headless " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 512> buf;
+    while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+    int status = p ? pclose(p) : -1;
+    return {out, WEXITSTATUS(status)};
+}
+
+std::string TempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("brimly-boot-" + std::to_string(getpid()) + "-" + name)).string();
+}
+}  // namespace
+
+TEST(BootTest, AScriptedBackKeyOnTheMenuEndsTheRun) {
+    std::string script = TempPath("back.script");
+    std::ofstream(script) << "# the menu quits on the back key\n30 back\n";
+    Boot::Options o;
+    o.headless = true;
+    o.dataDir = TempPath("data");
+    o.script = script;
+    ASSERT_TRUE(Boot::Init(o));
+    int frames = 0;
+    while (!Boot::Finished() && frames < 200) {
+        Boot::RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 30) << "the menu saw the back key in frame 30";
+    Boot::Shutdown();
+    std::filesystem::remove_all(o.dataDir);
+    std::filesystem::remove(script);
+}
+
+TEST(BootTest, PrefsSetOnTheCommandLineSurviveAndABadStoreStartsFresh) {
+    std::string dir = TempPath("prefs");
+    std::filesystem::remove_all(dir);
+    auto [out1, rc1] = RunGame("--frames 2 --set-pref totalStar=7 --set-pref color=#FF8000 --dump-prefs --data-dir " + dir);
+    EXPECT_EQ(rc1, 0);
+    EXPECT_EQ(out1, "color=#FF8000\ntotalStar=7\n");
+    auto [out2, rc2] = RunGame("--frames 2 --dump-prefs --data-dir " + dir);
+    EXPECT_EQ(out2, out1);
+    std::ofstream(dir + "/prefs.db", std::ios::trunc) << "this is no database";
+    auto [out3, rc3] = RunGame("--frames 2 --dump-prefs --data-dir " + dir);
+    EXPECT_EQ(rc3, 0);
+    EXPECT_EQ(out3, "");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
+    struct Case { std::vector<const char*> args; bool ok; };
+    const Case cases[] = {
+        {{"brimly", "--headless", "--frames", "120", "--size", "540x960", "--screenshot", "3:/tmp/x.png"}, true},
+        {{"brimly", "--frames", "many"}, false},
+        {{"brimly", "--size", "big"}, false},
+        {{"brimly", "--set-pref", "novalue"}, false},
+        {{"brimly", "--screenshot", "0:x.png"}, false},
+        {{"brimly", "--bogus"}, false},
+    };
+    for (const Case& c : cases) {
+        Boot::Options o;
+        std::string err;
+        std::vector<char*> argv;
+        for (auto* a : c.args) argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(Boot::ParseArgs((int)argv.size(), argv.data(), o, err), c.ok) << c.args.back() << ": " << err;
+    }
+    std::vector<ScriptEvent> ev;
+    std::string err;
+    EXPECT_TRUE(InputScript::Parse("1 down 10 20\n2 move 11 21\n# c\n\n3 up 11 21\n4 back\n5 key F5\n6 quit\n", ev, err));
+    EXPECT_EQ(ev.size(), 6u);
+    EXPECT_FALSE(InputScript::Parse("1 down 10\n", ev, err));
+    EXPECT_NE(err.find("line 1"), std::string::npos);
+    EXPECT_FALSE(InputScript::Parse("x quit\n", ev, err));
+}
