@@ -120,7 +120,7 @@ Template Droplet() {
         c->density = 1;
         auto* w = g->AddComponent<WaterDroplet>();
         w->material = WaterMaterial();
-        w->radius = kDropletRadius;
+        w->radius = kDropletLook;
     });
 }
 

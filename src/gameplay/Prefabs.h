@@ -10,6 +10,8 @@ struct Material;
 namespace Prefabs {
 /// Radius of a water droplet, world units.
 constexpr float kDropletRadius = 0.09f;
+/// Radius a droplet is drawn with: a little larger than its body, so the water reads as one liquid.
+constexpr float kDropletLook = 0.13f;
 /// Drawing order of the play scene, back to front.
 enum Order { BackgroundOrder = -100, WallOrder = 0, WaterOrder = 8, CupOrder = 10, FaceOrder = 11, PumpOrder = 12,
              LineOrder = 20, HintOrder = 30, EffectOrder = 40, PencilOrder = 100 };

@@ -179,7 +179,7 @@ void Collider2D::CreateFixture(const b2Shape& shape) {
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
     auto& sys = PhysicsSystem::Instance();
-    sys.FlushPending();
+    sys.Refresh(const_cast<Collider2D*>(this));
     if (!Finite(point)) return false;
     b2Vec2 p(point.x, point.y);
     for (b2Fixture* f : _fixtures)
@@ -194,7 +194,7 @@ int Collider2D::OverlapCollider(const ContactFilter2D& filter, Collider2D** resu
         return 0;
     }
     auto& sys = PhysicsSystem::Instance();
-    sys.FlushPending();
+    sys.Refresh(const_cast<Collider2D*>(this));
     if (!sys.isOpen() || !_body || !_body->IsEnabled() || _fixtures.empty()) return 0;
     if (++g_queryStamp == 0) g_queryStamp = 1;
     _queryStamp = g_queryStamp;
@@ -213,7 +213,7 @@ int Collider2D::OverlapCollider(const ContactFilter2D& filter, Collider2D** resu
 }
 
 Rect Collider2D::bounds() const {
-    PhysicsSystem::Instance().FlushPending();
+    PhysicsSystem::Instance().Refresh(const_cast<Collider2D*>(this));
     if (_fixtures.empty() || !_body || !_body->IsEnabled()) {
         Vector3 p = transform()->position();
         return {p.x, p.y, 0, 0};
@@ -224,6 +224,6 @@ Rect Collider2D::bounds() const {
 }
 
 int Collider2D::shapeCount() const {
-    PhysicsSystem::Instance().FlushPending();
+    PhysicsSystem::Instance().Refresh(const_cast<Collider2D*>(this));
     return (int)_fixtures.size();
 }

@@ -75,6 +75,7 @@ private:
     bool _ownBody = false;              // _body is a static body made for this collider alone
     bool _pendingRebuild = false;
     bool _warnedShape = false;
+    bool _fresh = false;                // enabled since the last step
     int _ownIndex = -1;                 // place in the system's list of own static bodies
     int _registryIndex = -1;
     mutable uint32_t _queryStamp = 0;

@@ -105,6 +105,8 @@ void PhysicsSystem::Close() {
     }
     for (Collider2D* c : _pending) c->_pendingRebuild = false;
     _pending.clear();
+    for (Collider2D* c : _fresh) c->_fresh = false;
+    _fresh.clear();
     _contacts.clear();
     _delivering.clear();
     delete _world;
@@ -322,7 +324,12 @@ void PhysicsSystem::AddCollider(Collider2D* c) {
     if (c->_registryIndex >= 0) return;
     c->_registryIndex = (int)_colliders.size();
     _colliders.push_back(c);
-    if (_world) Build(c);
+    if (!_world) return;
+    Build(c);
+    if (!c->_fresh) {
+        c->_fresh = true;
+        _fresh.push_back(c);
+    }
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D* c) {
@@ -337,6 +344,10 @@ void PhysicsSystem::RemoveCollider(Collider2D* c) {
         _pending.erase(std::remove(_pending.begin(), _pending.end(), c), _pending.end());
         c->_pendingRebuild = false;
     }
+    if (c->_fresh) {
+        _fresh.erase(std::remove(_fresh.begin(), _fresh.end(), c), _fresh.end());
+        c->_fresh = false;
+    }
     if (_world) TearDown(c);
 }
 
@@ -346,8 +357,22 @@ void PhysicsSystem::RequestRebuild(Collider2D* c) {
     _pending.push_back(c);
 }
 
+bool PhysicsSystem::KeyChanged(const Collider2D* c) {
+    ParentCache cache;
+    const Transform* bodyT = c->_rigidbody ? c->_rigidbody->transform() : c->transform();
+    return c->ComputeKey(FrameFor(c, bodyT, PoseOf(bodyT, cache))) != c->_key;
+}
+
+void PhysicsSystem::Refresh(Collider2D* c) {
+    FlushPending();
+    if (_world && !_world->IsLocked() && c->_body && KeyChanged(c)) Build(c);
+}
+
 void PhysicsSystem::ApplyPending() {
     if (!_world || _world->IsLocked()) return;
+    // Colliders are usually set up right after AddComponent built them: catch that before anyone reads them.
+    for (Collider2D* c : _fresh)
+        if (c->_body && !c->_pendingRebuild && KeyChanged(c)) RequestRebuild(c);
     // Index loop: a rebuild never queues another, but stay safe if one did.
     for (size_t i = 0; i < _pending.size(); ++i) {
         Collider2D* c = _pending[i];
@@ -468,6 +493,9 @@ void PhysicsSystem::SyncBeforeStep() {
         for (Collider2D* c = rb->_firstCollider; c; c = c->_nextOnBody)
             if (c->ComputeKey(FrameFor(c, t, p)) != c->_key) RequestRebuild(c);
     }
+    // Every collider was just checked: none is fresh any more.
+    for (Collider2D* c : _fresh) c->_fresh = false;
+    _fresh.clear();
     ApplyPending();
 }
 

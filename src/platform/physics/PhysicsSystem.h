@@ -50,8 +50,12 @@ public:
     static void GuardInertia(b2Body* body, const b2MassData* adding, const b2Fixture* removing,
                              bool asDynamic = false);
 
-    /// Rebuilds colliders whose shapes were changed (queries call this first so they see the latest shapes).
-    void FlushPending() { if (!_pending.empty()) ApplyPending(); }
+    /// Rebuilds colliders whose shapes were changed, and colliders enabled since the last step whose settings
+    /// were set after AddComponent; queries call this first so they see the latest shapes. (Other setting
+    /// changes are picked up before the next step.)
+    void FlushPending() { if (!_pending.empty() || !_fresh.empty()) ApplyPending(); }
+    /// FlushPending, then rebuilds this collider too if its settings changed (a collider querying itself).
+    void Refresh(Collider2D* c);
 
     // Component hooks.
     void AddRigidbody(Rigidbody2D* rb);
@@ -94,6 +98,7 @@ private:
     static Transform::Affine FrameFor(const Collider2D* c, const Transform* bodyT, const Pose& bodyPose);
 
     static Rigidbody2D* FindRigidbody(const Collider2D* c);
+    static bool KeyChanged(const Collider2D* c);
     void NewWorld(Vector2 gravity);
     void CreateBody(Rigidbody2D* rb);
     void DestroyBody(Rigidbody2D* rb);
@@ -110,6 +115,7 @@ private:
     std::vector<Collider2D*> _colliders;
     std::vector<Collider2D*> _ownBodies;  // colliders on static bodies of their own
     std::vector<Collider2D*> _pending;
+    std::vector<Collider2D*> _fresh;      // enabled since the last step
     std::vector<PendingContact> _contacts, _delivering;
     int64_t _stepCount = 0;
     bool _registeredWithEngine = false;
