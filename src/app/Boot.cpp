@@ -20,7 +20,8 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
-#include "authoring/LevelVerifier.h"
+#include "scenes/SceneTransition.h"
+#include "authoring/AuthoringTools.h"
 
 namespace {
 Boot::Options g_opts;
@@ -122,10 +123,31 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--verify-levels") {
             o.verifyLevels = "all";
             if (i + 1 < argc && argv[i + 1][0] != '-') o.verifyLevels = argv[++i];
-        } else if (a == "--help" || a == "-h") {
+        } else if (a == "--check-shortcuts" || a == "--lint-levels" || a == "--capture-previews") {
+            std::string& range = a == "--check-shortcuts" ? o.checkShortcuts : a == "--lint-levels" ? o.lintLevels : o.capturePreviews;
+            range = "all";
+            if (i + 1 < argc && argv[i + 1][0] != '-') range = argv[++i];
+        } else if (a == "--author-level") {
+            if (!value(v) || !ParseInt(v, n) || n < 1) { error = "--author-level needs a level number"; return false; }
+            o.authorLevel = (int)n;
+        } else if (a == "--write") o.authorWrite = true;
+        else if (a == "--check") o.authorCheck = true;
+        else if (a == "--jitter") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            float f = std::strtof(v.c_str(), &end);
+            if (*end || !(f >= 0 && f <= 100)) { error = "--jitter needs pixels, e.g. 4"; return false; }
+            o.jitter = f;
+        } else if (a == "--runs") {
+            if (!value(v) || !ParseInt(v, n) || n < 0 || n > 1000) { error = "--runs needs a count"; return false; }
+            o.runs = (int)n;
+        } else if (a == "--strokes") { if (!value(o.strokes)) return false; }
+        else if (a == "--help" || a == "-h") {
             error = "usage: brimly [--headless] [--frames N] [--script FILE] [--record FILE] [--data-dir DIR] "
                     "[--seed N] [--size WxH] [--start-scene NAME] [--set-pref KEY=VALUE]... "
-                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--verify-levels FROM-TO]";
+                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--verify-levels FROM-TO [--jitter PX --runs N]] "
+                    "[--check-shortcuts FROM-TO] [--lint-levels FROM-TO] [--capture-previews FROM-TO] "
+                    "[--author-level N [--write|--check]]";
             return false;
         } else {
             error = "unknown option " + a;
@@ -145,6 +167,8 @@ bool Init(const Options& o) {
     g_queued.clear();
     Application::ClearQuit();
     DConsole::SetDebug(o.debug);
+    // Each boot starts as the app does: covered by the black fade.
+    SceneTransition::activeTransitionType = TransitionType::FadeToBlack;
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -230,7 +254,7 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return err.rfind("usage", 0) == 0 ? 0 : 2;
     }
-    if (!o.verifyLevels.empty()) return LevelVerifier::Main(o, argc, argv);
+    if (AuthoringTools::Requested(o)) return AuthoringTools::Run(o);
     if (!Init(o)) {
         std::fprintf(stderr, "the game could not start\n");
         return 1;

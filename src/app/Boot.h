@@ -22,6 +22,16 @@ struct Options {
     std::vector<std::pair<long, std::string>> screenshots;   // --screenshot FRAME:PATH
     bool dumpPrefs = false;
     std::string verifyLevels;      // "FROM-TO" or "" (also "all")
+    // Level tools (src/authoring), each run instead of the game.
+    std::string checkShortcuts;    // --check-shortcuts FROM-TO
+    std::string lintLevels;        // --lint-levels FROM-TO
+    std::string capturePreviews;   // --capture-previews FROM-TO
+    int authorLevel = 0;           // --author-level N
+    bool authorWrite = false;      // --write: store the found hint, star length and preview
+    bool authorCheck = false;      // --check: only check the level's existing hint
+    float jitter = 0;              // --jitter PIXELS: robustness runs move every hint point this far
+    int runs = 0;                  // --runs N: robustness runs per level
+    std::string strokes;           // --strokes FILE: candidate strokes a worker plays (one per line)
     bool debug = false;            // the debug console's log front end
 };
 

@@ -1,30 +1,33 @@
 #include "authoring/LevelVerifier.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
-#include <thread>
 
+#include "authoring/AuthoringTools.h"
+#include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LineCreator.h"
+#include "gameplay/Pump.h"
 #include "gameplay/StarSlider.h"
 #include "platform/Platform.h"
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/AssetPackage.h"
 #include "scenes/SceneTransition.h"
 
 namespace {
 std::string TempDataDir(int level, unsigned seed) {
+    static int counter = 0;
     return (std::filesystem::temp_directory_path() /
-            ("brimly-verify-" + std::to_string(getpid()) + "-" + std::to_string(level) + "-" + std::to_string(seed)))
+            ("brimly-verify-" + std::to_string(getpid()) + "-" + std::to_string(level) + "-" + std::to_string(seed) +
+             "-" + std::to_string(++counter)))
         .string();
 }
 
@@ -34,12 +37,69 @@ Vector2 ToScreenTopLeft(Vector3 world) {
     return {s.x, (float)Screen::height() - s.y};
 }
 
-bool ParseRange(const std::string& s, int& from, int& to) {
-    if (s == "all") { from = 1; to = GameManager::totalLevel; return true; }
-    if (std::sscanf(s.c_str(), "%d-%d", &from, &to) == 2) return from >= 1 && to >= from;
-    if (std::sscanf(s.c_str(), "%d", &from) == 1) { to = from; return from >= 1; }
-    return false;
-}
+// Watches a level in play and tells when its cups can no longer fill: too little water is left for them,
+// or every body has come to rest.
+class LossWatch {
+public:
+    explicit LossWatch(GameManager* gm) {
+        if (!gm) return;
+        _gm = gm;
+        for (Pump* p : gm->GetComponentsInChildren<Pump>()) _pumps.push_back(p);
+        for (Cup* c : gm->GetComponentsInChildren<Cup>()) _cups.push_back(c);
+    }
+
+    int Water() const {
+        int w = 0;
+        for (auto& c : _cups)
+            if (Cup* cup = c.get()) w += cup->face() == 2 ? Cup::kFullCount : std::min(cup->lastCount(), Cup::kFullCount);
+        return w;
+    }
+
+    /// Non-empty reason once the level cannot be won any more.
+    std::string Lost() {
+        if (!_gm || GameManager::GameStatus != GameStatus::PLAYING) return "";
+        int needed = 0;
+        for (auto& c : _cups)
+            if (Cup* cup = c.get(); cup && cup->face() != 2) needed += Cup::kFullCount;
+        if (needed == 0) return "";
+        int live = 0, pending = 0;
+        for (auto& pr : _pumps) {
+            Pump* p = pr.get();
+            if (!p) continue;
+            int children = p->transform()->childCount();
+            // A pump whose droplets were all destroyed releases again, so an empty pump counts as full.
+            pending += children == 0 ? p->AmountOfWater : std::max(0, p->AmountOfWater - children);
+            for (Transform* c : p->transform()->children())
+                if (auto* rb = c->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->simulated) ++live;
+        }
+        if (live + pending < needed) return "too little water is left";
+        // Every tenth frame: once nothing has moved for half a second, nothing will.
+        if (pending == 0 && Time::frameCount() % 10 == 0) {
+            _still = AllAtRest() ? _still + 1 : 0;
+            if (_still >= 3) return "the water came to rest";
+        }
+        return "";
+    }
+
+private:
+    bool AllAtRest() const {
+        auto slow = [](Rigidbody2D* rb) {
+            return !rb->simulated || rb->IsSleeping() ||
+                   (rb->velocity().magnitude() < 0.05f && std::fabs(rb->angularVelocity()) < 3);
+        };
+        for (Rigidbody2D* rb : _gm->GetComponentsInChildren<Rigidbody2D>())
+            if (!slow(rb)) return false;
+        if (_gm->lineCreator)
+            for (Rigidbody2D* rb : _gm->lineCreator->GetComponentsInChildren<Rigidbody2D>())
+                if (!slow(rb)) return false;
+        return true;
+    }
+
+    GameManager* _gm = nullptr;
+    std::vector<Ref<Pump>> _pumps;
+    std::vector<Ref<Cup>> _cups;
+    int _still = 0;
+};
 }  // namespace
 
 namespace LevelVerifier {
@@ -52,12 +112,27 @@ std::vector<HintFile::Line> HintStrokes(int level) {
     return out;
 }
 
+float InkOf(const std::vector<HintFile::Line>& strokes) {
+    float ink = 0;
+    for (auto& l : strokes) {
+        if (l.empty()) continue;
+        Vector3 last = l[0];
+        for (size_t i = 1; i < l.size(); ++i) {
+            float d = Vector2::Distance({last.x, last.y}, {l[i].x, l[i].y});
+            if (d <= LineCreator::kMinStep) continue;
+            ink += d;
+            last = l[i];
+        }
+    }
+    return ink;
+}
+
 Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& ro) {
     Result r;
     r.level = level;
     Boot::Options o = Boot::options();
     o.headless = true;
-    o.dataDir = TempDataDir(level, ro.seed);
+    o.dataDir = ro.keepDataDir.empty() ? TempDataDir(level, ro.seed) : ro.keepDataDir;
     std::filesystem::remove_all(o.dataDir);
     o.startScene = "MainGame";
     o.seed = ro.seed;
@@ -73,6 +148,8 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     std::mt19937 rng(ro.seed * 7919u + (unsigned)level);
     std::uniform_real_distribution<float> jitter(-ro.jitterPixels, ro.jitterPixels);
     Boot::RunFrame();  // the scene starts and lifts its cover
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    LossWatch watch(gm);
     double playStart = -1;
     // BRIMLY_VERIFY_SHOTS=DIR writes a picture of the run every half second, to look at a level being solved.
     const char* shots = std::getenv("BRIMLY_VERIFY_SHOTS");
@@ -82,6 +159,8 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
                                         std::to_string(Time::frameCount() + 1) + ".png");
         Boot::RunFrame();
         if (playStart < 0 && GameManager::GameStatus == GameStatus::PLAYING) playStart = Time::time();
+        r.water = std::max(r.water, watch.Water());
+        if (ro.onFrame) ro.onFrame();
     };
     for (auto& line : strokes) {
         for (size_t i = 0; i < line.size(); ++i) {
@@ -96,35 +175,41 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
         }
         step();
     }
-    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-    int maxFrames = (int)(ro.maxSeconds * 60);
-    for (int f = 0; f < maxFrames; ++f) {
+    // A level that no stroke started is decided at once; otherwise play until the win or the loss.
+    while (playStart >= 0) {
         if (GameManager::GameStatus == GameStatus::VICTORY) break;
         SceneTransition* t = SceneTransition::Instance();
         if (t && t->isTransition) {
             r.why = "the count-down restarted the level";
             break;
         }
+        if (ro.stopWhenLost) {
+            r.why = watch.Lost();
+            if (!r.why.empty()) break;
+        }
+        if (Time::time() - playStart >= ro.maxSeconds) {
+            r.why = "time ran out";
+            break;
+        }
         step();
     }
+    if (gm && gm->starSlider) r.ink = gm->starSlider->lengthDrawed;
+    r.seconds = playStart < 0 ? 0 : (float)(Time::time() - playStart);
     if (GameManager::GameStatus == GameStatus::VICTORY) {
         r.won = true;
-        if (gm && gm->starSlider) {
-            r.stars = gm->starSlider->starNum;
-            r.ink = gm->starSlider->lengthDrawed;
-        }
-        r.seconds = playStart < 0 ? 0 : (float)(Time::time() - playStart);
-    } else {
-        if (r.why.empty()) r.why = playStart < 0 ? "no line started play" : "time ran out";
-        if (gm && gm->starSlider) r.ink = gm->starSlider->lengthDrawed;
+        r.why.clear();
+        if (gm && gm->starSlider) r.stars = gm->starSlider->starNum;
+        for (int f = 0; f < (int)std::lround(ro.afterWinSeconds * 60); ++f) Boot::RunFrame();
+    } else if (r.why.empty()) {
+        r.why = "no line started play";
     }
     Boot::Shutdown();
-    std::filesystem::remove_all(o.dataDir);
+    if (ro.keepDataDir.empty()) std::filesystem::remove_all(o.dataDir);
     return r;
 }
 
 std::string Format(const Result& r) {
-    char buf[200];
+    char buf[240];
     if (r.won)
         std::snprintf(buf, sizeof buf, "level %d: won stars %d ink %.2f seconds %.2f", r.level, r.stars, r.ink, r.seconds);
     else
@@ -132,73 +217,59 @@ std::string Format(const Result& r) {
     return buf;
 }
 
-int Main(const Boot::Options& o, int argc, char** argv) {
-    int from = 0, to = 0;
-    if (!ParseRange(o.verifyLevels, from, to)) {
-        std::fprintf(stderr, "--verify-levels needs FROM-TO, e.g. 1-10\n");
-        return 2;
+int RobustNeeded(int runs) { return (runs * 4 + 4) / 5; }
+
+int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitterPixels, int runs) {
+    int wins = 0;
+    for (int k = 1; k <= runs; ++k) {
+        RunOptions ro;
+        ro.seed = (unsigned)k;
+        ro.jitterPixels = jitterPixels;
+        wins += Play(level, strokes, ro).won;
+        if (wins + (runs - k) < RobustNeeded(runs)) break;  // it cannot pass any more
     }
-    Debug::SetEcho(false);
-    if (from == to) {
-        // One level in this process; the package is opened by the boot.
-        AssetPackage::Open(o.assets.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path().string() +
-                                                  "/brimly.assets"
-                                            : o.assets);
-        Result r = Play(from, HintStrokes(from), RunOptions{o.seed, 0, 40});
-        std::printf("%s\n", Format(r).c_str());
-        std::fflush(stdout);
-        return r.won ? 0 : 1;
-    }
-    // Several levels: one worker process per level, as many at once as there are cores.
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
-    if (const char* j = std::getenv("BRIMLY_JOBS")) jobs = std::max(1, std::atoi(j));
-    std::map<int, std::string> lines;
-    std::map<pid_t, std::pair<int, int>> running;  // pid → (level, read end)
-    int next = from, failures = 0;
-    auto launch = [&](int level) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        pid_t pid = fork();
-        if (pid == 0) {
-            dup2(fds[1], 1);
-            close(fds[0]);
-            close(fds[1]);
-            std::vector<std::string> args = {"/proc/self/exe", "--headless", "--verify-levels", std::to_string(level),
-                                             "--seed", std::to_string(o.seed)};
-            if (!o.assets.empty()) { args.push_back("--assets"); args.push_back(o.assets); }
-            std::vector<char*> av;
-            for (auto& a : args) av.push_back(a.data());
-            av.push_back(nullptr);
-            execv("/proc/self/exe", av.data());
-            _exit(127);
+    return wins;
+}
+
+int Main(const Boot::Options& o) {
+    auto one = [&](int level) {
+        auto hint = HintStrokes(level);
+        if (hint.empty()) {
+            std::printf("level %d: no hint file\n", level);
+            return 1;
         }
-        close(fds[1]);
-        running[pid] = {level, fds[0]};
-        return true;
+        RunOptions ro;
+        ro.seed = o.seed;
+        Result r = Play(level, hint, ro);
+        std::string line = Format(r);
+        bool ok = r.won && r.stars == 3;
+        if (r.won && r.stars < 3) line += " (fewer than 3 stars)";
+        if (o.runs > 0) {
+            int wins = RobustWins(level, hint, o.jitter, o.runs);
+            line += " robust " + std::to_string(wins) + "/" + std::to_string(o.runs);
+            if (wins < RobustNeeded(o.runs)) {
+                line += " (needs " + std::to_string(RobustNeeded(o.runs)) + ")";
+                ok = false;
+            }
+        }
+        std::printf("%s\n", line.c_str());
+        return ok ? 0 : 1;
     };
-    (void)argc;
-    (void)argv;
-    while (next <= to || !running.empty()) {
-        while (next <= to && running.size() < jobs) launch(next++);
-        int status = 0;
-        pid_t pid = wait(&status);
-        if (pid < 0) break;
-        auto it = running.find(pid);
-        if (it == running.end()) continue;
-        auto [level, fd] = it->second;
-        std::string out;
-        char buf[512];
-        ssize_t n;
-        while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, n);
-        close(fd);
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        if (out.empty()) out = "level " + std::to_string(level) + ": lost (the worker failed)";
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
-        lines[level] = out;
-        running.erase(it);
-    }
-    for (auto& [l, s] : lines) std::printf("%s\n", s.c_str());
-    std::printf("%d of %d levels won\n", (int)lines.size() - failures, (int)lines.size());
-    return failures == 0 ? 0 : 1;
+    auto table = [&](const std::vector<std::string>& lines) {
+        std::printf("\n%-6s %6s %5s %7s %7s\n", "level", "ink", "stars", "seconds", "robust");
+        for (auto& l : lines) {
+            bool played = l.find(": won") != std::string::npos || l.find(": lost") != std::string::npos;
+            int level = (int)AuthoringTools::FieldAfter(l, "level");
+            if (level < 1 || !played) continue;
+            float ink = AuthoringTools::FieldAfter(l, "ink"), secs = AuthoringTools::FieldAfter(l, "seconds");
+            int stars = (int)AuthoringTools::FieldAfter(l, "stars", 0);
+            auto at = l.find("robust ");
+            std::string robust = at == std::string::npos ? "-" : l.substr(at + 7, l.find(' ', at + 7) - at - 7);
+            char sec[16] = "-";
+            if (secs >= 0) std::snprintf(sec, sizeof sec, "%.2f", secs);
+            std::printf("%-6d %6.2f %5d %7s %7s\n", level, ink, stars, sec, robust.c_str());
+        }
+    };
+    return AuthoringTools::ForEachLevel(o, "--verify-levels", o.verifyLevels, "verify", one, table);
 }
 }  // namespace LevelVerifier

@@ -1,5 +1,6 @@
 #pragma once
 /// Plays levels headless by drawing strokes (their hint lines, or others) and reports each result.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,19 @@ struct Result {
     bool won = false;
     int stars = 0;
     float ink = 0;      // world units drawn
-    float seconds = 0;  // game time from the first finished line to victory
+    float seconds = 0;  // game time from the first finished line to the end of the run
+    int water = 0;      // most droplets the cups held at once (at most a full cup's worth each)
     std::string why;    // for a lost level
 };
 
 struct RunOptions {
     unsigned seed = 1;
-    float jitterPixels = 0;  // each point moved by up to this many screen pixels (seeded)
-    float maxSeconds = 40;   // game time before a level counts as lost
+    float jitterPixels = 0;     // each point moved by up to this many screen pixels (seeded)
+    float maxSeconds = 40;      // game time after play starts before a level counts as lost
+    bool stopWhenLost = true;   // end the run once the cups cannot fill any more
+    float afterWinSeconds = 0;  // keep playing after the win (the victory picture is taken 0.12 s in)
+    std::string keepDataDir;    // the run's data folder, left in place afterwards; empty: a temporary one
+    std::function<void()> onFrame;  // after every frame of play (the scene is live)
 };
 
 /// Plays one level from a fresh store by drawing strokes (world points): pressed at the first point,
@@ -27,7 +33,15 @@ struct RunOptions {
 Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& o);
 /// The level's packaged hint lines (empty lines dropped).
 std::vector<HintFile::Line> HintStrokes(int level);
+/// Ink of strokes as the line drawer counts it: a segment is taken once the pointer is a minimum step away.
+float InkOf(const std::vector<HintFile::Line>& strokes);
 std::string Format(const Result& r);
-/// --verify-levels: every level of the range in parallel worker processes; non-zero when one is lost.
-int Main(const Boot::Options& o, int argc, char** argv);
+/// Wins of a robustness test: the strokes with every point jittered, seeds 1..runs (it stops early once it
+/// cannot pass).
+int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitterPixels, int runs);
+/// Wins a robustness test needs: four in five.
+int RobustNeeded(int runs);
+/// --verify-levels: every level of the range in parallel worker processes; non-zero when one is lost, won
+/// with fewer than three stars, or (with --runs) not robust.
+int Main(const Boot::Options& o);
 }  // namespace LevelVerifier

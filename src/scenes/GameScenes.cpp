@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneTransition.h"
+#include "screen/ViewFitter.h"
 #include "ui/UiFactory.h"
 
 namespace GameScenes {
@@ -32,6 +33,7 @@ GameObject* MakeMainCamera(const char* name) {
     auto* cam = g->AddComponent<Camera>();
     cam->orthographicSize = 9.6f;
     cam->backgroundColor = Color{0.96f, 0.93f, 0.86f, 1};
+    g->AddComponent<ViewFitter>();
     return g;
 }
 

@@ -51,6 +51,8 @@ struct FitBoard : Component {
         float s = std::round((hi.x - lo.x) / kBoardWidth * 1000) / 1000;
         transform()->SetPosition({snap((lo.x + hi.x) / 2), snap((lo.y + hi.y) / 2), 0});
         transform()->SetLocalScale({s, s, 1});
+        // A hair of rotation keeps the software renderer off its rectangle-copy path, which draws this
+        // picture wrapped around at its right edge.
         transform()->SetLocalRotation(0.01f);
     }
 };

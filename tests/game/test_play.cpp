@@ -18,6 +18,7 @@
 #include "platform/image/Image.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/VictoryManager.h"
+#include "screen/ViewFitter.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -135,9 +136,16 @@ TEST(PlaySceneTest, ATapOrATooShortStrokeLeavesNoLineAndDoesNotStartPlay) {
 TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
     TestHost host(PlayAt(1));
     host.Step();
-    // Level 1's floor slab under the cup lies at x 1.4..3.8, y -4.9..-4.6; draw into it from the left.
+    // A wall standing across the stroke's way at x = 1.5, low in the view where no level object lies.
+    LevelObject wall;
+    wall.type = "wall";
+    wall.pos = {1.5f, -8.0f};
+    wall.size = {2.0f, 0.3f};
+    wall.rotation = 90;
+    Prefabs::BuildLevelObject(wall, GM()->transform());
+    host.Step();
     std::vector<Vector2> pts;
-    for (float x = -1.0f; x <= 2.6f; x += 0.3f) pts.push_back({x, -4.75f});
+    for (float x = -1.0f; x <= 2.6f; x += 0.3f) pts.push_back({x, -8.0f});
     for (size_t i = 0; i < pts.size(); ++i) {
         if (i == 0) host.Down(TestHost::ScreenOf(pts[i]));
         else host.Move(TestHost::ScreenOf(pts[i]));
@@ -146,8 +154,8 @@ TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
     LineRenderer* preview = GM()->lineCreator->preview();
     EXPECT_TRUE(preview->enabled());
     auto* line = GM()->lineCreator->activeLine->GetComponent<LineRenderer>();
-    EXPECT_LT(line->GetPosition(line->positionCount() - 1).x, 1.4f);
-    host.Move(TestHost::ScreenOf({0.5f, -3.5f}));  // back to a free direction
+    EXPECT_LT(line->GetPosition(line->positionCount() - 1).x, 1.35f);
+    host.Move(TestHost::ScreenOf({0.9f, -6.5f}));  // back to a free direction
     host.Step();
     EXPECT_FALSE(preview->enabled());
 }
@@ -296,4 +304,23 @@ TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
     EXPECT_FLOAT_EQ(l[0][0].x, 1.5f);
     EXPECT_FLOAT_EQ(l[0][0].y, -2);
     EXPECT_FLOAT_EQ(l[0][1].y, 4.25f);
+}
+
+TEST(PlaySceneTest, AStoredLevelOutsideTheListFallsBackToLevelOne) {
+    for (const char* level : {"0", "500", "-3"}) {
+        TestHost::Options o;
+        o.startScene = "MainGame";
+        o.prefs = {{"curLevel", level}};
+        TestHost host(o);
+        host.Step();
+        EXPECT_EQ(GM()->builtLevel(), 1) << level;
+        EXPECT_TRUE(host.LogContains("cannot be built; playing level 1"));
+        EXPECT_GT(GM()->GetComponentsInChildren<Cup>().size(), 0u);
+    }
+}
+
+TEST(ViewFitterTest, ThePlayAreaStaysWholeOnEveryScreenShape) {
+    struct Case { float w, h, size; };
+    const Case cases[] = {{1080, 1920, 9.6f}, {1080, 2339, 5.4f * 2339 / 1080}, {1440, 1920, 9.6f}, {720, 1280, 9.6f}};
+    for (const Case& c : cases) EXPECT_NEAR(ViewFitter::SizeFor(c.w / c.h), c.size, 1e-4) << c.w << "x" << c.h;
 }

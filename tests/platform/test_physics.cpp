@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, RaycastReturnsTheClosestHitAndSkipsMaskedLayersAndTriggers) 
     Box("masked", {4, 0}, {1, 4}, nullptr, line);
     GameObject* trigger = Box("trigger", {2, 0}, {1, 4});
     trigger->GetComponent<Collider2D>()->isTrigger = true;
-    Frame();  // the trigger flag is picked up before the step
+    Frame();
 
     RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 20, ~(1 << line));
     ASSERT_TRUE(hit);
@@ -99,7 +99,7 @@ TEST_F(PhysicsTest, OverlapQueriesFindContainedPointsAndCapAtTheBuffer) {
     int liquid = LayerMask::NameToLayer("Liquid");
     for (int i = 0; i < 8; ++i) Box("drop" + std::to_string(i), {-0.7f + 0.2f * (float)i, 0}, {0.1f, 0.1f}, nullptr, liquid);
     Box("outside", {5, 0}, {1, 1});
-    Frame();
+    // No step yet: settings given right after AddComponent already count for queries.
 
     Collider2D* buf[16];
     ContactFilter2D filter;

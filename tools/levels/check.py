@@ -34,15 +34,19 @@ def pack(levels, hints, work):
         make_levels.write_level(os.path.join(src, "levels", f"level{n}.json"), lvl)
     for n, h in hints.items():
         write_hint(os.path.join(src, "hints", f"hint{n}.txt"), h)
-    out = os.path.join(work, "pkg.assets")
+    # The verifier builds levels from the package beside its binary (it does not pass --assets on),
+    # so each check plays a private copy of the binary with its package beside it.
+    shutil.copy2(os.path.join(BUILD, "brimly"), os.path.join(work, "brimly"))
+    out = os.path.join(work, "brimly.assets")
     subprocess.run([os.path.join(BUILD, "brimly_pack"), out, src, os.path.join(BUILD, "generated_assets")],
                    check=True, stdout=subprocess.DEVNULL)
     return out
 
 
 def run(pkg, a, b, seed=1, env=None):
-    r = subprocess.run([os.path.join(BUILD, "brimly"), "--headless", "--verify-levels", f"{a}-{b}" if a != b else str(a),
-                        "--seed", str(seed), "--assets", pkg], capture_output=True, text=True, env=env)
+    exe = os.path.join(os.path.dirname(pkg), "brimly")
+    r = subprocess.run([exe, "--headless", "--verify-levels", f"{a}-{b}" if a != b else str(a),
+                        "--seed", str(seed)], capture_output=True, text=True, env=env)
     res = {}
     for line in r.stdout.splitlines():
         m = re.match(r"level (\d+): (.*)", line)

@@ -68,6 +68,7 @@ class Level:
         self.slab(cx, floor_y, floor_w)
         self.add({"type": "cup", "pos": [rnd(cx), rnd(floor_y + CUP_BOTTOM + 0.01)]})
         if funnel:
+            fw = min(fw, 5.1 - abs(cx) - 0.6)
             top = floor_y + CUP_BOTTOM + 0.01 + CUP_RIM
             for s in (-1, 1):
                 self.wall((cx + s * (0.5 + fw), top + 0.3 + fw * 0.9), (cx + s * 0.5, top + 0.3), 0.2)
@@ -133,12 +134,335 @@ def level1():
     return lv
 
 
-HAND = {1: level1}
+def level2():
+    lv = Level("Backstop", "a wall that stops a stream")
+    lv.pump(-3.6, 5.0, 60)
+    lv.wall((-4.4, 3.4), (-1.2, 1.6))
+    cx, fl = 1.0, -4.2
+    lv.cup(cx, fl)
+    r = lv.rim(cx, fl)
+    lv.line((cx - 0.25, r - 1.55), (cx + 0.95, r + 1.7))
+    return lv
+
+
+def level3():
+    lv = Level("Share the rain", "two cups")
+    lv.pump(-1.3, 5.0, 60)
+    lv.pump(1.3, 5.0, 60)
+    lv.ramp((-2.7, 1.2), (0, 2.2), pegs=(0.25,))
+    lv.peg(0, 2.2 - 0.37, 0.2)
+    lv.ramp((0, 2.2), (2.7, 1.2), pegs=(0.75,))
+    lv.strokes = [lv.strokes[0] + lv.strokes[1][1:]]
+    lv.cup(-3.7, -3.5, funnel=True, fw=1.0)
+    lv.cup(3.7, -3.5, funnel=True, fw=1.0)
+    return lv
+
+
+def level4():
+    lv = Level("Hot plate", "a heat plate to avoid")
+    lv.pump(-1.0, 5.0, 60)
+    lv.slab(-1.0, -5.0, 2.6)
+    lv.heat(-1.0, -4.8, 2.4, 0.4)
+    lv.ramp((-1.6, 1.4), (2.0, 0.0))
+    lv.cup(3.4, -4.2, funnel=True, fw=0.8)
+    return lv
+
+
+def level5():
+    lv = Level("Look out below", "a falling block")
+    lv.pump(-3.2, 5.0, 60)
+    lv.obstacle(-0.4, 0.6, 1.0, 1.0)
+    lv.slab(-0.4, -2.6, 1.8)
+    lv.ramp((-3.7, 2.6), (0.9, 1.5))
+    lv.cup(2.6, -4.4, funnel=True)
+    return lv
+
+
+def level6():
+    lv = Level("Sideways tap", "a rotated pump")
+    lv.wall((0, 4.3), (0, -0.6), 0.3)
+    lv.pump(0.3, 4.75, 60, rot=90)
+    lv.ramp((2.9, -1.0), (-2.0, -2.4), pegs=(0.2, 0.85))
+    lv.cup(-3.5, -6.3, funnel=True, fw=0.9)
+    return lv
+
+
+def level7():
+    lv = Level("Keyhole", "a narrow gap")
+    lv.pump(-3.2, 5.0, 60)
+    lv.wall((0, 5.3), (0, 1.35), 0.25)
+    lv.wall((0, 0.3), (0, -3.2), 0.25)
+    lv.line((-3.7, 1.95), (1.7, 0.05))
+    lv.peg(-2.55, 1.55 - 0.37, 0.2)
+    lv.cup(3.2, -4.6, funnel=True, fw=0.9)
+    return lv
+
+
+def level8():
+    lv = Level("Pinball", "pegs that scatter the stream")
+    lv.pump(-2.0, 5.2, 60)
+    for i, row in enumerate([[-2.0], [-2.6, -1.4], [-3.2, -2.0, -0.8]]):
+        for x in row:
+            lv.peg(x + (0.1 if i == 1 else 0), 3.9 - i * 0.75, 0.2)
+    lv.ramp((-4.6, 1.0), (0.9, -1.0), pegs=(0.2, 0.8))
+    lv.cup(2.7, -5.0, funnel=True)
+    return lv
+
+
+def level9():
+    lv = Level("Mind the gap", "a bridge between two ledges")
+    lv.pump(-2.6, 5.0, 60)
+    lv.wall((-4.9, 2.9), (-1.6, 1.8), 0.3)
+    lv.wall((-4.9, 2.9), (-4.9, 3.6), 0.25)
+    lv.wall((1.2, 0.867), (3.4, 0.133), 0.3)
+    lv.line((-3.2, 2.663), (2.6, 0.73))
+    lv.cup(4.1, -3.6)
+    lv.wall((5.0, 0.6), (5.0, -2.6), 0.25)
+    return lv
+
+
+def level10():
+    lv = Level("Grand tour", "heat, a narrow gap and two cups")
+    lv.pump(-4.3, 5.1, 70)
+    lv.slab(-4.3, -5.2, 1.6)
+    lv.heat(-4.3, -5.0, 1.4, 0.4)
+    lv.wall((-2.6, 5.3), (-2.6, 2.3), 0.25)
+    lv.wall((-2.6, 1.3), (-2.6, -2.5), 0.25)
+    lv.line((-4.8, 2.6), (-1.4, 1.2))
+    lv.peg(-4.1, 2.31 - 0.37, 0.2)
+    lv.cup(-0.6, -4.0, funnel=True, fw=0.8)
+    lv.pump(2.4, 5.1, 60)
+    lv.slab(2.4, -1.8, 1.4)
+    lv.heat(2.4, -1.6, 1.2, 0.4)
+    lv.ramp((1.4, 1.62), (3.3, 0.9), pegs=(0.3, 0.8))
+    lv.cup(4.1, -5.2, funnel=True, fw=0.5)
+    lv.wall((5.1, 1.2), (5.1, -2.4), 0.25)
+    return lv
+
+
+HAND = {n: globals()[f"level{n}"] for n in range(1, 11)}
 
 
 # ---------------------------------------------------------------- families for 11-100
 
-FAMILIES = []
+def U(rng, a, b):
+    return rng.uniform(a, b)
+
+
+def maybe_mirror(lv, rng):
+    return mirror(lv) if rng.random() < 0.5 else lv
+
+
+NAMES = {
+    "ramp": ["Down the slide", "Gentle slope", "Long way down", "Water chute", "Steady pour", "Slip and slide",
+             "Easy does it", "Over the hill", "Downhill run", "Rolling river"],
+    "stop": ["Catch it", "Backboard", "Splash guard", "Bank shot", "Straw", "Stop right there", "Leaning post",
+             "Safety net", "Rebound", "Full stop"],
+    "two": ["Fair share", "Twin cups", "Half and half", "Split decision", "Both sides", "Rooftop", "Even pour",
+            "Side by side", "Two thirsty cups", "Double up"],
+    "heat": ["Too hot", "Steam bath", "Hot floor", "Kettle", "Sizzle", "Mind the stove", "Warm feet", "Boiling point",
+             "Fire walk", "Dodge the heat"],
+    "block": ["Heads up", "Falling rock", "Drop zone", "Timber", "Crate drop", "Mind your head", "Clear the way",
+              "Under pressure", "Block party", "Rockfall"],
+    "turn": ["Side spout", "Crooked tap", "Turned around", "Sidestep", "Wrong way tap", "Over the wall",
+             "Tipped tap", "Round the bend", "Angle of attack", "Bent spout"],
+    "gap": ["Mail slot", "Needle eye", "Tight squeeze", "Letterbox", "Through the crack", "Small window",
+            "Slot machine", "Pinhole", "Narrow pass", "Thread it"],
+    "pegs": ["Bouncy pegs", "Pachinko", "Scatter", "Rain drops", "Peg forest", "Plinko", "Ricochet", "Bumper cars",
+             "Spray", "Pinball wizard"],
+    "bridge": ["Span it", "Over the gap", "Plank", "Footbridge", "Crossing", "Missing piece", "Gap jump",
+               "Bridge builder", "Stepping over", "Connect the dots"],
+    "combo": ["Everything at once", "Grand finale", "Obstacle course", "Double trouble", "Master plumber",
+              "The long road", "Gauntlet", "Waterworks", "Full house", "Last drop"],
+}
+
+
+def fam_ramp(n, d, rng):
+    lv = Level(NAMES["ramp"][(n - 11) // 10], "ramp")
+    span = 3.0 + 2.6 * d + U(rng, -0.3, 0.3)
+    slope = U(rng, 0.26, 0.42)
+    ex = U(rng, 0.8, 1.8)
+    px = ex - span
+    ya = U(rng, 1.2, 2.6)
+    yb = ya - span * slope
+    r = U(rng, 0.17, 0.24)
+    lv.pump(px, U(rng, 4.6, 5.2), 60)
+    lv.ramp((px - 0.5, ya), (ex, yb), r=r)
+    fw = U(rng, 0.8, 1.0)
+    top = yb - U(rng, 1.1, 1.8)
+    cx = ex + 1.75
+    lv.cup(cx, top - 0.3 - fw * 0.9 - 2.14, funnel=True, fw=fw)
+    return maybe_mirror(lv, rng)
+
+
+def fam_stop(n, d, rng):
+    lv = Level(NAMES["stop"][(n - 11) // 10], "wall")
+    ys = U(rng, 3.0, 3.8)
+    x2 = U(rng, -1.6, -0.9)
+    lv.pump(-3.6 + U(rng, -0.3, 0.3), ys + 1.6, 60)
+    lv.wall((-4.4, ys), (x2, ys - U(rng, 1.5, 2.1)))
+    cx = x2 + U(rng, 2.0, 2.4) + 0.6 * d
+    fl = U(rng, -4.6, -3.6)
+    lv.cup(cx, fl)
+    rm = lv.rim(cx, fl)
+    lv.line((cx - 0.25, rm - 1.55), (cx + 0.95, rm + 1.7))
+    if d > 0.4:
+        hx = min(cx + 2.3, 4.3)
+        hw = min(1.6, 2 * (5.05 - hx))
+        lv.slab(hx, fl - 0.6, hw + 0.2)
+        lv.heat(hx, fl - 0.4, hw, 0.4)
+    return maybe_mirror(lv, rng)
+
+
+def fam_two(n, d, rng):
+    lv = Level(NAMES["two"][(n - 11) // 10], "two cups")
+    sh = U(rng, -0.4, 0.4)
+    ap = U(rng, 1.8, 2.6)
+    ex = U(rng, 2.5, 2.8)
+    drop = U(rng, 0.8, 1.2)
+    pw = U(rng, 1.1, 1.5)
+    lv.pump(sh - pw, 5.0, 60)
+    lv.pump(sh + pw, 5.0, 60)
+    lv.ramp((sh - ex, ap - drop), (sh, ap), pegs=(0.25,))
+    lv.peg(sh, ap - 0.37, 0.2)
+    lv.ramp((sh, ap), (sh + ex, ap - drop), pegs=(0.75,))
+    lv.strokes = [lv.strokes[0] + lv.strokes[1][1:]]
+    fl = ap - drop - U(rng, 1.4, 1.9) - 3.45
+    lv.cup(sh - 3.7 + 0.2 * abs(sh), fl, funnel=True, fw=1.0 - 0.3 * abs(sh))
+    lv.cup(sh + 3.7 - 0.2 * abs(sh), fl, funnel=True, fw=1.0 - 0.3 * abs(sh))
+    if d > 0.3:
+        lv.slab(sh, fl - 0.2, 1.8)
+        lv.heat(sh, fl, 1.6, 0.4)
+    return lv
+
+
+def fam_heat(n, d, rng):
+    lv = Level(NAMES["heat"][(n - 11) // 10], "heat plate")
+    px = U(rng, -1.6, -0.4) - 1.2 * d
+    span = U(rng, 3.2, 3.8) + 0.8 * d
+    ya = U(rng, 0.8, 2.0)
+    yb = ya - span * U(rng, 0.3, 0.4)
+    lv.pump(px, 5.0, 60)
+    lv.slab(px, -5.0, 2.6)
+    lv.heat(px, -4.8, 2.4, 0.4)
+    lv.ramp((px - 0.6, ya), (px + span - 0.6, yb))
+    ex = px + span - 0.6
+    fw = 0.8 - 0.2 * d
+    lv.cup(ex + 1.45, yb - 1.3 - 0.3 - fw * 0.9 - 2.14, funnel=True, fw=fw)
+    if d > 0.45:
+        lv.heat(ex + 0.4, yb - 2.4 + 0.1, 0.8, 0.3)
+    return maybe_mirror(lv, rng)
+
+
+def fam_block(n, d, rng):
+    lv = Level(NAMES["block"][(n - 11) // 10], "moving obstacle")
+    px = U(rng, -3.6, -2.8)
+    ya = U(rng, 2.3, 3.0)
+    ex = U(rng, 0.7, 1.2)
+    yb = ya - U(rng, 0.9, 1.3)
+    lv.pump(px, 5.0, 60)
+    bs = U(rng, 0.8, 1.1)
+    bx = U(rng, -1.0, -0.2)
+    yl = ya + (yb - ya) * (bx - px + 0.5) / (ex - px + 0.5)
+    lv.obstacle(bx, yl - 0.6 - bs / 2, bs, bs, U(rng, -15, 15))
+    lv.slab(bx, U(rng, -3.2, -2.2), 1.8)
+    lv.ramp((px - 0.5, ya), (ex, yb))
+    lv.cup(ex + 1.7, yb - 1.4 - 1.2 - 2.14, funnel=True)
+    return maybe_mirror(lv, rng)
+
+
+def fam_turn(n, d, rng):
+    lv = Level(NAMES["turn"][(n - 11) // 10], "rotated pump")
+    wx = U(rng, -0.6, 0.6)
+    wb = U(rng, -1.0, 0.2)
+    lv.wall((wx, 4.3), (wx, wb), 0.3)
+    lv.pump(wx + 0.3, 4.75, 60, rot=U(rng, 80, 100))
+    y1 = wb - 0.45
+    y2 = y1 - U(rng, 1.2, 1.6)
+    x2 = wx - U(rng, 2.0, 2.4)
+    lv.ramp((wx + 2.9, y1), (x2, y2), pegs=(0.2, 0.85))
+    fw = 0.9
+    lv.cup(x2 - 1.5, y2 - 1.3 - 0.3 - fw * 0.9 - 2.14, funnel=True, fw=fw)
+    return maybe_mirror(lv, rng)
+
+
+def fam_gap(n, d, rng):
+    lv = Level(NAMES["gap"][(n - 11) // 10], "narrow gap")
+    px = U(rng, -3.6, -3.0)
+    wx = U(rng, -0.4, 0.4)
+    ya = U(rng, 1.6, 2.4)
+    x2 = wx + 1.7
+    yb = ya - (x2 - px + 0.5) * U(rng, 0.3, 0.38)
+    yw = ya + (yb - ya) * (wx - px + 0.5) / (x2 - px + 0.5)
+    hi = 0.65 - 0.2 * d
+    lv.pump(px, 5.0, 60)
+    lv.wall((wx, 5.3), (wx, yw + hi), 0.25)
+    lv.wall((wx, yw - 0.4), (wx, yw - 3.6), 0.25)
+    lv.line((px - 0.5, ya), (x2, yb))
+    lv.peg(px + 0.65, ya - 0.37 - 0.35 * 1.15, 0.2)
+    lv.cup(x2 + 1.5, yb - 1.2 - 1.1 - 2.14, funnel=True, fw=0.9)
+    return maybe_mirror(lv, rng)
+
+
+def fam_pegs(n, d, rng):
+    lv = Level(NAMES["pegs"][(n - 11) // 10], "pegs")
+    px = U(rng, -2.4, -1.6)
+    lv.pump(px, 5.2, 60)
+    rows = 3 + (d > 0.5)
+    for i in range(rows):
+        for j in range(i + 1):
+            lv.peg(px + (j - i / 2) * 1.2 + (0.1 if i % 2 else 0), 3.9 - i * 0.75, U(rng, 0.17, 0.22))
+    top = 3.9 - (rows - 1) * 0.75 - 1.2
+    x1 = px - 0.6 * rows - 0.5
+    ex = px + U(rng, 2.8, 3.2)
+    yb = top - (ex - x1) * U(rng, 0.3, 0.38)
+    lv.ramp((x1, top), (ex, yb), pegs=(0.2, 0.8))
+    lv.cup(ex + 1.8, yb - 1.3 - 1.2 - 2.14, funnel=True)
+    return maybe_mirror(lv, rng)
+
+
+def fam_bridge(n, d, rng):
+    lv = Level(NAMES["bridge"][(n - 11) // 10], "bridge")
+    y0 = U(rng, 2.4, 3.2)
+    k = U(rng, 0.3, 0.36)
+    g1 = U(rng, -1.9, -1.4)
+    g2 = g1 + 2.6 + 0.6 * d
+    ledge = lambda x: y0 - (x + 4.9) * k
+    lv.pump(-2.6 + U(rng, -0.3, 0.3), 5.0, 60)
+    lv.wall((-4.9, ledge(-4.9)), (g1, ledge(g1)), 0.3)
+    lv.wall((-4.9, ledge(-4.9)), (-4.9, ledge(-4.9) + 0.7), 0.25)
+    lv.wall((g2, ledge(g2)), (3.4, ledge(3.4)), 0.3)
+    off = 0.05 + 0.12 + 0.15 / math.cos(math.atan(k))
+    lv.line((g1 - 1.5, ledge(g1 - 1.5) + off), (g2 + 1.4, ledge(g2 + 1.4) + off))
+    lv.cup(4.1, ledge(3.4) - 4.5)
+    lv.wall((5.0, ledge(3.4) + 0.5), (5.0, ledge(3.4) - 3.7), 0.25)
+    return lv
+
+
+def fam_combo(n, d, rng):
+    lv = Level(NAMES["combo"][(n - 11) // 10], "combination")
+    lv.pump(-4.3, 5.1, 70)
+    lv.slab(-4.3, -5.2, 1.6)
+    lv.heat(-4.3, -5.0, 1.4, 0.4)
+    ys = U(rng, -0.3, 0.3)
+    lv.wall((-2.6, 5.3), (-2.6, 2.3 + ys), 0.25)
+    lv.wall((-2.6, 1.3 + ys), (-2.6, -2.5), 0.25)
+    lv.line((-4.8, 2.6 + ys), (-1.4, 1.2 + ys))
+    lv.peg(-4.1, 2.31 + ys - 0.37, 0.2)
+    lv.cup(-0.6, -4.0 + ys, funnel=True, fw=0.8)
+    bx = U(rng, 2.1, 2.6)
+    lv.pump(bx, 5.1, 60)
+    lv.slab(bx, -1.8, 1.4)
+    lv.heat(bx, -1.6, 1.2, 0.4)
+    lv.ramp((bx - 1.0, 1.62), (bx + 0.9, 0.9), pegs=(0.3, 0.8))
+    lv.cup(4.1, -5.2, funnel=True, fw=0.5)
+    lv.wall((5.1, 1.2), (5.1, -2.4), 0.25)
+    return maybe_mirror(lv, rng)
+
+
+FAMILIES = [fam_ramp, fam_stop, fam_two, fam_heat, fam_block, fam_turn, fam_gap, fam_pegs, fam_bridge, fam_combo]
+# Seed bumps for levels whose first draw did not play well (found by tools/levels/check.py).
+BUMP = {}
 
 
 def build_all():
@@ -150,7 +474,7 @@ def build_all():
         if not FAMILIES:
             break
         fam = FAMILIES[(n - 11) % len(FAMILIES)]
-        lv = fam(n, (n - 11) / 89, random.Random(n))
+        lv = fam(n, (n - 11) / 89, random.Random(n * 1000 + BUMP.get(n, 0)))
         levels[n], hints[n] = lv.data(n), lv.strokes
     return levels, hints
 

@@ -35,6 +35,6 @@ void RequestDraw();
 bool drawingThisFrame();
 /// Maximum fixed steps per frame.
 constexpr int kMaxStepsPerFrame = 4;
-/// Shuts every system down and empties the world (tests, app end).
+/// Empties the world, the routines and the tweens, and starts time again (tests, app end); systems stay registered.
 void Reset();
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/image/Image.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <string>
 
@@ -33,9 +35,12 @@ Image::Image(int width, int height, Color fill) {
     }
     _width = width;
     _height = height;
-    _pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    _pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);  // zero: transparent black
     const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    for (size_t i = 0; i < _pixels.size(); ++i) _pixels[i] = px[i % 4];
+    if (px[0] == 0 && px[1] == 0 && px[2] == 0 && px[3] == 0) return;
+    uint32_t word;
+    std::memcpy(&word, px, 4);
+    for (size_t i = 0; i < _pixels.size(); i += 4) std::memcpy(&_pixels[i], &word, 4);
 }
 
 Color Image::GetPixel(int x, int y) const {

@@ -104,13 +104,13 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         Debug::LogWarning("Physics2D::Raycast: origin, direction or distance is not a number; nothing hit");
         return none;
     }
+    distance = std::min(distance, kMaxRayDistance);
+    if (!(distance > 0)) return none;  // a ray of no length hits nothing
     Vector2 d = direction.normalized();
     if (d.x == 0 && d.y == 0) {
         Debug::LogWarning("Physics2D::Raycast: zero direction; nothing hit");
         return none;
     }
-    distance = std::min(distance, kMaxRayDistance);
-    if (!(distance > 0)) return none;
     b2Vec2 p1(origin.x, origin.y), p2(origin.x + d.x * distance, origin.y + d.y * distance);
     if (!((p2 - p1).LengthSquared() > 0.0f)) return none;  // too short to register at this distance from 0
     s.FlushPending();

@@ -71,6 +71,7 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
                          v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
                          v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y;
     g_scratch.assign(v, v + 4);
+    if (native) SDL_SetTextureBlendMode(native, tex->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Submit(r, native, g_scratch, kIdx, 6, upright);
 }
 

@@ -88,7 +88,12 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    return std::make_shared<Texture>(t, image.Width(), image.Height());
+    auto tex = std::make_shared<Texture>(t, image.Width(), image.Height());
+    bool opaque = true;
+    const auto& px = image.Data();
+    for (size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+    tex->SetOpaque(opaque);
+    return tex;
 }
 
 bool Texture::Update(const Image& image) {

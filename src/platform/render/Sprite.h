@@ -19,6 +19,9 @@ public:
     int width() const { return _w; }
     int height() const { return _h; }
     SDL_Texture* native() const { return _tex; }
+    /// Every pixel fully opaque: drawn without blending when its tint is opaque too (much cheaper in software).
+    bool opaque() const { return _opaque; }
+    void SetOpaque(bool o) { _opaque = o; }
 
     /// Takes ownership of a native texture of w × h pixels.
     Texture(SDL_Texture* t, int w, int h);
@@ -32,6 +35,7 @@ public:
 private:
     SDL_Texture* _tex = nullptr;
     int _w = 0, _h = 0;
+    bool _opaque = false;
 };
 
 /// A region of a texture drawn at pixelsPerUnit image pixels per world unit around its pivot.

@@ -1,0 +1,143 @@
+#include "authoring/AuthoringTools.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "authoring/LevelAuthor.h"
+#include "authoring/LevelLinter.h"
+#include "authoring/LevelVerifier.h"
+#include "authoring/PreviewWriter.h"
+#include "authoring/ShortcutCheck.h"
+#include "authoring/WorkerPool.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelFormat.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AssetPackage.h"
+
+namespace AuthoringTools {
+bool Requested(const Boot::Options& o) {
+    return !o.verifyLevels.empty() || !o.checkShortcuts.empty() || !o.lintLevels.empty() ||
+           !o.capturePreviews.empty() || o.authorLevel > 0;
+}
+
+int Run(const Boot::Options& o) {
+    // Tool output is the result lines; the game's own log stays quiet unless --debug asks for it.
+    Debug::SetEcho(o.debug);
+    if (!OpenPackage(o)) {
+        std::fprintf(stderr, "the asset package cannot be opened\n");
+        return 2;
+    }
+    if (!o.verifyLevels.empty()) return LevelVerifier::Main(o);
+    if (!o.checkShortcuts.empty()) return ShortcutCheck::Main(o);
+    if (!o.lintLevels.empty()) return LevelLinter::Main(o);
+    if (!o.capturePreviews.empty()) return PreviewWriter::Main(o);
+    return LevelAuthor::Main(o);
+}
+
+bool ParseRange(const std::string& s, int& from, int& to) {
+    if (s == "all") { from = 1; to = GameManager::totalLevel; return true; }
+    char tail = 0;
+    if (std::sscanf(s.c_str(), "%d-%d%c", &from, &to, &tail) == 2) return from >= 1 && to >= from;
+    if (std::sscanf(s.c_str(), "%d%c", &from, &tail) == 1) { to = from; return from >= 1; }
+    return false;
+}
+
+bool OpenPackage(const Boot::Options& o) {
+    if (AssetPackage::IsOpen()) return true;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return AssetPackage::Open(o.assets.empty() ? (ec ? std::string(".") : exe.parent_path().string()) + "/brimly.assets"
+                                               : o.assets);
+}
+
+bool LevelPresent(int level) {
+    std::vector<uint8_t> bytes;
+    return AssetPackage::Read(LevelFormat::AssetName(level), bytes);
+}
+
+std::vector<std::string> SharedArgs(const Boot::Options& o) {
+    std::vector<std::string> a = {"--headless", "--seed", std::to_string(o.seed)};
+    if (!o.assets.empty()) a.insert(a.end(), {"--assets", o.assets});
+    if (o.runs > 0) {
+        std::ostringstream j;
+        j << o.jitter;
+        a.insert(a.end(), {"--runs", std::to_string(o.runs), "--jitter", j.str()});
+    }
+    if (o.debug) a.push_back("--debug");
+    return a;
+}
+
+float FieldAfter(const std::string& line, const std::string& name, float fallback) {
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word)
+        if (word == name) {
+            std::string v;
+            if (!(in >> v)) return fallback;
+            char* end = nullptr;
+            float f = std::strtof(v.c_str(), &end);
+            return end == v.c_str() ? fallback : f;
+        }
+    return fallback;
+}
+
+int ForEachLevel(const Boot::Options& o, const std::string& option, const std::string& range, const char* what,
+                 const std::function<int(int)>& perLevel,
+                 const std::function<void(const std::vector<std::string>&)>& summary) {
+    int from = 0, to = 0;
+    if (!ParseRange(range, from, to)) {
+        std::fprintf(stderr, "%s needs FROM-TO, e.g. 1-10\n", option.c_str());
+        return 2;
+    }
+    if (from == to) {
+        if (!LevelPresent(from)) {
+            std::printf("level %d: no level file\n", from);
+            return 1;
+        }
+        int rc = perLevel(from);
+        std::fflush(stdout);
+        return rc;
+    }
+    // Until the package holds every level, a missing one is work in progress rather than a fault.
+    int present = 0;
+    for (int l = 1; l <= GameManager::totalLevel; ++l) present += LevelPresent(l);
+    bool complete = present == GameManager::totalLevel;
+    std::vector<std::vector<std::string>> tasks;
+    std::vector<int> taskLevel;
+    std::vector<std::string> lines(to - from + 1);
+    int failures = 0, skipped = 0, workerFailures = 0;
+    for (int l = from; l <= to; ++l) {
+        if (!LevelPresent(l)) {
+            if (complete) {
+                lines[l - from] = "level " + std::to_string(l) + ": no level file";
+                ++failures;
+            } else {
+                lines[l - from] = "level " + std::to_string(l) + ": skipped (no level file yet)";
+                ++skipped;
+            }
+            continue;
+        }
+        std::vector<std::string> args = SharedArgs(o);
+        args.insert(args.end(), {option, std::to_string(l)});
+        tasks.push_back(args);
+        taskLevel.push_back(l);
+    }
+    WorkerPool::Run(tasks, [&](size_t t, const WorkerPool::Outcome& w) {
+        int l = taskLevel[t];
+        std::string out = w.out.empty() ? "level " + std::to_string(l) + ": the worker failed" : w.out;
+        if (w.exitCode != 0) ++workerFailures;
+        lines[l - from] = out;
+    });
+    for (auto& s : lines) std::printf("%s\n", s.c_str());
+    int checked = (int)tasks.size();
+    failures += workerFailures;
+    std::printf("%s: %d of %d levels passed", what, checked - workerFailures, checked);
+    if (skipped) std::printf(", %d without a level file yet", skipped);
+    std::printf("\n");
+    if (summary) summary(lines);
+    std::fflush(stdout);
+    return failures == 0 ? 0 : 1;
+}
+}  // namespace AuthoringTools

@@ -1,0 +1,71 @@
+#include "authoring/LevelProbe.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "gameplay/Cup.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/Pump.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+
+LevelProbe::LevelProbe(int level) {
+    static int counter = 0;
+    _dataDir = (std::filesystem::temp_directory_path() /
+                ("brimly-probe-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
+                   .string();
+    std::filesystem::remove_all(_dataDir);
+    Boot::Options o = Boot::options();
+    o.headless = true;
+    o.dataDir = _dataDir;
+    o.startScene = "MainGame";
+    o.prefs = {{"curLevel", std::to_string(level)}};
+    o.screenshots.clear();
+    o.script.clear();
+    o.record.clear();
+    o.frames = -1;
+    if (!Boot::Init(o)) return;
+    Boot::RunFrame();
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    if (!gm || gm->builtLevel() != level) return;
+    // The level root is the GameManager's child built from the level template.
+    for (Transform* c : gm->transform()->children())
+        if (c->gameObject()->name.rfind("Level", 0) == 0)
+            for (Transform* obj : c->children()) _objects.push_back(obj->gameObject());
+    for (GameObject* g : _objects) {
+        Vector3 pos = g->transform()->position();
+        if (auto* p = g->GetComponent<Pump>()) _pumps.push_back({{pos.x, pos.y}, g->transform()->rotation(), p->AmountOfWater});
+        if (auto* cup = g->GetComponent<Cup>()) {
+            if (cup->PolygonInsideCup) {
+                Rect b = cup->PolygonInsideCup->bounds();
+                _cupMouths.push_back({b.x + b.width / 2, b.y + b.height});
+            } else {
+                _cupMouths.push_back({pos.x, pos.y});
+            }
+        }
+    }
+    _ok = true;
+}
+
+LevelProbe::~LevelProbe() {
+    Boot::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(_dataDir, ec);
+}
+
+bool LevelProbe::IsFree(Vector2 p) const {
+    if (p.x < kLeft || p.x > kRight || p.y < kBottom || p.y > kTop) return false;
+    return !Physics2D::OverlapPoint(p);
+}
+
+bool LevelProbe::Blocked(Vector2 a, Vector2 b) const {
+    float d = Vector2::Distance(a, b);
+    if (d <= 0) return false;
+    RaycastHit2D hit = Physics2D::Raycast(a, (b - a).normalized(), d);
+    int liquid = LayerMask::NameToLayer("Liquid");
+    return hit && !(hit.collider && hit.collider->gameObject()->layer == liquid);
+}

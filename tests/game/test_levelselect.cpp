@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/LevelManager.h"
+#include "support/TestHost.h"
+
+namespace {
+Transform* LevelButton(int n) {
+    GameObject* c = GameObject::Find("btnLvContainer");
+    return c ? c->transform()->GetChild(n - 1) : nullptr;
+}
+bool Shown(Transform* button, int child) { return button->GetChild(child)->gameObject()->activeSelf(); }
+int FilledStars(Transform* button) {
+    int n = 0;
+    for (int k = 0; k < 3; ++k) n += button->GetChild(k)->GetChild(0)->gameObject()->activeSelf();
+    return n;
+}
+std::vector<uint8_t> Jpeg(int side, Color c) { return ImageCodec::EncodeJPG(Image(side, side, c), 90); }
+}  // namespace
+
+TEST(LevelSelectTest, ButtonsArePassedCurrentOrLockedByTheUnlockedLevel) {
+    enum State { Passed, Current, Locked };
+    struct Case { int levelOpen; int level; State want; };  // levelOpen 0: the key is absent
+    const Case cases[] = {
+        {0, 1, Current}, {0, 2, Locked},   {0, 100, Locked},
+        {5, 4, Passed},  {5, 5, Current},  {5, 6, Locked},
+        {101, 1, Passed}, {101, 100, Passed},
+    };
+    for (int open : {0, 5, 101}) {
+        TestHost host({.startScene = "ChooseLevel"});
+        if (open) PlayerPrefs::SetInt("LevelOpen", open);
+        host.Step();
+        ASSERT_EQ(GameObject::Find("btnLvContainer")->transform()->childCount(), 100);
+        for (const Case& c : cases) {
+            if (c.levelOpen != open) continue;
+            SCOPED_TRACE("LevelOpen " + std::to_string(open) + ", level " + std::to_string(c.level));
+            Transform* b = LevelButton(c.level);
+            auto* button = b->gameObject()->GetComponent<Button>();
+            EXPECT_EQ(b->gameObject()->GetComponentInChildren<Text>(true)->text, std::to_string(c.level));
+            EXPECT_EQ(Shown(b, 3), c.want == Locked) << "lock mark";
+            EXPECT_EQ(Shown(b, 6), c.want == Passed) << "passed mark";
+            EXPECT_EQ(button->interactable(), c.want != Locked);
+            EXPECT_EQ(button->onClick.listenerCount(), c.want == Locked ? 0 : 1);
+        }
+    }
+}
+
+TEST(LevelSelectTest, FilledStarsFollowTheLevelsBestResult) {
+    struct Case { int level; int stored; int want; };  // stored -1: never won
+    const Case cases[] = {{1, 0, 0}, {2, 2, 2}, {3, 3, 3}, {4, -1, 0}};
+    TestHost host({.startScene = "ChooseLevel"});
+    PlayerPrefs::SetInt("LevelOpen", 5);
+    for (const Case& c : cases)
+        if (c.stored >= 0) PlayerPrefs::SetInt("star_lv" + std::to_string(c.level), c.stored);
+    host.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Transform* b = LevelButton(c.level);
+        EXPECT_EQ(FilledStars(b), c.want);
+        if (c.want == 2) EXPECT_FALSE(b->GetChild(2)->GetChild(0)->gameObject()->activeSelf()) << "slot 2 stays empty";
+    }
+}
+
+TEST(LevelSelectTest, APressPlaysTheLevelAndHomeAndBackGoToTheMenu) {
+    {
+        TestHost host({.startScene = "ChooseLevel"});
+        PlayerPrefs::SetInt("LevelOpen", 5);
+        host.Step();
+        LevelButton(3)->gameObject()->GetComponent<Button>()->onClick.Invoke();
+        EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 3);
+        host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 70);
+        EXPECT_EQ(SceneManager::activeSceneName(), "MainGame");
+    }
+    TestHost host({.startScene = "ChooseLevel"});
+    host.Step();
+    host.Back();
+    host.StepUntil([] { return SceneManager::activeSceneName() == "Menu"; }, 70);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
+}
+
+TEST(LevelSelectTest, APreviewInTheDataFolderIsUsedWithoutTheDefaultPackage) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    // A package whose level 3 picture differs: the one already in the data folder must win.
+    std::string pkgDir = host.dataDir() + "-pkg";
+    std::filesystem::create_directories(pkgDir);
+    auto packaged = Jpeg(300, {1, 0, 0, 1});
+    ASSERT_TRUE(FileIO::WriteAllBytes(pkgDir + "/3.jpg", packaged));
+    ASSERT_TRUE(AssetPackage::Pack(pkgDir + "/p.zip", {{"3.jpg", pkgDir + "/3.jpg"}}));
+    ASSERT_TRUE(AssetPackage::Open(pkgDir + "/p.zip"));
+    auto own = Jpeg(40, {0, 0, 1, 1});
+    std::string path = Application::persistentDataPath() + "/3.jpg";
+    ASSERT_TRUE(FileIO::WriteAllBytes(path, own));
+
+    SceneManager::LoadScene("ChooseLevel");
+    host.Step(2);
+    auto sprite = LevelButton(3)->gameObject()->GetComponent<UIImage>()->sprite;
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect().width, 40);
+    EXPECT_EQ(sprite->pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(sprite->pixelsPerUnit(), 100);
+    std::vector<uint8_t> now;
+    ASSERT_TRUE(FileIO::ReadAllBytes(path, now));
+    EXPECT_EQ(now, own);
+    std::filesystem::remove_all(pkgDir);
+}
+
+TEST(LevelSelectTest, APackagedPreviewIsCopiedOnceAndALevelWithoutOneShowsNoPicture) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    std::string pkgDir = host.dataDir() + "-pkg";
+    std::filesystem::create_directories(pkgDir);
+    auto first = Jpeg(300, {1, 0, 0, 1}), second = Jpeg(300, {0, 1, 0, 1});
+    ASSERT_TRUE(FileIO::WriteAllBytes(pkgDir + "/a.jpg", first));
+    ASSERT_TRUE(FileIO::WriteAllBytes(pkgDir + "/b.jpg", second));
+    ASSERT_TRUE(AssetPackage::Pack(pkgDir + "/1.zip", {{"2.jpg", pkgDir + "/a.jpg"}}));
+    ASSERT_TRUE(AssetPackage::Pack(pkgDir + "/2.zip", {{"2.jpg", pkgDir + "/b.jpg"}}));
+    std::string path = Application::persistentDataPath() + "/2.jpg";
+
+    ASSERT_TRUE(AssetPackage::Open(pkgDir + "/1.zip"));
+    SceneManager::LoadScene("ChooseLevel");
+    host.Step(2);
+    std::vector<uint8_t> copied;
+    ASSERT_TRUE(FileIO::ReadAllBytes(path, copied));
+    EXPECT_EQ(copied, first);
+    EXPECT_TRUE(LevelButton(2)->gameObject()->GetComponent<UIImage>()->sprite);
+    EXPECT_FALSE(LevelButton(5)->gameObject()->GetComponent<UIImage>()->sprite);
+    EXPECT_FALSE(FileIO::Exists(Application::persistentDataPath() + "/5.jpg"));
+
+    // The next visit finds the copy and leaves it as it is, although the package now holds another picture.
+    ASSERT_TRUE(AssetPackage::Open(pkgDir + "/2.zip"));
+    SceneManager::LoadScene("ChooseLevel");
+    host.Step(2);
+    ASSERT_TRUE(FileIO::ReadAllBytes(path, copied));
+    EXPECT_EQ(copied, first);
+    std::filesystem::remove_all(pkgDir);
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/bridge/AddressOpener.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/WaterDroplet.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/MenuManager.h"
+#include "social/StoreLinks.h"
+#include "support/TestHost.h"
+
+namespace {
+MenuManager* Menu() { return GameObject::FindObjectOfType<MenuManager>(); }
+// The sound switch sits in the bottom row, 250 right of the centre and 230 up from the bottom.
+const Vector2 kAudioButton{540 + 250, 1920 - 230};
+}  // namespace
+
+TEST(MenuTest, TheSoundSwitchFlipsTheStoredValueThePictureAndTheMasterVolume) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    MenuManager* m = Menu();
+    ASSERT_NE(m, nullptr);
+    auto* img = m->btnAudio->gameObject()->GetComponent<UIImage>();
+    EXPECT_FALSE(PlayerPrefs::HasKey("audio"));
+    EXPECT_EQ(img->sprite, m->audioOn);
+    EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
+
+    host.Tap(kAudioButton);
+    EXPECT_EQ(PlayerPrefs::GetInt("audio", 0), -1);
+    EXPECT_EQ(img->sprite, m->audioOff);
+    EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 0);
+
+    host.Tap(kAudioButton);
+    EXPECT_EQ(PlayerPrefs::GetInt("audio", 0), 1);
+    EXPECT_EQ(img->sprite, m->audioOn);
+    EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
+}
+
+TEST(MenuTest, AStoredSwitchOffSilencesTheAppFromTheStart) {
+    TestHost host({.startScene = "Menu"});
+    PlayerPrefs::SetInt("audio", -1);
+    host.Step();
+    EXPECT_EQ(Menu()->btnAudio->gameObject()->GetComponent<UIImage>()->sprite, Menu()->audioOff);
+    EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 0);
+}
+
+TEST(MenuTest, ClearAllDataEmptiesTheStoreAndTheWholeDataFolder) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    std::string dir = Application::persistentDataPath();
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/7.jpg", "picture"));
+    std::filesystem::create_directories(dir + "/saves");
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/saves/ShopData.dat", "record"));
+    PlayerPrefs::SetInt("totalStar", 40);
+    PlayerPrefs::SetString("color", "#FF0000");
+
+    Menu()->ClearAllData();
+    EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+    EXPECT_FALSE(FileIO::Exists(dir + "/7.jpg"));
+    EXPECT_FALSE(FileIO::Exists(dir + "/saves/ShopData.dat"));
+}
+
+TEST(MenuTest, TheBurstIsExactly35DropletsUnderTheMenuAndNoMore) {
+    TestHost host({.startScene = "Menu"});
+    host.Step(30);
+    auto count = [] { return (int)Menu()->gameObject()->GetComponentsInChildren<WaterDroplet>(true).size(); };
+    EXPECT_GT(count(), 0);
+    EXPECT_LT(count(), 35) << "the droplets come 0.02 s apart, not all at once";
+    host.Step(150);
+    EXPECT_EQ(count(), 35);
+    host.Step(120);
+    EXPECT_EQ(count(), 35);
+}
+
+TEST(MenuTest, TheWaterTakesTheChosenColourAndABadOneGivesWhiteWithAWarning) {
+    struct Case { const char* stored; Color want; bool warns; };
+    const Case cases[] = {
+        {nullptr, {40 / 255.0f, 190 / 255.0f, 243 / 255.0f, 1}, false},
+        {"#FF0000", {1, 0, 0, 1}, false},
+        {"blue-ish", {1, 1, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        TestHost host({.startScene = "Menu"});
+        if (c.stored) PlayerPrefs::SetString("color", c.stored);
+        Debug::ClearCaptured();
+        SceneManager::LoadScene("Menu");
+        host.Step(2);
+        Color got = Menu()->WaterColor->color;
+        EXPECT_NEAR(got.r, c.want.r, 1e-3);
+        EXPECT_NEAR(got.g, c.want.g, 1e-3);
+        EXPECT_NEAR(got.b, c.want.b, 1e-3);
+        EXPECT_EQ(host.LogContains("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB."), c.warns);
+    }
+}
+
+TEST(MenuTest, MoreAppsOpensTheMakersStorePage) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    AddressOpener::ClearOpened();
+    Menu()->MoreApps();
+    ASSERT_EQ(AddressOpener::opened().size(), 1u);
+    EXPECT_EQ(AddressOpener::opened()[0], StoreLinks::developerPage);
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/GameManager.h"
+#include "platform/bridge/AddressOpener.h"
+#include "platform/core/SceneManager.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "scenes/VictoryManager.h"
+#include "social/StoreLinks.h"
+#include "support/TestHost.h"
+
+namespace {
+VictoryManager* Victory() { return GameObject::FindObjectOfType<VictoryManager>(); }
+float StarScale(int slot) {
+    return Victory()->Board->transform()->GetChild(slot)->GetChild(0)->localScale().x;
+}
+struct StarsGuard {
+    explicit StarsGuard(int n) { VictoryManager::numStar = n; }
+    ~StarsGuard() { VictoryManager::numStar = 0; }
+};
+}  // namespace
+
+TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
+    struct Case { int stars; int before; int after; };
+    const Case cases[] = {{3, 5, 35}, {0, 5, 5}, {2, 0, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stars " + std::to_string(c.stars));
+        StarsGuard stars(c.stars);
+        TestHost host({.startScene = "Victory"});
+        PlayerPrefs::SetInt("totalStar", c.before);
+        PlayerPrefs::SetInt("curLevel", 7);
+        host.Step();
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), c.after);
+        EXPECT_EQ(Victory()->txtTotalStar->text, std::to_string(c.after));
+        EXPECT_EQ(Victory()->txtLevel->text, "7");
+    }
+}
+
+TEST(VictoryTest, EachStarBouncesInTwoSecondsAfterItsRoutineStarts) {
+    StarsGuard stars(2);
+    TestHost host({.startScene = "Victory"});
+    host.Step();  // t = 0: the first star routine starts; the second follows 0.3 s later
+    host.Step(118);
+    EXPECT_EQ(StarScale(0), 0) << "still waiting just before 2 s";
+    EXPECT_FALSE(host.LogContains("explosion..."));
+    host.Step(6);
+    EXPECT_GT(StarScale(0), 0);
+    EXPECT_TRUE(host.LogContains("explosion...Star"));
+    EXPECT_EQ(StarScale(1), 0) << "the second star comes 0.3 s later";
+    host.Step(18 + 50);
+    EXPECT_FLOAT_EQ(StarScale(0), 1);
+    EXPECT_FLOAT_EQ(StarScale(1), 1);
+    EXPECT_EQ(StarScale(2), 0) << "a star that was not won stays away";
+    EXPECT_NE(GameObject::Find("StarBurst"), nullptr);
+    EXPECT_EQ(GameObject::Find("Confetti"), nullptr) << "confetti only for the third star";
+    host.Step(200);
+    EXPECT_EQ(GameObject::Find("StarBurst"), nullptr) << "bursts go after 3 s";
+}
+
+TEST(VictoryTest, TheThirdStarBringsConfettiAboveTheBoard) {
+    StarsGuard stars(3);
+    TestHost host({.startScene = "Victory"});
+    host.Step(1 + 60 * 29 / 10 + 3);  // the confetti comes 2.9 s after the start
+    GameObject* confetti = GameObject::Find("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_NEAR(confetti->transform()->position().y - Victory()->Board->transform()->position().y, 1.9f, 1e-3);
+}
+
+TEST(VictoryTest, NextLevelOnTheLastLevelOpensTheLevelSelectionWithoutRaisingTheLevel) {
+    TestHost host({.startScene = "Victory"});
+    PlayerPrefs::SetInt("curLevel", 100);
+    host.Step();
+    Victory()->NextLevel();
+    host.StepUntil([] { return SceneManager::activeSceneName() != "Victory"; }, 40);
+    EXPECT_EQ(SceneManager::activeSceneName(), "ChooseLevel");
+    EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 100);
+}
+
+TEST(VictoryTest, ADoubleTapOnNextLevelRaisesTheLevelOnce) {
+    TestHost host({.startScene = "Victory"});
+    PlayerPrefs::SetInt("curLevel", 4);
+    host.Step();
+    // The next-level button: the board's centre is 130 above the screen's, the button 250 right and 212 down.
+    const Vector2 next{540 + 250, 960 - 130 + 212};
+    host.Tap(next);
+    host.Tap(next);
+    EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 5);
+    host.StepUntil([] { return SceneManager::activeSceneName() != "Victory"; }, 40);
+    EXPECT_EQ(SceneManager::activeSceneName(), "MainGame");
+    EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 5);
+}
+
+TEST(VictoryTest, ThePromotionButtonsOpenTheirStorePages) {
+    TestHost host({.startScene = "Victory"});
+    host.Step();
+    AddressOpener::ClearOpened();
+    VictoryManager* v = Victory();
+    v->OpenPromoAppA();
+    v->OpenPromoAppB();
+    v->OpenPromoAppC();
+    v->MoreAppsTwo();
+    const std::vector<std::string> want = {StoreLinks::detailsAddress + StoreLinks::promoAppA,
+                                           StoreLinks::detailsAddress + StoreLinks::promoAppB,
+                                           StoreLinks::detailsAddress + StoreLinks::promoAppC,
+                                           StoreLinks::developerPage};
+    EXPECT_EQ(AddressOpener::opened(), want);
+}
+
+TEST(VictoryTest, TheWinnerBoardHidesTheHudBeforeItAndKeepsTheCoverAlone) {
+    TestHost host({.startScene = "MainGame"});
+    PlayerPrefs::SetInt("totalStar", 12);
+    host.Step(2);
+    auto* gm = GameObject::FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    GameObject* board = gm->winnerBoard;
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->activeSelf());
+    Transform* hud = board->transform()->parent();
+    gm->winnerFunction();
+    host.Step();
+    EXPECT_TRUE(board->activeInHierarchy());
+    for (int i = 0; i < 13 && i < hud->childCount(); ++i)
+        if (hud->GetChild(i) != board->transform()) EXPECT_FALSE(hud->GetChild(i)->gameObject()->activeSelf()) << i;
+    EXPECT_TRUE(host.LogContains("start..."));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), 12) << "its own star count stays 0: no bonus";
+    EXPECT_EQ(host.LogContains("explosion..."), false);
+}
