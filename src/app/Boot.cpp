@@ -254,7 +254,10 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return err.rfind("usage", 0) == 0 ? 0 : 2;
     }
-    if (AuthoringTools::Requested(o)) return AuthoringTools::Run(o);
+    if (AuthoringTools::Requested(o)) {
+        g_opts = o;  // the tools' runs start from the command line's settings (package, seed)
+        return AuthoringTools::Run(o);
+    }
     if (!Init(o)) {
         std::fprintf(stderr, "the game could not start\n");
         return 1;

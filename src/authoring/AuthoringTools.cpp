@@ -53,6 +53,7 @@ bool OpenPackage(const Boot::Options& o) {
 }
 
 bool LevelPresent(int level) {
+    OpenPackage(Boot::options());
     std::vector<uint8_t> bytes;
     return AssetPackage::Read(LevelFormat::AssetName(level), bytes);
 }

@@ -106,6 +106,7 @@ namespace LevelVerifier {
 std::vector<HintFile::Line> HintStrokes(int level) {
     std::vector<uint8_t> bytes;
     std::vector<HintFile::Line> out;
+    AuthoringTools::OpenPackage(Boot::options());  // a finished run closes it
     if (!AssetPackage::Read(HintFile::FileName(level), bytes)) return out;
     for (auto& l : HintFile::Parse(std::string(bytes.begin(), bytes.end())))
         if (!l.empty()) out.push_back(l);

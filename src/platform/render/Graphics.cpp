@@ -72,6 +72,18 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
                          v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y;
     g_scratch.assign(v, v + 4);
     if (native) SDL_SetTextureBlendMode(native, tex->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (upright && native) {
+        // A plain copy: the software renderer's fastest path, and exact on every renderer.
+        SDL_Rect src{(int)std::lround(uv.x), (int)std::lround(tex->height() - uv.y - uv.height), (int)std::lround(uv.width),
+                     (int)std::lround(uv.height)};
+        SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[0].position.x, v[0].position.y - v[3].position.y};
+        SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(native, c.a);
+        SDL_RenderCopyF(r, native, &src, &dst);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        return;
+    }
     Submit(r, native, g_scratch, kIdx, 6, upright);
 }
 
