@@ -1,5 +1,8 @@
 #include "scenes/LevelManager.h"
 
+#include <atomic>
+#include <thread>
+
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -33,7 +36,9 @@ void LevelManager::Start() {
         Debug::LogError("LevelManager: no level button template or container; the selection stays empty");
     } else {
         int levelOpen = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
+        DecodeStoredPreviews();
         for (int n = 1; n <= GameManager::totalLevel; ++n) MakeButton(n, levelOpen);
+        _decoded.clear();
     }
     SceneTransition::Instance()->Out();
 }
@@ -63,7 +68,35 @@ void LevelManager::MakeButton(int n, int levelOpen) {
         if (Transform* slot = t->GetChild(k)) Show(slot->GetChild(0), true);
 }
 
+void LevelManager::DecodeStoredPreviews() {
+    // The pictures are still all made in the scene's first frame; the decoding is shared out between threads.
+    std::string folder = Application::persistentDataPath();
+    std::vector<int> levels;
+    std::vector<std::vector<uint8_t>> files;
+    for (int n = 1; n <= GameManager::totalLevel; ++n) {
+        std::vector<uint8_t> bytes;
+        std::string path = folder + "/" + std::to_string(n) + ".jpg";
+        if (FileIO::Exists(path) && FileIO::ReadAllBytes(path, bytes)) {
+            levels.push_back(n);
+            files.push_back(std::move(bytes));
+        }
+    }
+    std::vector<Image> images(levels.size());
+    std::vector<char> ok(levels.size(), 0);
+    std::atomic<size_t> next{0};
+    unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next++) < levels.size();) ok[i] = ImageCodec::DecodeQuiet(files[i], images[i]);
+        });
+    for (auto& th : pool) th.join();
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (ok[i]) _decoded[levels[i]] = std::move(images[i]);  // a bad file is decoded again below, with its log line
+}
+
 std::shared_ptr<Sprite> LevelManager::LoadPreview(int lv) {
+    if (auto it = _decoded.find(lv); it != _decoded.end()) return Sprite::FromImage(it->second, {0.5f, 0.5f}, 100);
     std::string path = Application::persistentDataPath() + "/" + std::to_string(lv) + ".jpg";
     if (!FileIO::Exists(path)) {
         WebRequest req = WebRequest::Get(AssetPackage::Address(std::to_string(lv) + ".jpg"));

@@ -1,9 +1,11 @@
 #pragma once
 /// The level selection's controller ("ChooseLevel"): one button per level with its preview, stars and state.
+#include <map>
 #include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
+#include "platform/image/Image.h"
 
 class Text;
 class Sprite;
@@ -28,4 +30,7 @@ public:
 
 private:
     void MakeButton(int n, int levelOpen);
+    /// Decodes, on all cores, the previews already in the private data folder (they are then used by LoadPreview).
+    void DecodeStoredPreviews();
+    std::map<int, Image> _decoded;
 };

@@ -297,20 +297,17 @@ def fam_ramp(n, d, rng):
 
 def fam_stop(n, d, rng):
     lv = Level(NAMES["stop"][(n - 11) // 10], "wall")
-    ys = U(rng, 3.0, 3.8)
-    x2 = U(rng, -1.6, -0.9)
-    lv.pump(-3.6 + U(rng, -0.3, 0.3), ys + 1.6, 60)
-    lv.wall((-4.4, ys), (x2, ys - U(rng, 1.5, 2.1)))
-    cx = x2 + U(rng, 2.0, 2.4) + 0.6 * d
-    fl = U(rng, -4.6, -3.6)
+    span = 2.8 + 1.6 * d + U(rng, -0.2, 0.2)
+    ex = U(rng, 1.8, 2.3)
+    px = ex - span
+    ya = U(rng, 1.4, 2.6)
+    yb = ya - span * U(rng, 0.3, 0.4)
+    lv.pump(px, U(rng, 4.7, 5.2), 60)
+    lv.ramp((px - 0.8, ya), (ex, yb), r=U(rng, 0.18, 0.23))
+    cx = 4.1
+    fl = yb - U(rng, 1.5, 2.2) - 2.14
     lv.cup(cx, fl)
-    rm = lv.rim(cx, fl)
-    lv.line((cx - 0.25, rm - 1.55), (cx + 0.95, rm + 1.7))
-    if d > 0.4:
-        hx = min(cx + 2.3, 4.3)
-        hw = min(1.6, 2 * (5.05 - hx))
-        lv.slab(hx, fl - 0.6, hw + 0.2)
-        lv.heat(hx, fl - 0.4, hw, 0.4)
+    lv.wall((5.0, yb + 0.6), (5.0, fl + 1.6), 0.25)
     return maybe_mirror(lv, rng)
 
 

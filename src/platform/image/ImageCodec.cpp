@@ -95,10 +95,24 @@ std::vector<uint8_t> Encode(const Image& image, const char* format, Save save) {
 }
 }  // namespace
 
+namespace {
+thread_local bool t_quiet = false;
+void DecodeError(const std::string& m) {
+    if (!t_quiet) Debug::LogError(m);
+}
+}  // namespace
+
+bool ImageCodec::DecodeQuiet(const std::vector<uint8_t>& bytes, Image& out) {
+    t_quiet = true;
+    bool ok = Decode(bytes, out);
+    t_quiet = false;
+    return ok;
+}
+
 bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out) {
     out = Image();
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        Debug::LogError("could not decode image: " + std::string(bytes.empty() ? "no data" : "too large"));
+        DecodeError("could not decode image: " + std::string(bytes.empty() ? "no data" : "too large"));
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -106,7 +120,7 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out) {
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
-        Debug::LogError(std::string("could not decode image: ") + SDL_GetError());
+        DecodeError(std::string("could not decode image: ") + SDL_GetError());
         return false;
     }
     Image image(rgba->w, rgba->h);
@@ -120,7 +134,7 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out) {
         SDL_UnlockSurface(rgba);
         out = std::move(image);
     } else {
-        Debug::LogError("could not decode image: unusable size");
+        DecodeError("could not decode image: unusable size");
     }
     SDL_FreeSurface(rgba);
     return ok;
