@@ -78,6 +78,9 @@ void GameScenes::BuildMainGame() {
     gm->HintLine = Prefabs::HintLine();
     gm->listLevel = LevelLibrary::Templates();
 
+    // A soft band behind the top controls; with it the HUD holds the thirteen elements the winner board hides.
+    UIImage* band = MakeImage(h, "TopBand", "", Top, {0, -140}, {1080, 280}, Color{1, 1, 1, 0.35f});
+    band->raycastTarget = false;
     MakeText(h, "LevelLabel", "LEVEL", 44, kInk, Top, {0, -70}, {300, 60});
     gm->txtLevel = MakeText(h, "txtLevel", "1", 64, kInk, Top, {0, -125}, {300, 80});
     MakeImage(h, "StarIcon", "star", TopRight, {-230, -230}, {64, 64})->raycastTarget = false;

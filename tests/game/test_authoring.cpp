@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "authoring/AuthoringTools.h"
+#include "authoring/LevelAuthor.h"
+#include "authoring/LevelLinter.h"
+#include "authoring/LevelVerifier.h"
+#include "authoring/StrokeMaker.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "support/TestHost.h"
+
+namespace {
+BoxCollider2D* Box(Vector2 centre, Vector2 size, float rotation = 0) {
+    GameObject* g = GameObject::Create("Box");
+    g->transform()->SetPosition({centre.x, centre.y, 0});
+    g->transform()->SetRotation(rotation);
+    auto* c = g->AddComponent<BoxCollider2D>();
+    c->size = size;
+    return c;
+}
+}  // namespace
+
+TEST(LevelLinterTest, OnlyOverlapsDeeperThanTheToleranceCount) {
+    TestHost host;
+    host.Step();
+    struct Case {
+        const char* what;
+        float gap;  // between a slab's top and a box's bottom; negative overlaps
+        float rotation;
+        bool reported;
+    } cases[] = {
+        {"apart", 0.1f, 0, false},
+        {"touching", 0, 0, false},
+        {"sunk a little", -0.01f, 0, false},
+        {"sunk past the tolerance", -0.05f, 0, true},
+        {"tilted and sunk deep", -0.2f, 30, true},
+        {"inside", -0.6f, 0, true},
+    };
+    BoxCollider2D* slab = Box({0, 0}, {2.4f, 0.3f});
+    for (auto& c : cases) {
+        BoxCollider2D* box = Box({0.3f, 0.15f + 0.4f + c.gap}, {0.8f, 0.8f}, c.rotation);
+        EXPECT_EQ(LevelLinter::OverlapDeeperThan(*slab, *box, LevelLinter::kTouchTolerance), c.reported) << c.what;
+        EXPECT_EQ(LevelLinter::OverlapDeeperThan(*box, *slab, LevelLinter::kTouchTolerance), c.reported) << c.what;
+        DestroyImmediate(box->gameObject());
+    }
+}
+
+TEST(LevelVerifierTest, ALosingStrokeEndsTheRunOnceTheCupsCannotFillAndCountsInkLikeTheDrawer) {
+    TestHost host;  // opens the package for the hint
+    // A short stroke in the bottom corner, far from the water: it starts play and catches nothing.
+    HintFile::Line stroke = StrokeMaker::Straight({-4.8f, -8.8f}, {-3.2f, -8.6f});
+    LevelVerifier::RunOptions ro;
+    LevelVerifier::Result r = LevelVerifier::Play(1, {stroke}, ro);
+    EXPECT_FALSE(r.won);
+    EXPECT_TRUE(r.why == "too little water is left" || r.why == "the water came to rest") << r.why;
+    EXPECT_LT(r.seconds, 6.0f) << "decided before the count-down would restart the level";
+    EXPECT_NEAR(r.ink, LevelVerifier::InkOf({stroke}), 1e-3f);
+}
+
+TEST(AuthoringToolsTest, RangesStarLengthsAndResultFields) {
+    struct Range {
+        const char* text;
+        bool ok;
+        int from, to;
+    } ranges[] = {{"1-100", true, 1, 100}, {"7", true, 7, 7}, {"all", true, 1, 100}, {"5-3", false, 0, 0},
+                  {"0-4", false, 0, 0},    {"3-4x", false, 0, 0}, {"x", false, 0, 0}};
+    for (auto& r : ranges) {
+        int from = 0, to = 0;
+        ASSERT_EQ(AuthoringTools::ParseRange(r.text, from, to), r.ok) << r.text;
+        if (r.ok) {
+            EXPECT_EQ(std::make_pair(from, to), std::make_pair(r.from, r.to)) << r.text;
+        }
+    }
+    // 1.2 × ink, rounded up to a tenth; an exact tenth stays.
+    for (auto [ink, tsl] : {std::pair{2.47f, 3.0f}, {4.49f, 5.4f}, {2.0f, 2.4f}, {0.5f, 0.6f}})
+        EXPECT_FLOAT_EQ(LevelAuthor::StarLengthFor(ink), tsl) << ink;
+    EXPECT_EQ(LevelVerifier::RobustNeeded(20), 16);
+    const std::string line = "level 12: won stars 3 ink 3.46 seconds 2.93 robust 20/20";
+    EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "level"), 12);
+    EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "ink"), 3.46f);
+    EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "robust"), 20);
+    EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "water", -1), -1);
+}
