@@ -1,12 +1,41 @@
 #!/bin/sh
 # Runs every test headless: the release build's suites and level checks, then the sanitizer build's suites.
+# BRIMLY_LEVELS (default 1-100) narrows the level checks; BRIMLY_JOBS sets their worker processes (default: cores).
 set -e
 BUILD=${1:-build}
 ASAN=${2:-build-asan}
+LEVELS=${BRIMLY_LEVELS:-1-100}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 JOBS=$(nproc)
 echo "== release build tests"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+
+# The level checks run every one of them and fail together at the end, so one report shows every problem.
+LOG=$(mktemp -d)
+status=0
+check() {
+    name=$1
+    shift
+    echo "== levels: $name"
+    start=$(date +%s)
+    if "$BUILD/brimly" --headless "$@" >"$LOG/$name.txt"; then :; else status=1; fi
+    end=$(date +%s)
+    # Only the problems and the summary; every level passing is one line.
+    grep -v -E -e ': won stars 3 ink [0-9.]+ seconds [0-9.]+ robust [0-9]+/[0-9]+$' -e ': clean$' -e ': no shortcut' "$LOG/$name.txt" | sed '/^$/,$d' || true
+    echo "   ($((end - start)) s)"
+}
+FIRST_SHORTCUT=11
+check verify --verify-levels "$LEVELS" --jitter 4 --runs 20
+check shortcuts --check-shortcuts "$(echo "$LEVELS" | awk -F- -v f=$FIRST_SHORTCUT '{ a = $1 < f ? f : $1; b = $2 == "" ? $1 : $2; print a "-" (b < a ? a : b) }')"
+check lint --lint-levels "$LEVELS"
+echo "== levels: ink, stars, seconds to win and robustness (wins of 20 jittered runs)"
+sed -n '/^level  *ink/,$p' "$LOG/verify.txt"
+rm -rf "$LOG"
+if [ $status -ne 0 ]; then
+    echo "level checks failed"
+    exit 1
+fi
+
 echo "== sanitizer build tests"
 ctest --test-dir "$ASAN" --output-on-failure -j "$JOBS"

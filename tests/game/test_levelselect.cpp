@@ -69,7 +69,9 @@ TEST(LevelSelectTest, FilledStarsFollowTheLevelsBestResult) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         Transform* b = LevelButton(c.level);
         EXPECT_EQ(FilledStars(b), c.want);
-        if (c.want == 2) EXPECT_FALSE(b->GetChild(2)->GetChild(0)->gameObject()->activeSelf()) << "slot 2 stays empty";
+        if (c.want == 2) {
+            EXPECT_FALSE(b->GetChild(2)->GetChild(0)->gameObject()->activeSelf()) << "slot 2 stays empty";
+        }
     }
 }
 

@@ -120,7 +120,9 @@ TEST(VictoryTest, TheWinnerBoardHidesTheHudBeforeItAndKeepsTheCoverAlone) {
     host.Step();
     EXPECT_TRUE(board->activeInHierarchy());
     for (int i = 0; i < 13 && i < hud->childCount(); ++i)
-        if (hud->GetChild(i) != board->transform()) EXPECT_FALSE(hud->GetChild(i)->gameObject()->activeSelf()) << i;
+        if (hud->GetChild(i) != board->transform()) {
+            EXPECT_FALSE(hud->GetChild(i)->gameObject()->activeSelf()) << i;
+        }
     EXPECT_TRUE(host.LogContains("start..."));
     EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), 12) << "its own star count stays 0: no bonus";
     EXPECT_EQ(host.LogContains("explosion..."), false);

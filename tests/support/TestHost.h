@@ -10,11 +10,11 @@
 class TestHost {
 public:
     struct Options {
-        std::string startScene;  // empty: the game's own first scene
+        std::string startScene = {};  // empty: the game's own first scene
         int width = 1080, height = 1920;
         unsigned seed = 1;
         bool freshData = true;   // a new empty data folder for this host
-        std::vector<std::pair<std::string, std::string>> prefs;  // written before the first scene
+        std::vector<std::pair<std::string, std::string>> prefs = {};  // written before the first scene
     };
     TestHost();
     explicit TestHost(const Options& o);
