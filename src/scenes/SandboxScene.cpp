@@ -7,6 +7,7 @@
 #include "gameplay/StarSlider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Sprite.h"
@@ -71,7 +72,7 @@ void GameScenes::BuildSandbox() {
     Text* title = UiFactory::MakeText(canvas->transform(), "Title", "Sandbox", 80, Color::white(), UiFactory::Top,
                                       {0, -110}, {900, 120});
     title->shadowColor = Color{0.1f, 0.15f, 0.25f, 0.7f};
-    UiFactory::MakeText(canvas->transform(), "Hint", "Drag to draw a <color=orange>line</color>", 44,
+    UiFactory::MakeText(canvas->transform(), "Hint", "Drag to draw a <color=orange>line</color>; A B C: covers", 44,
                         Color{0.14f, 0.2f, 0.29f, 1}, UiFactory::Top, {0, -220}, {900, 80});
     UiFactory::MakeButton(canvas->transform(), "Replay", "btn_replay", UiFactory::TopRight, {-100, -100}, {140, 140},
                           [] { SceneManager::LoadScene("Sandbox"); });
@@ -82,8 +83,14 @@ void GameScenes::BuildSandbox() {
     lcObj->AddComponent<LineRenderer>()->SetEnabled(false);
     auto* lc = lcObj->AddComponent<SandboxDrawer>();
     lc->linePrefab = Prefabs::Line();
+    // Keys A, B and C reload the sandbox behind each of the three covers.
     struct OutOnStart : Component {
         void Start() override { SceneTransition::Instance()->Out(); }
+        void Update() override {
+            const KeyCode keys[3] = {KeyCode::A, KeyCode::B, KeyCode::C};
+            for (int i = 0; i < 3; ++i)
+                if (Input::GetKeyDown(keys[i])) SceneTransition::Instance()->LoadScene("Sandbox", (TransitionType)i);
+        }
     };
     canvas->AddComponent<OutOnStart>();
 }
