@@ -231,6 +231,13 @@ Template Confetti() {
     });
 }
 
+SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale, int order) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform()->SetLocalPosition(at);
+    g->transform()->SetLocalScale({scale, scale, 1});
+    return AddSprite(g, art, order);
+}
+
 void BuildLevelObject(const LevelObject& o, Transform* parent) {
     GameObject* g = GameObject::Create(o.type, parent);
     g->transform()->SetPosition({o.pos.x, o.pos.y, 0});

@@ -6,6 +6,7 @@
 #include "platform/core/Template.h"
 
 struct Material;
+class SpriteRenderer;
 
 namespace Prefabs {
 /// Radius of a water droplet, world units.
@@ -25,6 +26,9 @@ Template Smoke();
 Template FullWaterEffect();
 Template StarBurst();
 Template Confetti();
+/// A world sprite of packaged art under parent at a local position and uniform scale.
+SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale,
+                                 int order);
 /// Adds one level object under parent, placed in world units.
 void BuildLevelObject(const LevelObject& o, Transform* parent);
 /// Names of the physics layers used by the game, set up once.

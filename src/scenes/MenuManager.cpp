@@ -1,5 +1,7 @@
 #include "scenes/MenuManager.h"
 
+#include "gameplay/GameManager.h"
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
@@ -24,10 +26,8 @@ void MenuManager::Awake() {
 }
 
 Color MenuManager::ColorFromHex(const std::string& hex) {
-    Color c;
-    if (ColorText::TryParseHtmlString(hex, c)) return c;
-    Debug::LogWarning("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB.");
-    return {1, 1, 1, 1};
+    // The same parse and warning as the play scene's water.
+    return GameManager::ColorFromHex_color(hex);
 }
 
 void MenuManager::Start() {

@@ -18,15 +18,6 @@ constexpr Color kPipe{0.24f, 0.29f, 0.39f, 1};
 constexpr Vector3 kCupAt{-3.1f, -4.7f, 0};
 constexpr float kCupScale = 1.8f;
 
-SpriteRenderer* WorldSprite(const char* name, const char* art, Vector3 at, float scale, int order, Transform* parent = nullptr) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->transform()->SetLocalPosition(at);
-    g->transform()->SetLocalScale({scale, scale, 1});
-    auto* r = g->AddComponent<SpriteRenderer>();
-    r->sprite = Sprite::Load(art);
-    r->sortingOrder = order;
-    return r;
-}
 
 void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vector2 size) {
     GameObject* g = GameObject::Create(name, parent);
@@ -37,7 +28,7 @@ void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vecto
 
 // The backdrop fills the view whatever the screen's shape.
 void Backdrop(Camera* cam) {
-    SpriteRenderer* bg = WorldSprite("Background", "bg_menu", {0, 0, 0}, 1, Prefabs::BackgroundOrder);
+    SpriteRenderer* bg = Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);
     if (!bg->sprite) return;
     Rect view = cam->viewRect();
     Vector2 size = bg->sprite->boundsSize();
@@ -64,9 +55,9 @@ void Pipe() {
 
 // A big happy cup catches the burst; its walls and floor are static, shaped like the play scene's cups.
 void Basin() {
-    SpriteRenderer* cup = WorldSprite("Basin", "cup", kCupAt, kCupScale, Prefabs::CupOrder);
+    SpriteRenderer* cup = Prefabs::MakeSprite("Basin", "cup", nullptr, kCupAt, kCupScale, Prefabs::CupOrder);
     Transform* t = cup->transform();
-    WorldSprite("Face", "face_happy", {0, -0.05f, 0}, 0.8f, Prefabs::FaceOrder, t);
+    Prefabs::MakeSprite("Face", "face_happy", t, {0, -0.05f, 0}, 0.8f, Prefabs::FaceOrder);
     const float lean = 4.9f;
     StaticBox(t, "WallLeft", {-0.45f, 0.02f}, lean, {0.14f, 1.66f});
     StaticBox(t, "WallRight", {0.45f, 0.02f}, -lean, {0.14f, 1.66f});

@@ -24,16 +24,6 @@ constexpr Vector2 kBoardUi{880, 684}, kBoardAt{0, 130};
 const Vector3 kSlots[3] = {{-2.0f, 0.22f, 0}, {0, 0.32f, 0}, {2.0f, 0.22f, 0}};
 const float kSlotScale[3] = {1.35f, 1.7f, 1.35f};
 
-SpriteRenderer* WorldSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale,
-                            int order) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->transform()->SetLocalPosition(at);
-    g->transform()->SetLocalScale({scale, scale, 1});
-    auto* r = g->AddComponent<SpriteRenderer>();
-    r->sprite = Sprite::Load(art);
-    r->sortingOrder = order;
-    return r;
-}
 
 // Lays the world board over the screen area its UI rectangle takes, so the texts and buttons sit on it.
 struct FitBoard : Component {
@@ -68,7 +58,7 @@ void GameScenes::BuildVictory() {
     using namespace UiFactory;
     GameObject* camObj = MakeMainCamera();
     Camera* cam = camObj->GetComponent<Camera>();
-    SpriteRenderer* bg = WorldSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);
+    SpriteRenderer* bg = Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);
     if (bg->sprite) {
         Rect view = cam->viewRect();
         Vector2 size = bg->sprite->boundsSize();
@@ -82,12 +72,12 @@ void GameScenes::BuildVictory() {
     Place(area, Center, kBoardAt, kBoardUi);
 
     // The board: slots of empty stars, each holding its star at scale 0 until it bounces in.
-    SpriteRenderer* board = WorldSprite("Board", "board", nullptr, {0, 0, 0}, 1, 0);
+    SpriteRenderer* board = Prefabs::MakeSprite("Board", "board", nullptr, {0, 0, 0}, 1, 0);
     board->gameObject()->AddComponent<FitBoard>()->area = RectTransform::Of(area);
     for (int i = 0; i < 3; ++i) {
-        SpriteRenderer* slot = WorldSprite("Slot" + std::to_string(i), "star_empty", board->transform(), kSlots[i],
+        SpriteRenderer* slot = Prefabs::MakeSprite("Slot" + std::to_string(i), "star_empty", board->transform(), kSlots[i],
                                            kSlotScale[i], 1);
-        WorldSprite("Star", "star", slot->transform(), {0, 0, 0}, 0, 2);
+        Prefabs::MakeSprite("Star", "star", slot->transform(), {0, 0, 0}, 0, 2);
     }
 
     GameObject* vmObj = GameObject::Create("VictoryManager");
