@@ -272,8 +272,6 @@ NAMES = {
              "Spray", "Peg storm"],
     "bridge": ["Span it", "Over the gap", "Plank", "Footbridge", "Crossing", "Missing piece", "Gap jump",
                "Bridge builder", "Stepping over", "Connect the dots"],
-    "combo": ["Everything at once", "Grand finale", "Obstacle course", "Double trouble", "Master plumber",
-              "The long road", "Gauntlet", "Waterworks", "Full house", "Last drop"],
 }
 
 
@@ -436,26 +434,181 @@ def fam_bridge(n, d, rng):
     return lv
 
 
+def ledge_pair(lv, xa, g1, g2, xb, y0, k, lip=True):
+    """Two sloped ledges on one line y = y0 - (x - xa) * k (falling to the right), with a gap from g1 to g2;
+    a lip stands at the higher end. Returns the line's height function."""
+    y = lambda x: y0 - (x - xa) * k
+    lv.wall((xa, y(xa)), (g1, y(g1)), 0.3)
+    lv.wall((g2, y(g2)), (xb, y(xb)), 0.3)
+    if lip:
+        lv.wall((xa, y(xa)), (xa, y(xa) + 0.7), 0.25)
+    return y
+
+
+def bridge_line(lv, y, a, b, k):
+    """A hint stroke lying on the ledges of ledge_pair from x = a to x = b."""
+    off = LINE_HALF + GAP + 0.15 / math.cos(math.atan(k))
+    return lv.line((a, y(a) + off), (b, y(b) + off))
+
+
+def combo_hot_drain(lv):
+    # heat + a narrow gap: a hot shelf with one drain hole over the cup
+    lv.pump(-3.4, 5.0, 60)
+    lv.slab(-1.825, -1.0, 6.75)
+    lv.slab(3.825, -1.0, 2.75)
+    lv.heat(-1.6, -0.8, 5.9, 0.4)
+    lv.wall((2.575, -1.0), (2.575, 1.2), 0.25)
+    lv.ramp((-4.0, 2.6), (1.9, 0.7))
+    lv.cup(2.0, -4.95, funnel=True, fw=0.6)
+
+
+def combo_twin_falls(lv):
+    # two cups + falling blocks: two pumps, two tiers, a block hanging under each ramp
+    lv.pump(-3.8, 5.0, 60)
+    lv.ramp((-4.3, 3.2), (-0.2, 2.0))
+    lv.obstacle(-1.6, 1.3, 0.9, 0.9, 10)
+    lv.slab(-1.6, -0.9, 1.6)
+    lv.cup(1.55, -2.55, funnel=True, fw=0.9)
+    lv.pump(3.9, 5.0, 60)
+    lv.ramp((4.7, -3.0), (0.2, -4.4))
+    lv.obstacle(2.6, -4.9, 0.8, 0.8, -12)
+    lv.slab(2.6, -6.6, 1.6)
+    lv.cup(-1.55, -8.9, funnel=True, fw=0.9)
+
+
+def combo_spray_bridge(lv):
+    # a rotated pump + a bridge: a tap on a post sprays back onto a broken ledge
+    lv.wall((-1.0, 4.3), (-1.0, 2.9), 0.3)
+    lv.pump(-1.3, 4.75, 60, rot=-90)
+    k = 0.32
+    y = ledge_pair(lv, -4.9, -1.4, 1.3, 3.4, 3.0, k)
+    bridge_line(lv, y, -3.0, 2.8, k)
+    lv.slab(0.0, -3.6, 1.8)
+    lv.heat(0.0, -3.4, 1.6, 0.4)
+    lv.cup(4.1, y(3.4) - 4.5)
+    lv.wall((5.0, y(3.4) + 0.5), (5.0, y(3.4) - 3.7), 0.25)
+
+
+def combo_hot_pinball(lv):
+    # pegs + heat: a diamond of pegs over a hot floor
+    px = 0.9
+    lv.pump(px, 5.2, 60)
+    for i, cnt in enumerate([1, 2, 3, 2]):
+        for j in range(cnt):
+            lv.peg(px + (j - (cnt - 1) / 2) * 1.1, 3.9 - i * 0.7, 0.19)
+    lv.slab(0.4, -5.6, 7.6)
+    lv.heat(0.4, -5.4, 7.4, 0.4)
+    top = 0.7
+    lv.ramp((px + 2.9, top), (px - 3.4, top - 6.3 * 0.33), pegs=(0.2, 0.8))
+    lv.cup(px - 3.4 - 1.75 + 0.3, top - 6.3 * 0.33 - 1.3 - 0.3 - 0.9 * 0.9 - 2.14, funnel=True, fw=0.8)
+
+
+def combo_two_step(lv):
+    # a bridge, then a ramp: two strokes
+    lv.pump(-3.0, 4.2, 60)
+    y = ledge_pair(lv, -4.9, -2.0, 0.7, 2.8, 2.9, 0.35)
+    bridge_line(lv, y, -3.5, 2.1, 0.35)
+    lv.wall((3.55, y(2.8) + 0.8), (3.55, y(2.8) - 1.4), 0.25)
+    lv.slab(-0.65, -0.6, 2.9)
+    lv.heat(-0.65, -0.4, 2.7, 0.4)
+    lv.slab(3.2, -6.6, 1.6)
+    lv.heat(3.2, -6.4, 1.4, 0.4)
+    lv.ramp((4.1, -1.2), (0.0, -2.7))
+    lv.cup(-1.7, -2.7 - 1.3 - 0.3 - 0.81 - 2.14, funnel=True, fw=0.9)
+
+
+def combo_crate_alley(lv):
+    # heat + a narrow gap + a falling block
+    lv.pump(3.4, 5.0, 60)
+    lv.slab(3.4, -5.0, 2.4)
+    lv.heat(3.4, -4.8, 2.2, 0.4)
+    a, b = (3.9, 2.3), (-1.7, 0.45)
+    yl = lambda x: a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+    wx = 0.3
+    lv.wall((wx, 5.3), (wx, yl(wx) + 0.55), 0.25)
+    lv.wall((wx, yl(wx) - 0.4), (wx, yl(wx) - 3.6), 0.25)
+    lv.obstacle(1.9, yl(1.9) - 0.6 - 0.45, 0.9, 0.9, 8)
+    lv.slab(1.9, -2.6, 1.6)
+    lv.line(a, b)
+    lv.peg(a[0] - 0.65, yl(a[0] - 0.65) - 0.42, 0.2)
+    lv.cup(-3.2, b[1] - 1.2 - 1.1 - 2.14, funnel=True, fw=0.9)
+
+
+def combo_fountain(lv):
+    # rotated pumps + two cups: a fountain that sprays both ways
+    lv.wall((0, 4.3), (0, 0.6), 0.3)
+    lv.pump(0.3, 4.75, 60, rot=90)
+    lv.pump(-0.3, 4.75, 60, rot=-90)
+    lv.slab(0, -5.6, 2.0)
+    lv.heat(0, -5.4, 1.8, 0.4)
+    for s in (-1, 1):
+        lv.ramp((s * 0.5, 0.2), (s * 3.3, -0.8), pegs=(0.2, 0.8))
+        lv.cup(s * 4.35, -4.6, funnel=True, fw=0.3)
+
+
+def combo_hot_crossing(lv):
+    # heat + a bridge + a falling block: a wide hot pit, and a block hanging in it that is no support
+    lv.pump(4.35, 5.0, 60)
+    k = 0.31
+    y = lambda x: 1.6 + (x - 4.9) * k   # rises to the right
+    lv.wall((4.9, y(4.9)), (2.4, y(2.4)), 0.3)
+    lv.wall((4.9, y(4.9)), (4.9, y(4.9) + 0.7), 0.25)
+    lv.wall((-1.3, y(-1.3)), (-3.4, y(-3.4)), 0.3)
+    for x in (2.4, -1.3):
+        lv.wall((x, y(x) - 0.3), (x, -3.6), 0.25)
+    lv.slab(0.55, -3.6, 3.6)
+    lv.heat(0.55, -3.4, 3.4, 0.4)
+    lv.obstacle(0.55, y(0.55) - 0.8, 1.0, 1.0, 0)
+    off = LINE_HALF + GAP + 0.15 / math.cos(math.atan(k))
+    lv.line((3.9, y(3.9) + off), (-2.8, y(-2.8) + off))
+    lv.cup(-4.1, y(-3.4) - 4.5)
+    lv.wall((-5.0, y(-3.4) + 0.5), (-5.0, y(-3.4) - 3.7), 0.25)
+
+
+def combo_finale(lv):
+    # three cups in three lanes: a falling block over heat, a rotated pump, and a hot shelf with a drain
+    floor = -4.6
+    lv.slab(0, floor, 10.4)
+    for x in (-1.75, 1.75):
+        lv.wall((x, 5.3), (x, floor), 0.25)
+    # left lane
+    lv.pump(-4.3, 5.0, 60)
+    lv.heat(-4.3, floor + 0.2, 1.6, 0.4)
+    lv.obstacle(-3.7, 1.0, 0.8, 0.8, 12)
+    lv.ramp((-4.9, 2.4), (-2.6, 1.6))
+    lv.add({"type": "cup", "pos": [-2.45, rnd(floor + CUP_BOTTOM + 0.01)]})
+    # middle lane
+    lv.pump(1.3, 4.75, 60, rot=-90)
+    lv.heat(-0.8, floor + 0.2, 1.4, 0.4)
+    lv.ramp((-1.5, 0.4), (0.0, -0.15), pegs=(0.2, 0.75))
+    lv.add({"type": "cup", "pos": [1.1, rnd(floor + CUP_BOTTOM + 0.01)]})
+    # right lane
+    lv.pump(3.1, 5.0, 60)
+    lv.slab(3.06, -0.6, 2.37)
+    lv.heat(3.03, -0.4, 2.2, 0.4)
+    lv.wall((5.1, 1.9), (5.1, floor), 0.25)
+    lv.ramp((2.4, 2.1), (4.3, 1.4))
+    lv.add({"type": "cup", "pos": [4.5, rnd(floor + CUP_BOTTOM + 0.01)]})
+
+
+COMBOS = [
+    ("Hot drain", "heat and a narrow gap", combo_hot_drain),
+    ("Twin falls", "two cups and falling blocks", combo_twin_falls),
+    ("Spray bridge", "a rotated pump and a bridge", combo_spray_bridge),
+    ("Hot pinball", "pegs and heat", combo_hot_pinball),
+    ("Two step", "a bridge and a ramp", combo_two_step),
+    ("Crate alley", "heat, a narrow gap and a falling block", combo_crate_alley),
+    ("Fountain", "rotated pumps and two cups", combo_fountain),
+    ("Hot crossing", "heat, a bridge and a falling block", combo_hot_crossing),
+    ("Grand finale", "three cups, heat, a falling block, a rotated pump and a drain", combo_finale),
+]
+
+
 def fam_combo(n, d, rng):
-    lv = Level(NAMES["combo"][(n - 11) // 10], "combination")
-    lv.pump(-4.3, 5.1, 70)
-    lv.slab(-4.3, -5.2, 1.6)
-    lv.heat(-4.3, -5.0, 1.4, 0.4)
-    ys = U(rng, -0.3, 0.3)
-    lv.wall((-2.6, 5.3), (-2.6, 2.3 + ys), 0.25)
-    lv.wall((-2.6, 1.3 + ys), (-2.6, -2.5), 0.25)
-    lv.line((-4.8, 2.6 + ys), (-1.4, 1.2 + ys))
-    lv.peg(-4.1, 2.31 + ys - 0.37, 0.2)
-    lv.cup(-0.6, -4.0 + ys, funnel=True, fw=0.8)
-    bx = U(rng, 2.1, 2.6)
-    lv.pump(bx, 5.1, 60)
-    hy = U(rng, -2.0, -1.5)
-    lv.slab(bx, hy - 0.2, 1.4)
-    lv.heat(bx, hy, 1.2, 0.4)
-    lv.ramp((bx - 1.0, 1.62), (bx + 0.9, 0.9), pegs=(0.3, 0.8))
-    lv.cup(4.1, -5.2, funnel=True, fw=0.5)
-    lv.wall((5.1, 1.2), (5.1, -2.4), 0.25)
-    return maybe_mirror(lv, rng)
+    name, mechanic, build = COMBOS[(n - 20) // 10]
+    lv = Level(name, "combination: " + mechanic)
+    build(lv)
+    return lv
 
 
 FAMILIES = [fam_ramp, fam_stop, fam_two, fam_heat, fam_block, fam_turn, fam_gap, fam_pegs, fam_bridge, fam_combo]
