@@ -183,6 +183,7 @@ bool Init(const Options& o) {
     p.height = o.height;
     p.sizeGiven = o.sizeGiven;
     p.seed = o.seed;
+    p.silent = o.silent;
     p.assetsPath = o.assets.empty() ? ExeDir() + "/brimly.assets" : o.assets;
     if (!Platform::Init(p)) return false;
     Input::SetRecorder(nullptr);

@@ -33,6 +33,7 @@ struct Options {
     int runs = 0;                  // --runs N: robustness runs per level
     std::string strokes;           // --strokes FILE: candidate strokes a worker plays (one per line)
     bool debug = false;            // the debug console's log front end
+    bool silent = false;           // no audio device (set by the level tools)
 };
 
 /// Parses the command line; false with a message on a bad option.

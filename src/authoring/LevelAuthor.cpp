@@ -109,6 +109,7 @@ int PlayCandidates(const Boot::Options& o) {
         LevelVerifier::RunOptions ro;
         ro.seed = o.seed;
         ro.maxSeconds = 15;
+        ro.stallSeconds = 2;  // the search's single runs; the robustness runs play to the end
         LevelVerifier::Result r = LevelVerifier::Play(o.authorLevel, {line}, ro);
         std::printf("candidate %d: %s ink %.3f water %d stars %d", k, r.won ? "won" : "lost", r.ink, r.water, r.stars);
         if (o.runs > 0 && r.won) std::printf(" robust %d", LevelVerifier::RobustWins(o.authorLevel, {line}, o.jitter, o.runs));
@@ -328,8 +329,10 @@ int Main(const Boot::Options& o) {
     const HintFile::Line& s = best->stroke;
     std::printf("level %d: best stroke %.2f %.2f to %.2f %.2f (%zu points) ink %.2f robust %d/%d\n", level, s.front().x,
                 s.front().y, s.back().x, s.back().y, s.size(), best->ink, best->robust, kRobustRuns);
-    if (!existing.empty())
-        std::printf("level %d: the packaged hint has ink %.2f\n", level, LevelVerifier::InkOf(existing));
+    if (!existing.empty() && LevelVerifier::InkOf(existing) <= best->ink) {
+        std::printf("level %d: the packaged hint is no longer (ink %.2f); it stays\n", level, LevelVerifier::InkOf(existing));
+        return 0;
+    }
     if (o.authorWrite && !WriteSolution(level, {s}, best->ink)) return 1;
     return 0;
 }

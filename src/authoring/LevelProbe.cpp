@@ -21,6 +21,7 @@ LevelProbe::LevelProbe(int level) {
     std::filesystem::remove_all(_dataDir);
     Boot::Options o = Boot::options();
     o.headless = true;
+    o.silent = true;  // sound state is tracked without a device
     o.dataDir = _dataDir;
     o.startScene = "MainGame";
     o.prefs = {{"curLevel", std::to_string(level)}};

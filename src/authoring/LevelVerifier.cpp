@@ -46,6 +46,8 @@ public:
         _gm = gm;
         for (Pump* p : gm->GetComponentsInChildren<Pump>()) _pumps.push_back(p);
         for (Cup* c : gm->GetComponentsInChildren<Cup>()) _cups.push_back(c);
+        _releaseStart.assign(_pumps.size(), -1);
+        _hadChildren.assign(_pumps.size(), false);
     }
 
     int Water() const {
@@ -55,24 +57,35 @@ public:
         return w;
     }
 
-    /// Non-empty reason once the level cannot be won any more.
-    std::string Lost() {
+    /// Non-empty reason once the level cannot be won any more (or, with stall seconds, is not being won).
+    std::string Lost(double now, float stall) {
         if (!_gm || GameManager::GameStatus != GameStatus::PLAYING) return "";
         int needed = 0;
         for (auto& c : _cups)
             if (Cup* cup = c.get(); cup && cup->face() != 2) needed += Cup::kFullCount;
         if (needed == 0) return "";
         int live = 0, pending = 0;
-        for (auto& pr : _pumps) {
-            Pump* p = pr.get();
+        for (size_t i = 0; i < _pumps.size(); ++i) {
+            Pump* p = _pumps[i].get();
             if (!p) continue;
             int children = p->transform()->childCount();
-            // A pump whose droplets were all destroyed releases again, so an empty pump counts as full.
-            pending += children == 0 ? p->AmountOfWater : std::max(0, p->AmountOfWater - children);
+            // A pump releases its water over a known time, and again whenever all its droplets are gone.
+            if (_releaseStart[i] < 0 || (children == 0 && _hadChildren[i])) _releaseStart[i] = now;
+            _hadChildren[i] = children > 0;
+            bool releasing = now < _releaseStart[i] + p->AmountOfWater * Pump::kInterval * 1.5 + 0.2;
+            if (releasing) pending += std::max(0, p->AmountOfWater - children);
             for (Transform* c : p->transform()->children())
                 if (auto* rb = c->gameObject()->GetComponent<Rigidbody2D>(); rb && rb->simulated) ++live;
         }
         if (live + pending < needed) return "too little water is left";
+        if (stall > 0) {
+            int w = Water();
+            if (w > _bestWater || pending > 0) {
+                _bestWater = std::max(_bestWater, w);
+                _lastGain = now;
+            }
+            if (now - _lastGain >= stall) return "the cups stopped filling";
+        }
         // Every tenth frame: once nothing has moved for half a second, nothing will.
         if (pending == 0 && Time::frameCount() % 10 == 0) {
             _still = AllAtRest() ? _still + 1 : 0;
@@ -99,6 +112,10 @@ private:
     std::vector<Ref<Pump>> _pumps;
     std::vector<Ref<Cup>> _cups;
     int _still = 0;
+    std::vector<double> _releaseStart;  // per pump: when its current release began
+    std::vector<bool> _hadChildren;
+    int _bestWater = 0;
+    double _lastGain = 0;
 };
 }  // namespace
 
@@ -133,6 +150,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     r.level = level;
     Boot::Options o = Boot::options();
     o.headless = true;
+    o.silent = true;  // sound state is tracked without a device
     o.dataDir = ro.keepDataDir.empty() ? TempDataDir(level, ro.seed) : ro.keepDataDir;
     std::filesystem::remove_all(o.dataDir);
     o.startScene = "MainGame";
@@ -185,7 +203,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
             break;
         }
         if (ro.stopWhenLost) {
-            r.why = watch.Lost();
+            r.why = watch.Lost(Time::time(), ro.stallSeconds);
             if (!r.why.empty()) break;
         }
         if (Time::time() - playStart >= ro.maxSeconds) {

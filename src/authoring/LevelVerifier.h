@@ -23,6 +23,7 @@ struct RunOptions {
     float jitterPixels = 0;     // each point moved by up to this many screen pixels (seeded)
     float maxSeconds = 40;      // game time after play starts before a level counts as lost
     bool stopWhenLost = true;   // end the run once the cups cannot fill any more
+    float stallSeconds = 0;     // also end it once all water is out and the cups gained none for this long (0: never)
     float afterWinSeconds = 0;  // keep playing after the win (the victory picture is taken 0.12 s in)
     std::string keepDataDir;    // the run's data folder, left in place afterwards; empty: a temporary one
     std::function<void()> onFrame;  // after every frame of play (the scene is live)

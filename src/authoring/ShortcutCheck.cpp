@@ -91,6 +91,7 @@ bool NoShortcut(int level, const std::vector<HintFile::Line>& hint, unsigned see
         LevelVerifier::RunOptions ro;
         ro.seed = seed;
         ro.maxSeconds = 10;
+        ro.stallSeconds = 1.5f;  // a shortcut that wins fills its cups while the water still flows
         LevelVerifier::Result r = LevelVerifier::Play(level, {s}, ro);
         if (r.won && r.ink < limit) {
             std::snprintf(buf, sizeof buf, "shortcut: the stroke %.2f %.2f to %.2f %.2f wins with ink %.2f (half the hint's ink is %.2f)",

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Thousandths keep a written hint short and readable; a pixel is about five of them.
+float Tidy(float v) { return std::round(v * 1000) / 1000; }
+}  // namespace
+
 namespace StrokeMaker {
 HintFile::Line Straight(Vector2 a, Vector2 b) {
     HintFile::Line l;
     int n = std::max(1, (int)std::ceil(Vector2::Distance(a, b) / kSpacing));
     for (int i = 0; i <= n; ++i) {
         float t = (float)i / n;
-        l.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0});
+        l.push_back({Tidy(a.x + (b.x - a.x) * t), Tidy(a.y + (b.y - a.y) * t), 0});
     }
     return l;
 }

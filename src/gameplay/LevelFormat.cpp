@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "gameplay/HintFile.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/Prefabs.h"
 #include "platform/storage/AssetPackage.h"
@@ -85,24 +86,28 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
 }
 
 std::string Write(const LevelData& l) {
-    json j;
+    // Keys in a fixed order and floats with the fewest digits that read back the same, as a person writes them.
+    using ojson = nlohmann::ordered_json;
+    auto num = [](float v) { return std::stod(HintFile::FormatFloat(v)); };
+    auto vec = [&](Vector2 v) { return ojson::array({num(v.x), num(v.y)}); };
+    ojson j;
     j["level"] = l.number;
     j["name"] = l.name;
     j["mechanic"] = l.mechanic;
-    j["ThreeStarLength"] = l.threeStarLength;
-    j["objects"] = json::array();
+    j["ThreeStarLength"] = num(l.threeStarLength);
+    j["objects"] = ojson::array();
     for (auto& o : l.objects) {
-        json jo;
+        ojson jo;
         jo["type"] = o.type;
-        jo["pos"] = {o.pos.x, o.pos.y};
-        if (o.rotation != 0) jo["rotation"] = o.rotation;
-        if (o.type == "wall" || o.type == "heat" || o.type == "obstacle") jo["size"] = {o.size.x, o.size.y};
-        if (o.type == "peg") jo["radius"] = o.radius;
+        jo["pos"] = vec(o.pos);
+        if (o.rotation != 0) jo["rotation"] = num(o.rotation);
+        if (o.type == "wall" || o.type == "heat" || o.type == "obstacle") jo["size"] = vec(o.size);
+        if (o.type == "peg") jo["radius"] = num(o.radius);
         if (o.type == "pump") jo["AmountOfWater"] = o.amountOfWater;
-        if (o.type == "cup" && o.scale != 1) jo["scale"] = o.scale;
+        if (o.type == "cup" && o.scale != 1) jo["scale"] = num(o.scale);
         if (o.type == "polygon") {
-            jo["points"] = json::array();
-            for (auto& p : o.points) jo["points"].push_back({p.x, p.y});
+            jo["points"] = ojson::array();
+            for (auto& p : o.points) jo["points"].push_back(vec(p));
         }
         j["objects"].push_back(jo);
     }

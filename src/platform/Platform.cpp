@@ -88,7 +88,7 @@ bool Init(const PlatformOptions& o) {
     if (!RenderSystem::Init(o.headless, w, h, Application::productName())) return false;
     Physics2D::Init();
     UISystem::Init();
-    AudioSystem::Init(o.headless);
+    AudioSystem::Init(o.headless, !o.silent);
     g_windowed = !o.headless;
     if (g_windowed) Engine::AddSystem(&g_sdlInput);
     Engine::AddSystem(&g_shots);

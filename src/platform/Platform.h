@@ -8,6 +8,7 @@ struct PlatformOptions {
     bool sizeGiven = false;
     unsigned seed = 1;
     std::string assetsPath;
+    bool silent = false;  // no audio device at all (tools); sound state is still tracked
 };
 
 namespace Platform {

@@ -6,6 +6,7 @@
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
+#include "gameplay/LevelFormat.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
@@ -323,4 +324,31 @@ TEST(ViewFitterTest, ThePlayAreaStaysWholeOnEveryScreenShape) {
     struct Case { float w, h, size; };
     const Case cases[] = {{1080, 1920, 9.6f}, {1080, 2339, 5.4f * 2339 / 1080}, {1440, 1920, 9.6f}, {720, 1280, 9.6f}};
     for (const Case& c : cases) EXPECT_NEAR(ViewFitter::SizeFor(c.w / c.h), c.size, 1e-4) << c.w << "x" << c.h;
+}
+
+TEST(LevelFormatTest, AWrittenLevelReadsBackTheSameAndMalformedFilesAreRefused) {
+    LevelData l;
+    l.number = 7;
+    l.name = "Keyhole";
+    l.threeStarLength = 6.9f;
+    LevelObject cup;
+    cup.type = "cup";
+    cup.pos = {-3.6f, 0.1f};
+    LevelObject poly;
+    poly.type = "polygon";
+    poly.points = {{0, 0}, {1, 0}, {0.5f, 0.7f}};
+    l.objects = {cup, poly};
+    std::string text = LevelFormat::Write(l);
+    EXPECT_NE(text.find("-3.6,"), std::string::npos) << "floats are written as people write them: " << text;
+    LevelData back;
+    std::string err;
+    ASSERT_TRUE(LevelFormat::Parse(text, back, err)) << err;
+    EXPECT_EQ(back.objects.size(), 2u);
+    EXPECT_EQ(back.objects[0].pos.x, -3.6f);
+    EXPECT_EQ(back.objects[1].points.size(), 3u);
+    const char* bad[] = {"", "[]", "{\"objects\": []}", "{\"ThreeStarLength\": -1, \"objects\": []}",
+                         "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"dragon\"}]}",
+                         "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"polygon\", \"points\": [[0, 0]]}]}",
+                         "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"wall\", \"pos\": [1e30, 0]}]}"};
+    for (const char* b : bad) EXPECT_FALSE(LevelFormat::Parse(b, back, err)) << b;
 }

@@ -34,10 +34,12 @@ void FailOnce(const std::string& what) {
 }
 }  // namespace
 
-bool AudioSystem::Init(bool headless) {
+bool AudioSystem::Init(bool headless, bool openDevice) {
     if (g_initialized) return g_open;
     g_initialized = true;
     Engine::AddSystem(&g_system);
+    // Tools that replay levels many times track sound state without a device (opening and closing one costs ~50 ms).
+    if (!openDevice) return false;
 
     if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     g_sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -1,5 +1,7 @@
 #include "platform/render/Sprite.h"
 
+#include <map>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -106,6 +108,14 @@ bool Texture::Update(const Image& image) {
     return Upload(_tex, image);
 }
 
+namespace {
+// The package the decoded pictures came from; another package starts the store afresh.
+std::string& decodedFrom() {
+    static std::string p;
+    return p;
+}
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     auto it = cache().find(name);
     if (it != cache().end()) return it->second;
@@ -117,12 +127,21 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
         Debug::LogError("Texture::Load(" + name + "): no renderer yet");
         return nullptr;  // not cached: a later call after Init may succeed
     }
-    if (!AssetPackage::Read(entry, bytes))
+    // Decoded pictures outlive the renderer: tools that boot the game many times in one process decode each once.
+    static std::map<std::string, Image> decoded;
+    auto d = decoded.find(entry);
+    if (d != decoded.end() && AssetPackage::Path() == decodedFrom()) {
+        tex = FromImage(d->second);
+    } else if (!AssetPackage::Read(entry, bytes)) {
         Debug::LogError("Texture::Load: no asset " + entry);
-    else if (!ImageCodec::Decode(bytes, image))
+    } else if (!ImageCodec::Decode(bytes, image)) {
         Debug::LogError("Texture::Load: cannot decode " + entry);
-    else
+    } else {
+        if (decodedFrom() != AssetPackage::Path()) decoded.clear();
+        decodedFrom() = AssetPackage::Path();
         tex = FromImage(image);
+        decoded[entry] = std::move(image);
+    }
     cache()[name] = tex;
     return tex;
 }
