@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN ?= build-asan
-WERROR ?= $(if $(CI),ON,ON)
+WERROR ?= ON
 
 .PHONY: play test build asan setup bench clean verify
 
