@@ -21,6 +21,74 @@ def rnd(v, d=3):
     return round(v + 0.0, d)
 
 
+def seg_dist(p, a, b):
+    """Distance from point p to the segment a-b."""
+    (px, py), (ax, ay), (bx, by) = p, a, b
+    L2 = (bx - ax) ** 2 + (by - ay) ** 2
+    f = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / L2))
+    return math.hypot(px - ax - f * (bx - ax), py - ay - f * (by - ay))
+
+
+# ---------------------------------------------------------------- shapes, for fitting pieces together
+HAIR = 0.004         # how far apart two pieces that rest on each other are set
+
+
+def corners(o):
+    """The corners of a box object (wall, heat plate or block), counter-clockwise."""
+    (cx, cy), (w, h) = o["pos"], o["size"]
+    a = math.radians(o.get("rotation", 0))
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + c * dx - s * dy, cy + s * dx + c * dy) for dx, dy in
+            ((-w / 2, -h / 2), (w / 2, -h / 2), (w / 2, h / 2), (-w / 2, h / 2))]
+
+
+def clip(poly, axis, lo, hi):
+    """The part of a convex polygon with lo <= coordinate axis <= hi."""
+    for bound, keep in ((lo, lambda v: v >= lo), (hi, lambda v: v <= hi)):
+        out = []
+        for p, q in zip(poly, poly[1:] + poly[:1]):
+            if keep(p[axis]):
+                out.append(p)
+            if keep(p[axis]) != keep(q[axis]):
+                f = (bound - p[axis]) / (q[axis] - p[axis])
+                out.append((p[0] + (q[0] - p[0]) * f, p[1] + (q[1] - p[1]) * f))
+        poly = out
+        if not poly:
+            return []
+    return poly
+
+
+def extent(polys, axis, lo, hi):
+    """(min, max) of the other coordinate over the polygons' parts within lo..hi on axis, or None."""
+    vals = [p[1 - axis] for poly in polys for p in clip(poly, axis, lo, hi)]
+    return (min(vals), max(vals)) if vals else None
+
+
+def cup_shapes(cx, cy):
+    """The solid parts of a cup centred at (cx, cy): its two leaning walls and its floor (as Prefabs builds them)."""
+    k = 1.2
+    shapes = []
+    for side in (-1, 1):
+        a = math.radians(-side * 4.9)
+        c, s = math.cos(a), math.sin(a)
+        shapes.append([(cx + k * (side * 0.45 + c * dx - s * dy), cy + k * (0.02 + s * dx + c * dy))
+                       for dx, dy in ((-0.07, -0.83), (0.07, -0.83), (0.07, 0.83), (-0.07, 0.83))])
+    shapes.append([(cx + k * dx, cy + k * (-0.81 + dy)) for dx, dy in ((-0.48, -0.07), (0.48, -0.07), (0.48, 0.07),
+                                                                        (-0.48, 0.07))])
+    return shapes
+
+
+def cup_clear_of(cx, cy, box, side):
+    """How far to move a cup at (cx, cy) toward side (+1 right, -1 left) so that it clears box by a hair."""
+    ys = [y for _, y in corners(box)]
+    e = extent(cup_shapes(cx, cy), 1, min(ys), max(ys))
+    xs = [x for x, _ in corners(box)]
+    if e is None:
+        return 0.0
+    need = (max(xs) + HAIR - e[0]) if side > 0 else (e[1] - (min(xs) - HAIR))
+    return max(0.0, need)
+
+
 class Level:
     def __init__(self, name, mechanic):
         self.name, self.mechanic = name, mechanic
@@ -46,6 +114,40 @@ class Level:
 
     def wall(self, a, b, t=0.25):
         return self.add(wall(a, b, t))
+
+    def post(self, x, top, on, t=0.25):
+        """A vertical wall at x from height top (its top face) down onto the object on."""
+        foot = extent([corners(on)], 0, x - t / 2, x + t / 2)[1] + HAIR
+        return self.wall((x, top - t / 2), (x, foot + t / 2), t)
+
+    def lip(self, ledge, h=0.65, t=0.25):
+        """A lip standing square on a sloped ledge at its higher end, flush with the ledge's end; h tall."""
+        (cx, cy), (w, th) = ledge["pos"], ledge["size"]
+        a = math.radians(ledge.get("rotation", 0))
+        d = (math.cos(a), math.sin(a))
+        n = (-d[1], d[0]) if d[0] >= 0 else (d[1], -d[0])   # the ledge's upward normal
+        sg = 1 if d[1] > 0 else -1                          # which end is the higher one
+        foot = (cx + sg * d[0] * (w - t) / 2 + n[0] * (th / 2 + HAIR), cy + sg * d[1] * (w - t) / 2 + n[1] * (th / 2 + HAIR))
+        return self.wall((foot[0] + n[0] * t / 2, foot[1] + n[1] * t / 2),
+                         (foot[0] + n[0] * (h - t / 2), foot[1] + n[1] * (h - t / 2)), t)
+
+    def clear_pegs(self, block):
+        """Lowers a block until it is clear of every peg (by a hair)."""
+        def gap():
+            poly = corners(block)
+            best = 9.0
+            for o in self.objects:
+                if o["type"] != "peg":
+                    continue
+                px, py = o["pos"]
+                inside = all((q[0] - p[0]) * (py - p[1]) - (q[1] - p[1]) * (px - p[0]) >= 0
+                             for p, q in zip(poly, poly[1:] + poly[:1]))
+                d = min(seg_dist((px, py), p, q) for p, q in zip(poly, poly[1:] + poly[:1]))
+                best = min(best, (-d if inside else d) - o["radius"])
+            return best
+        while gap() < HAIR:
+            block["pos"][1] = rnd(block["pos"][1] - 0.002)
+        return self
 
     def slab(self, cx, top, w, t=0.3):
         """A level slab whose top surface is at height top."""
@@ -213,7 +315,7 @@ def level9():
     lv = Level("Mind the gap", "a bridge between two ledges")
     lv.pump(-2.6, 5.0, 60)
     lv.wall((-4.9, 2.9), (-1.6, 1.8), 0.3)
-    lv.wall((-4.9, 2.9), (-4.9, 3.6), 0.25)
+    lv.lip(lv.objects[-1])
     lv.wall((1.2, 0.867), (3.4, 0.133), 0.3)
     lv.line((-3.2, 2.663), (2.6, 0.73))
     lv.cup(4.1, -3.6)
@@ -236,7 +338,7 @@ def level10():
     lv.heat(2.4, -1.6, 1.2, 0.4)
     lv.ramp((1.4, 1.62), (3.3, 0.9), pegs=(0.3, 0.8))
     lv.cup(4.1, -5.2, funnel=True, fw=0.5)
-    lv.wall((5.1, 1.2), (5.1, -2.4), 0.25)
+    lv.post(5.1, 1.325, on=lv.objects[-1])
     return lv
 
 
@@ -343,9 +445,13 @@ def fam_heat(n, d, rng):
     lv.ramp((px - 0.6, ya), (px + span - 0.6, yb))
     ex = px + span - 0.6
     fw = 0.8 - 0.2 * d
-    lv.cup(ex + 1.45, yb - 1.3 - 0.3 - fw * 0.9 - 2.14, funnel=True, fw=fw)
+    cx, fl = ex + 1.45, yb - 1.3 - 0.3 - fw * 0.9 - 2.14
     if d > 0.45:
-        lv.heat(ex + 0.4, yb - 2.4 + 0.1, 0.8, 0.3)
+        plate = Level("", "").heat(ex + 0.4, yb - 2.4 + 0.1, 0.8, 0.3).objects[0]
+        cx += cup_clear_of(cx, fl + CUP_BOTTOM + 0.01, plate, +1)
+    lv.cup(cx, fl, funnel=True, fw=fw)
+    if d > 0.45:
+        lv.add(plate)
     return maybe_mirror(lv, rng)
 
 
@@ -362,6 +468,7 @@ def fam_block(n, d, rng):
     lv.obstacle(bx, yl - 0.6 - bs / 2, bs, bs, U(rng, -15, 15))
     lv.slab(bx, U(rng, -3.2, -2.2), 1.8)
     lv.ramp((px - 0.5, ya), (ex, yb))
+    lv.clear_pegs(lv.objects[1])
     lv.cup(ex + 1.7, yb - 1.4 - 1.2 - 2.14, funnel=True)
     return maybe_mirror(lv, rng)
 
@@ -399,20 +506,29 @@ def fam_gap(n, d, rng):
     return maybe_mirror(lv, rng)
 
 
+# Touches for single pegs levels, found with tools/levels/check.py: the cup moved right by an amount, and pegs of
+# the pyramid (numbered row by row from the top) moved, so that a short stroke across the top pegs no longer wins.
+PEG_TOUCH = {28: (0.65, {2: (-0.25, -0.25)})}
+
+
 def fam_pegs(n, d, rng):
     lv = Level(NAMES["pegs"][(n - 11) // 10], "pegs")
     px = U(rng, -2.4, -1.6)
     lv.pump(px, 5.2, 60)
     rows = 3 + (d > 0.5)
+    cup_dx, moved = PEG_TOUCH.get(n, (0.0, {}))
+    k = 0
     for i in range(rows):
         for j in range(i + 1):
-            lv.peg(px + (j - i / 2) * 1.2 + (0.1 if i % 2 else 0), 3.9 - i * 0.75, U(rng, 0.17, 0.22))
+            dx, dy = moved.get(k, (0.0, 0.0))
+            lv.peg(px + (j - i / 2) * 1.2 + (0.1 if i % 2 else 0) + dx, 3.9 - i * 0.75 + dy, U(rng, 0.17, 0.22))
+            k += 1
     top = 3.9 - (rows - 1) * 0.75 - 1.2
     x1 = px - 0.6 * rows - 0.5
     ex = px + U(rng, 2.8, 3.2)
     yb = top - (ex - x1) * U(rng, 0.3, 0.38)
     lv.ramp((x1, top), (ex, yb), pegs=(0.2, 0.8))
-    lv.cup(ex + 1.8, yb - 1.3 - 1.2 - 2.14, funnel=True)
+    lv.cup(ex + 1.8 + cup_dx, yb - 1.3 - 1.2 - 2.14, funnel=True)
     return maybe_mirror(lv, rng)
 
 
@@ -425,7 +541,7 @@ def fam_bridge(n, d, rng):
     ledge = lambda x: y0 - (x + 4.9) * k
     lv.pump(-2.6 + U(rng, -0.3, 0.3), 5.0, 60)
     lv.wall((-4.9, ledge(-4.9)), (g1, ledge(g1)), 0.3)
-    lv.wall((-4.9, ledge(-4.9)), (-4.9, ledge(-4.9) + 0.7), 0.25)
+    lv.lip(lv.objects[-1])
     lv.wall((g2, ledge(g2)), (3.4, ledge(3.4)), 0.3)
     off = 0.05 + 0.12 + 0.15 / math.cos(math.atan(k))
     lv.line((g1 - 1.5, ledge(g1 - 1.5) + off), (g2 + 1.4, ledge(g2 + 1.4) + off))
@@ -439,9 +555,10 @@ def ledge_pair(lv, xa, g1, g2, xb, y0, k, lip=True):
     a lip stands at the higher end. Returns the line's height function."""
     y = lambda x: y0 - (x - xa) * k
     lv.wall((xa, y(xa)), (g1, y(g1)), 0.3)
+    high = lv.objects[-1]
     lv.wall((g2, y(g2)), (xb, y(xb)), 0.3)
     if lip:
-        lv.wall((xa, y(xa)), (xa, y(xa) + 0.7), 0.25)
+        lv.lip(high)
     return y
 
 
@@ -456,8 +573,9 @@ def combo_hot_drain(lv):
     lv.pump(-3.4, 5.0, 60)
     lv.slab(-1.825, -1.0, 6.75)
     lv.slab(3.825, -1.0, 2.75)
+    shelf = lv.objects[-1]
     lv.heat(-1.6, -0.8, 5.9, 0.4)
-    lv.wall((2.575, -1.0), (2.575, 1.2), 0.25)
+    lv.post(2.575, 1.325, on=shelf)
     lv.ramp((-4.0, 2.6), (1.9, 0.7))
     lv.cup(2.0, -4.95, funnel=True, fw=0.6)
 
@@ -467,11 +585,13 @@ def combo_twin_falls(lv):
     lv.pump(-3.8, 5.0, 60)
     lv.ramp((-4.3, 3.2), (-0.2, 2.0))
     lv.obstacle(-1.6, 1.3, 0.9, 0.9, 10)
+    lv.clear_pegs(lv.objects[-1])
     lv.slab(-1.6, -0.9, 1.6)
     lv.cup(1.55, -2.55, funnel=True, fw=0.9)
     lv.pump(3.9, 5.0, 60)
     lv.ramp((4.7, -3.0), (0.2, -4.4))
     lv.obstacle(2.6, -4.9, 0.8, 0.8, -12)
+    lv.clear_pegs(lv.objects[-1])
     lv.slab(2.6, -6.6, 1.6)
     lv.cup(-1.55, -8.9, funnel=True, fw=0.9)
 
@@ -496,11 +616,14 @@ def combo_hot_pinball(lv):
     for i, cnt in enumerate([1, 2, 3, 2]):
         for j in range(cnt):
             lv.peg(px + (j - (cnt - 1) / 2) * 1.1, 3.9 - i * 0.7, 0.19)
-    lv.slab(0.4, -5.6, 7.6)
-    lv.heat(0.4, -5.4, 7.4, 0.4)
     top = 0.7
+    cx, fl = px - 3.4 - 1.75 + 0.3, top - 6.3 * 0.33 - 1.3 - 0.3 - 0.9 * 0.9 - 2.14
+    # the hot floor runs from just clear of the cup to x = 4.2
+    x0 = extent(cup_shapes(cx, fl + CUP_BOTTOM + 0.01), 1, -5.9, -5.2)[1] + HAIR
+    lv.slab((x0 + 4.2) / 2, -5.6, 4.2 - x0)
+    lv.heat((x0 + 4.2) / 2, -5.4, 4.2 - x0 - 0.2, 0.4)
     lv.ramp((px + 2.9, top), (px - 3.4, top - 6.3 * 0.33), pegs=(0.2, 0.8))
-    lv.cup(px - 3.4 - 1.75 + 0.3, top - 6.3 * 0.33 - 1.3 - 0.3 - 0.9 * 0.9 - 2.14, funnel=True, fw=0.8)
+    lv.cup(cx, fl, funnel=True, fw=0.8)
 
 
 def combo_two_step(lv):
@@ -552,10 +675,11 @@ def combo_hot_crossing(lv):
     k = 0.31
     y = lambda x: 1.6 + (x - 4.9) * k   # rises to the right
     lv.wall((4.9, y(4.9)), (2.4, y(2.4)), 0.3)
-    lv.wall((4.9, y(4.9)), (4.9, y(4.9) + 0.7), 0.25)
+    lv.lip(lv.objects[-1])
     lv.wall((-1.3, y(-1.3)), (-3.4, y(-3.4)), 0.3)
+    pit = Level("", "").slab(0.55, -3.6, 3.6).objects[0]
     for x in (2.4, -1.3):
-        lv.wall((x, y(x) - 0.3), (x, -3.6), 0.25)
+        lv.post(x, y(x) - 0.175, on=pit)
     lv.slab(0.55, -3.6, 3.6)
     lv.heat(0.55, -3.4, 3.4, 0.4)
     lv.obstacle(0.55, y(0.55) - 0.8, 1.0, 1.0, 0)
@@ -569,26 +693,32 @@ def combo_finale(lv):
     # three cups in three lanes: a falling block over heat, a rotated pump, and a hot shelf with a drain
     floor = -4.6
     lv.slab(0, floor, 10.4)
+    base = lv.objects[-1]
     for x in (-1.75, 1.75):
-        lv.wall((x, 5.3), (x, floor), 0.25)
+        lv.post(x, 5.425, on=base)
+    cy = floor + CUP_BOTTOM + 0.01
+
+    def cup_left_of(cx, wall):
+        lv.add({"type": "cup", "pos": [rnd(cx - cup_clear_of(cx, cy, wall, -1)), rnd(cy)]})
     # left lane
     lv.pump(-4.3, 5.0, 60)
     lv.heat(-4.3, floor + 0.2, 1.6, 0.4)
     lv.obstacle(-3.7, 1.0, 0.8, 0.8, 12)
     lv.ramp((-4.9, 2.4), (-2.6, 1.6))
-    lv.add({"type": "cup", "pos": [-2.45, rnd(floor + CUP_BOTTOM + 0.01)]})
+    cup_left_of(-2.45, lv.objects[1])
     # middle lane
     lv.pump(1.3, 4.75, 60, rot=-90)
     lv.heat(-0.8, floor + 0.2, 1.4, 0.4)
     lv.ramp((-1.5, 0.4), (0.0, -0.15), pegs=(0.2, 0.75))
-    lv.add({"type": "cup", "pos": [1.1, rnd(floor + CUP_BOTTOM + 0.01)]})
+    cup_left_of(1.1, lv.objects[2])
     # right lane
     lv.pump(3.1, 5.0, 60)
     lv.slab(3.06, -0.6, 2.37)
     lv.heat(3.03, -0.4, 2.2, 0.4)
-    lv.wall((5.1, 1.9), (5.1, floor), 0.25)
+    lv.post(5.1, 2.025, on=base)
+    backstop = lv.objects[-1]
     lv.ramp((2.4, 2.1), (4.3, 1.4))
-    lv.add({"type": "cup", "pos": [4.5, rnd(floor + CUP_BOTTOM + 0.01)]})
+    cup_left_of(4.5, backstop)
 
 
 COMBOS = [
