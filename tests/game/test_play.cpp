@@ -14,6 +14,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/Text.h"
 #include "platform/image/Image.h"
@@ -351,4 +353,16 @@ TEST(LevelFormatTest, AWrittenLevelReadsBackTheSameAndMalformedFilesAreRefused) 
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"polygon\", \"points\": [[0, 0]]}]}",
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"wall\", \"pos\": [1e30, 0]}]}"};
     for (const char* b : bad) EXPECT_FALSE(LevelFormat::Parse(b, back, err)) << b;
+}
+
+TEST(PlaySceneTest, StoredPicturesAndColoursThatDoNotReadKeepTheDefaults) {
+    TestHost host(PlayAt(1, {{"pen", "not picture text!"}, {"glass", "AAAA"}, {"background", "@@"}, {"color", "blue-ish"}}));
+    host.Step();
+    EXPECT_TRUE(host.LogContains("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB."));
+    EXPECT_TRUE(host.LogContains("pencil picture could not be read"));
+    EXPECT_TRUE(host.LogContains("cup picture could not be read"));
+    EXPECT_TRUE(host.LogContains("background could not be read"));
+    EXPECT_EQ(GM()->WaterColor->color, (Color{1, 1, 1, 1})) << "water that cannot take the colour is white";
+    EXPECT_NE(GM()->Pencil->sprite, nullptr) << "the default pencil stays";
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
 }
