@@ -6,6 +6,7 @@
 
 #include "authoring/LevelVerifier.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LevelFormat.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -15,7 +16,16 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 // The level with the most water of the first ten.
 int HeaviestLevel() {
-    return 3;
+    int best = 1, most = -1;
+    for (int n = 1; n <= 10; ++n) {
+        LevelData l;
+        std::string err;
+        if (!LevelFormat::Load(n, l, err)) continue;
+        int water = 0;
+        for (auto& o : l.objects) water += o.type == "pump" ? o.amountOfWater : 0;
+        if (water > most) { most = water; best = n; }
+    }
+    return best;
 }
 
 // Boots the level, draws its hint and lets the water run for a second.
