@@ -36,13 +36,8 @@ std::unique_ptr<TestHost> MidPour(int level) {
     auto host = std::make_unique<TestHost>(o);
     host->Step();
     for (auto& line : LevelVerifier::HintStrokes(level)) {
-        for (size_t i = 0; i < line.size(); ++i) {
-            Vector2 p = TestHost::ScreenOf(line[i]);
-            if (i == 0) host->Down(p); else host->Move(p);
-            host->Step();
-        }
-        host->Up(TestHost::ScreenOf(line.back()));
-        host->Step();
+        std::vector<Vector2> pts(line.begin(), line.end());
+        host->Stroke(pts);
     }
     host->Step(60);
     return host;

@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -72,6 +73,14 @@ void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
 
 namespace Boot {
 const Options& options() { return g_opts; }
+
+std::string PackagePath(const Options& o) { return o.assets.empty() ? ExeDir() + "/brimly.assets" : o.assets; }
+
+Vector2 ScriptPointOf(Vector3 world) {
+    Camera* cam = Camera::main();
+    Vector3 s = cam ? cam->WorldToScreenPoint(world) : Vector3{};
+    return {s.x, (float)Screen::height() - s.y};
+}
 
 bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -184,7 +193,7 @@ bool Init(const Options& o) {
     p.sizeGiven = o.sizeGiven;
     p.seed = o.seed;
     p.silent = o.silent;
-    p.assetsPath = o.assets.empty() ? ExeDir() + "/brimly.assets" : o.assets;
+    p.assetsPath = PackagePath(o);
     if (!Platform::Init(p)) return false;
     Input::SetRecorder(nullptr);
     if (!o.record.empty()) {

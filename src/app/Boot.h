@@ -36,6 +36,11 @@ struct Options {
     bool silent = false;           // no audio device (set by the level tools)
 };
 
+/// The asset package this run reads: --assets, else brimly.assets beside the binary.
+std::string PackagePath(const Options& o);
+/// A world point as a script position: screen pixels through the main camera, origin top-left.
+Vector2 ScriptPointOf(Vector3 world);
+
 /// Parses the command line; false with a message on a bad option.
 bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
 

@@ -14,6 +14,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/AssetPackage.h"
 
 namespace AuthoringTools {
@@ -25,6 +26,7 @@ bool Requested(const Boot::Options& o) {
 int Run(const Boot::Options& o) {
     // Tool output is the result lines; the game's own log stays quiet unless --debug asks for it.
     Debug::SetEcho(o.debug);
+    Texture::SetKeepDecoded(true);  // every run boots the game again; decode each picture once
     if (!OpenPackage(o)) {
         std::fprintf(stderr, "the asset package cannot be opened\n");
         return 2;
@@ -46,10 +48,23 @@ bool ParseRange(const std::string& s, int& from, int& to) {
 
 bool OpenPackage(const Boot::Options& o) {
     if (AssetPackage::IsOpen()) return true;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return AssetPackage::Open(o.assets.empty() ? (ec ? std::string(".") : exe.parent_path().string()) + "/brimly.assets"
-                                               : o.assets);
+    return AssetPackage::Open(Boot::PackagePath(o));
+}
+
+Boot::Options LevelRun(int level, const std::string& dataDir, unsigned seed) {
+    Boot::Options o = Boot::options();
+    o.headless = true;
+    o.silent = true;  // sound state is tracked without a device
+    o.dataDir = dataDir;
+    std::filesystem::remove_all(dataDir);
+    o.startScene = "MainGame";
+    o.seed = seed;
+    o.prefs = {{"curLevel", std::to_string(level)}};
+    o.screenshots.clear();
+    o.script.clear();
+    o.record.clear();
+    o.frames = -1;
+    return o;
 }
 
 bool LevelPresent(int level) {

@@ -30,6 +30,8 @@ int ForEachLevel(const Boot::Options& o, const std::string& option, const std::s
                  const std::function<void(const std::vector<std::string>&)>& summary = {});
 /// The command-line arguments that give a worker the same tool settings (package, seed, runs, jitter).
 std::vector<std::string> SharedArgs(const Boot::Options& o);
+/// Options that boot the play scene of a level headless and silent, from a fresh store in dataDir.
+Boot::Options LevelRun(int level, const std::string& dataDir, unsigned seed);
 /// The number after the word `name` in a result line, or fallback.
 float FieldAfter(const std::string& line, const std::string& name, float fallback = -1);
 }  // namespace AuthoringTools

@@ -1,5 +1,7 @@
 #include "authoring/LevelProbe.h"
 
+#include "authoring/AuthoringTools.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,18 +20,7 @@ LevelProbe::LevelProbe(int level) {
     _dataDir = (std::filesystem::temp_directory_path() /
                 ("brimly-probe-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
                    .string();
-    std::filesystem::remove_all(_dataDir);
-    Boot::Options o = Boot::options();
-    o.headless = true;
-    o.silent = true;  // sound state is tracked without a device
-    o.dataDir = _dataDir;
-    o.startScene = "MainGame";
-    o.prefs = {{"curLevel", std::to_string(level)}};
-    o.screenshots.clear();
-    o.script.clear();
-    o.record.clear();
-    o.frames = -1;
-    if (!Boot::Init(o)) return;
+    if (!Boot::Init(AuthoringTools::LevelRun(level, _dataDir, Boot::options().seed))) return;
     Boot::RunFrame();
     GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     if (!gm || gm->builtLevel() != level) return;

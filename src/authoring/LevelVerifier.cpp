@@ -18,7 +18,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Camera.h"
 #include "platform/storage/AssetPackage.h"
 #include "scenes/SceneTransition.h"
 
@@ -31,11 +30,6 @@ std::string TempDataDir(int level, unsigned seed) {
         .string();
 }
 
-Vector2 ToScreenTopLeft(Vector3 world) {
-    Camera* cam = Camera::main();
-    Vector3 s = cam ? cam->WorldToScreenPoint(world) : Vector3{};
-    return {s.x, (float)Screen::height() - s.y};
-}
 
 // Watches a level in play and tells when its cups can no longer fill: too little water is left for them,
 // or every body has come to rest.
@@ -148,18 +142,8 @@ float InkOf(const std::vector<HintFile::Line>& strokes) {
 Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& ro) {
     Result r;
     r.level = level;
-    Boot::Options o = Boot::options();
-    o.headless = true;
-    o.silent = true;  // sound state is tracked without a device
-    o.dataDir = ro.keepDataDir.empty() ? TempDataDir(level, ro.seed) : ro.keepDataDir;
-    std::filesystem::remove_all(o.dataDir);
-    o.startScene = "MainGame";
-    o.seed = ro.seed;
-    o.prefs = {{"curLevel", std::to_string(level)}};
-    o.screenshots.clear();
-    o.script.clear();
-    o.record.clear();
-    o.frames = -1;
+    Boot::Options o =
+        AuthoringTools::LevelRun(level, ro.keepDataDir.empty() ? TempDataDir(level, ro.seed) : ro.keepDataDir, ro.seed);
     if (!Boot::Init(o)) {
         r.why = "the game did not start";
         return r;
@@ -183,7 +167,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     };
     for (auto& line : strokes) {
         for (size_t i = 0; i < line.size(); ++i) {
-            Vector2 p = ToScreenTopLeft(line[i]);
+            Vector2 p = Boot::ScriptPointOf(line[i]);
             if (ro.jitterPixels > 0) p = p + Vector2{jitter(rng), jitter(rng)};
             Boot::QueueEvent({i == 0 ? Boot::Event::Down : Boot::Event::Move, p, ""});
             step();

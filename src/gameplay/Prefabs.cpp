@@ -104,11 +104,6 @@ const std::shared_ptr<Material>& WaterMaterial() {
     return m;
 }
 
-void SetUpLayers() {
-    // Named layers live in the engine's table; nothing else to do here but make sure they exist.
-    if (LayerMask::NameToLayer("Liquid") < 0) LayerMask::SetLayerName(8, "Liquid");
-}
-
 Template Droplet() {
     return Template("Droplet", [](GameObject* g) {
         g->layer = Layer("Liquid");

@@ -31,6 +31,4 @@ SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* 
                                  int order);
 /// Adds one level object under parent, placed in world units.
 void BuildLevelObject(const LevelObject& o, Transform* parent);
-/// Names of the physics layers used by the game, set up once.
-void SetUpLayers();
 }  // namespace Prefabs

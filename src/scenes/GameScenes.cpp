@@ -1,17 +1,16 @@
 #include "scenes/GameScenes.h"
 
-#include "gameplay/Prefabs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "scenes/CoverLifter.h"
 #include "scenes/SceneTransition.h"
 #include "screen/ViewFitter.h"
 #include "ui/UiFactory.h"
 
 namespace GameScenes {
 void RegisterAll() {
-    Prefabs::SetUpLayers();
     SceneManager::RegisterScene("Menu", BuildMenu);
     SceneManager::RegisterScene("MainGame", BuildMainGame);
     SceneManager::RegisterScene("ChooseLevel", BuildChooseLevel);
@@ -45,9 +44,6 @@ void BuildPlaceholder(const std::string& name) {
     UiFactory::MakeLabelButton(canvas->transform(), "Back", "Menu", UiFactory::Center, {0, -100}, {520, 150}, [] {
         SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo);
     });
-    struct OutOnStart : Component {
-        void Start() override { SceneTransition::Instance()->Out(); }
-    };
-    canvas->AddComponent<OutOnStart>();
+    canvas->AddComponent<CoverLifter>();
 }
 }  // namespace GameScenes

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "scenes/CoverLifter.h"
 #include "scenes/SceneTransition.h"
 #include "ui/UiFactory.h"
 
@@ -84,13 +85,12 @@ void GameScenes::BuildSandbox() {
     auto* lc = lcObj->AddComponent<SandboxDrawer>();
     lc->linePrefab = Prefabs::Line();
     // Keys A, B and C reload the sandbox behind each of the three covers.
-    struct OutOnStart : Component {
-        void Start() override { SceneTransition::Instance()->Out(); }
+    struct CoverKeys : CoverLifter {
         void Update() override {
             const KeyCode keys[3] = {KeyCode::A, KeyCode::B, KeyCode::C};
             for (int i = 0; i < 3; ++i)
                 if (Input::GetKeyDown(keys[i])) SceneTransition::Instance()->LoadScene("Sandbox", (TransitionType)i);
         }
     };
-    canvas->AddComponent<OutOnStart>();
+    canvas->AddComponent<CoverKeys>();
 }

@@ -9,21 +9,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputScript.h"
+#include "support/GameProcess.h"
 
 namespace {
-std::string BinDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
-
-// Runs the game binary and returns what it printed on standard output, and its exit status.
-std::pair<std::string, int> RunGame(const std::string& args) {
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + BinDir() + "/brimly --headless " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 512> buf;
-    while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-    int status = p ? pclose(p) : -1;
-    return {out, WEXITSTATUS(status)};
-}
-
 std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("brimly-boot-" + std::to_string(getpid()) + "-" + name)).string();
 }
@@ -51,13 +39,13 @@ TEST(BootTest, AScriptedBackKeyOnTheMenuEndsTheRun) {
 TEST(BootTest, PrefsSetOnTheCommandLineSurviveAndABadStoreStartsFresh) {
     std::string dir = TempPath("prefs");
     std::filesystem::remove_all(dir);
-    auto [out1, rc1] = RunGame("--frames 2 --set-pref totalStar=7 --set-pref color=#FF8000 --dump-prefs --data-dir " + dir);
+    auto [out1, rc1] = RunGame("--headless --frames 2 --set-pref totalStar=7 --set-pref color=#FF8000 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(rc1, 0);
     EXPECT_EQ(out1, "color=#FF8000\ntotalStar=7\n");
-    auto [out2, rc2] = RunGame("--frames 2 --dump-prefs --data-dir " + dir);
+    auto [out2, rc2] = RunGame("--headless --frames 2 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(out2, out1);
     std::ofstream(dir + "/prefs.db", std::ios::trunc) << "this is no database";
-    auto [out3, rc3] = RunGame("--frames 2 --dump-prefs --data-dir " + dir);
+    auto [out3, rc3] = RunGame("--headless --frames 2 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(rc3, 0);
     EXPECT_EQ(out3, "");
     std::filesystem::remove_all(dir);

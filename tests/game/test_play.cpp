@@ -34,16 +34,6 @@ TestHost::Options PlayAt(int level, std::vector<std::pair<std::string, std::stri
 }
 GameManager* GM() { return GameManager::Instance(); }
 
-// Draws a stroke of world points, one per frame, like a finger.
-void Stroke(TestHost& host, const std::vector<Vector2>& pts) {
-    for (size_t i = 0; i < pts.size(); ++i) {
-        if (i == 0) host.Down(TestHost::ScreenOf(pts[i]));
-        else host.Move(TestHost::ScreenOf(pts[i]));
-        host.Step();
-    }
-    host.Up(TestHost::ScreenOf(pts.back()));
-    host.Step();
-}
 
 int LineCount() { return (int)GM()->lineCreator->transform()->childCount(); }
 }  // namespace
@@ -127,11 +117,11 @@ TEST(PlaySceneTest, ATapOrATooShortStrokeLeavesNoLineAndDoesNotStartPlay) {
     TestHost host(PlayAt(1));
     host.Step();
     host.Tap(TestHost::ScreenOf({0, -7}));
-    Stroke(host, {{0, -7}, {0.05f, -7}, {0.1f, -7}});
+    host.Stroke({{0, -7}, {0.05f, -7}, {0.1f, -7}});
     host.Step();
     EXPECT_EQ(LineCount(), 0);
     EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
-    Stroke(host, {{-2, -7}, {-1.5f, -7}, {-1, -7}});
+    host.Stroke({{-2, -7}, {-1.5f, -7}, {-1, -7}});
     EXPECT_EQ(LineCount(), 1);
     EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
 }
@@ -170,7 +160,7 @@ TEST(PlaySceneTest, EachLineHasItsOwnInkBudget) {
     GM()->starSlider->setThreeStarLength(0.3f);  // a line may grow to 3 × 0.3 + 1 = 1.9
     std::vector<Vector2> pts;
     for (float x = -5.0f; x <= 0.0f; x += 0.2f) pts.push_back({x, -8.0f});
-    Stroke(host, pts);
+    host.Stroke(pts);
     auto* line = lc->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
     float len = 0;
     for (int i = 1; i < line->positionCount(); ++i)
@@ -263,8 +253,8 @@ TEST(PlaySceneTest, HintLinesRoundTripThroughTheAuthoringWriter) {
     setenv("BRIMLY_AUTHORING_ASSETS", dir.c_str(), 1);
     TestHost host(PlayAt(7));
     host.Step();
-    Stroke(host, {{-2, -8}, {-1.5f, -8.1f}, {-0.95f, -8.3f}});
-    Stroke(host, {{1.25f, -8}, {2.0f, -8}});
+    host.Stroke({{-2, -8}, {-1.5f, -8.1f}, {-0.95f, -8.3f}});
+    host.Stroke({{1.25f, -8}, {2.0f, -8}});
     GM()->lineCreator->SaveHintToPrefab();
     unsetenv("BRIMLY_AUTHORING_ASSETS");
     std::ifstream f(dir / "hints" / "hint7.txt", std::ios::binary);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "authoring/LevelVerifier.h"
+#include "support/GameProcess.h"
 #include "support/TestHost.h"
 
 namespace fs = std::filesystem;
@@ -19,17 +20,6 @@ std::string Slurp(const fs::path& p) {
     return ss.str();
 }
 
-// Runs the game binary beside the test binary and returns what it printed.
-std::string RunGame(const std::string& args) {
-    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "brimly";
-    std::string out;
-    FILE* p = popen((exe.string() + " " + args + " 2>/dev/null").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 }  // namespace
 
 TEST(InputRecordTest, AReplayOfARecordedWinEndsTheSameAndRecordsTheSameInput) {
@@ -60,9 +50,9 @@ TEST(InputRecordTest, AReplayOfARecordedWinEndsTheSameAndRecordsTheSameInput) {
     std::ofstream(dir / "hint.txt") << script.str();
     const std::string common = " --headless --seed 7 --start-scene MainGame --set-pref curLevel=1 --dump-prefs";
     std::string first = RunGame("--data-dir " + (dir / "a").string() + " --script " + (dir / "hint.txt").string() +
-                                " --record " + (dir / "rec1.txt").string() + common);
+                                " --record " + (dir / "rec1.txt").string() + common).out;
     std::string replay = RunGame("--data-dir " + (dir / "b").string() + " --script " + (dir / "rec1.txt").string() +
-                                 " --record " + (dir / "rec2.txt").string() + common);
+                                 " --record " + (dir / "rec2.txt").string() + common).out;
     EXPECT_NE(first.find("LevelOpen=2\n"), std::string::npos) << first;
     EXPECT_NE(first.find("star_lv1=3\n"), std::string::npos) << first;
     EXPECT_EQ(replay, first);

@@ -6,7 +6,6 @@
 #include "app/Boot.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 
 namespace {
 int g_counter = 0;
@@ -52,8 +51,15 @@ void TestHost::Tap(Vector2 p) {
 void TestHost::Back() { Boot::QueueEvent({Boot::Event::Key, {}, "Escape"}); }
 void TestHost::Key(const std::string& name) { Boot::QueueEvent({Boot::Event::Key, {}, name}); }
 
-Vector2 TestHost::ScreenOf(Vector2 world) {
-    Camera* cam = Camera::main();
-    Vector3 s = cam ? cam->WorldToScreenPoint({world.x, world.y, 0}) : Vector3{};
-    return {s.x, (float)Screen::height() - s.y};
+Vector2 TestHost::ScreenOf(Vector2 world) { return Boot::ScriptPointOf({world.x, world.y, 0}); }
+
+void TestHost::Stroke(const std::vector<Vector2>& worldPoints) {
+    for (size_t i = 0; i < worldPoints.size(); ++i) {
+        if (i == 0) Down(ScreenOf(worldPoints[i]));
+        else Move(ScreenOf(worldPoints[i]));
+        Step();
+    }
+    if (worldPoints.empty()) return;
+    Up(ScreenOf(worldPoints.back()));
+    Step();
 }

@@ -37,6 +37,8 @@ public:
     void Up(Vector2 p);
     /// Press and release at p over two frames.
     void Tap(Vector2 p);
+    /// Draws through world points like a finger: pressed at the first, one point per frame, released after the last.
+    void Stroke(const std::vector<Vector2>& worldPoints);
     void Back();
     void Key(const std::string& name);
 

@@ -68,14 +68,14 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& wav, c
         return clip;
     }
     // Silent: decode only to learn how long the sound is.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &layout, &buf, &len)) {
         Debug::LogError("AudioClip " + Label(name) + ": could not decode: " + SDL_GetError());
         return nullptr;
     }
-    clip->_length = static_cast<float>(Seconds(len, spec.freq, spec.format, spec.channels));
+    clip->_length = static_cast<float>(Seconds(len, layout.freq, layout.format, layout.channels));
     SDL_FreeWAV(buf);
     return clip;
 }

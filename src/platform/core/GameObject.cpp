@@ -13,7 +13,6 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     if (parent) {
         raw->_transform._parent = parent;
         parent->_children.push_back(&raw->_transform);
-        raw->layer = 0;
     }
     World::Get().Register(std::move(g));
     return raw;

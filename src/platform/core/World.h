@@ -47,7 +47,7 @@ private:
 
 /// Destroys the object at the end of this frame, or after delay seconds of scaled time.
 void Destroy(GameObject* g, float delay = 0);
-/// Removes a single component at the end of this frame.
+/// Removes a single component: it reads as none at once; its memory goes at the end of the frame.
 void Destroy(Component* c);
 /// Destroys at once: it reads as none before the next component runs.
 void DestroyImmediate(GameObject* g);

@@ -32,7 +32,6 @@ bool rawDown() { return g_down; }
 bool rawUp() { return g_up; }
 bool rawHeld() { return g_held; }
 void CaptureByUI() { g_captured = true; }
-bool capturedByUI() { return g_captured || g_captureEndsThisFrame; }
 
 void BeginFrame() {
     g_inputFrame = Time::frameCount() + 1;

@@ -26,7 +26,6 @@ bool rawUp();
 bool rawHeld();
 /// Marks the current press as the UI's until it is released.
 void CaptureByUI();
-bool capturedByUI();
 
 // Feeding (engine and tests). Positions are screen pixels, origin bottom-left.
 void BeginFrame();

@@ -58,6 +58,17 @@ template <class F> void ForEachReceiver(const Ref<Collider2D>& self, const Ref<C
 }
 }  // namespace
 
+// Takes an entry out of a registry in constant time: the last entry moves into its place.
+template <class T> void PhysicsSystem::SwapRemove(std::vector<T*>& registry, T* item) {
+    int i = item->_registryIndex;
+    if (i >= 0 && i < (int)registry.size() && registry[(size_t)i] == item) {
+        registry[(size_t)i] = registry.back();
+        registry[(size_t)i]->_registryIndex = i;
+        registry.pop_back();
+    }
+    item->_registryIndex = -1;
+}
+
 PhysicsSystem& PhysicsSystem::Instance() {
     static PhysicsSystem s;
     return s;
@@ -298,13 +309,7 @@ void PhysicsSystem::AddRigidbody(Rigidbody2D* rb) {
 }
 
 void PhysicsSystem::RemoveRigidbody(Rigidbody2D* rb) {
-    int i = rb->_registryIndex;
-    if (i >= 0 && i < (int)_bodies.size() && _bodies[(size_t)i] == rb) {
-        _bodies[(size_t)i] = _bodies.back();
-        _bodies[(size_t)i]->_registryIndex = i;
-        _bodies.pop_back();
-    }
-    rb->_registryIndex = -1;
+    SwapRemove(_bodies, rb);
     if (_world) DestroyBody(rb);
     rb->_force = {};
 }
@@ -333,13 +338,7 @@ void PhysicsSystem::AddCollider(Collider2D* c) {
 }
 
 void PhysicsSystem::RemoveCollider(Collider2D* c) {
-    int i = c->_registryIndex;
-    if (i >= 0 && i < (int)_colliders.size() && _colliders[(size_t)i] == c) {
-        _colliders[(size_t)i] = _colliders.back();
-        _colliders[(size_t)i]->_registryIndex = i;
-        _colliders.pop_back();
-    }
-    c->_registryIndex = -1;
+    SwapRemove(_colliders, c);
     if (c->_pendingRebuild) {
         _pending.erase(std::remove(_pending.begin(), _pending.end(), c), _pending.end());
         c->_pendingRebuild = false;

@@ -74,6 +74,7 @@ public:
     int64_t stepCount() const { return _stepCount; }
 
 private:
+    template <class T> static void SwapRemove(std::vector<T*>& registry, T* item);
     friend class Physics2D;
     PhysicsSystem() = default;
     struct PendingContact {

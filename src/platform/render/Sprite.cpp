@@ -109,12 +109,15 @@ bool Texture::Update(const Image& image) {
 }
 
 namespace {
+bool g_keepDecoded = false;
 // The package the decoded pictures came from; another package starts the store afresh.
 std::string& decodedFrom() {
     static std::string p;
     return p;
 }
 }  // namespace
+
+void Texture::SetKeepDecoded(bool keep) { g_keepDecoded = keep; }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     auto it = cache().find(name);
@@ -127,7 +130,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
         Debug::LogError("Texture::Load(" + name + "): no renderer yet");
         return nullptr;  // not cached: a later call after Init may succeed
     }
-    // Decoded pictures outlive the renderer: tools that boot the game many times in one process decode each once.
+    // Tools that boot the game many times in one process keep the decoded pictures and decode each once.
     static std::map<std::string, Image> decoded;
     auto d = decoded.find(entry);
     if (d != decoded.end() && AssetPackage::Path() == decodedFrom()) {
@@ -140,7 +143,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
         if (decodedFrom() != AssetPackage::Path()) decoded.clear();
         decodedFrom() = AssetPackage::Path();
         tex = FromImage(image);
-        decoded[entry] = std::move(image);
+        if (g_keepDecoded) decoded[entry] = std::move(image);
     }
     cache()[name] = tex;
     return tex;

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<Texture> FromImage(const Image& image);
     /// Loads "art/<name>.png" from the asset package once and caches it; none when missing.
     static std::shared_ptr<Texture> Load(const std::string& name);
+    /// Keeps decoded pictures across renderer restarts (tools that boot the game many times); off in the game.
+    static void SetKeepDecoded(bool keep);
     int width() const { return _w; }
     int height() const { return _h; }
     SDL_Texture* native() const { return _tex; }
