@@ -8,7 +8,8 @@ set(GEN_DIR ${CMAKE_BINARY_DIR}/generated_assets)
 set(FONT_SRC /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 file(GLOB ART_SVG CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.svg)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/assets/levels/* ${CMAKE_SOURCE_DIR}/assets/hints/* ${CMAKE_SOURCE_DIR}/assets/previews/*)
+     ${CMAKE_SOURCE_DIR}/assets/levels/* ${CMAKE_SOURCE_DIR}/assets/hints/* ${CMAKE_SOURCE_DIR}/assets/previews/*
+     ${CMAKE_SOURCE_DIR}/assets/*.json)
 
 add_custom_command(
   OUTPUT ${GEN_DIR}/art.stamp

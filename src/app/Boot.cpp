@@ -22,6 +22,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneTransition.h"
+#include "state/Config.h"
 #include "authoring/AuthoringTools.h"
 
 namespace {
@@ -175,7 +176,7 @@ bool Init(const Options& o) {
     g_scriptQuit = false;
     g_queued.clear();
     Application::ClearQuit();
-    DConsole::SetDebug(o.debug);
+    Config::isDebug = o.debug || Application::isDebugBuild();
     // Each boot starts as the app does: covered by the black fade.
     SceneTransition::activeTransitionType = TransitionType::FadeToBlack;
     if (o.headless) {
@@ -195,6 +196,7 @@ bool Init(const Options& o) {
     p.silent = o.silent;
     p.assetsPath = PackagePath(o);
     if (!Platform::Init(p)) return false;
+    Config::Load();
     Input::SetRecorder(nullptr);
     if (!o.record.empty()) {
         if (g_recorder.Open(o.record)) Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });

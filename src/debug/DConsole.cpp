@@ -1,15 +1,10 @@
 #include "debug/DConsole.h"
 
 #include "platform/core/Log.h"
-
-namespace {
-bool g_debug = false;
-}
+#include "state/Config.h"
 
 namespace DConsole {
-void Log(const std::string& m) { if (g_debug) Debug::Log(m); }
-void LogWarning(const std::string& m) { if (g_debug) Debug::LogWarning(m); }
-void LogError(const std::string& m) { if (g_debug) Debug::LogError(m); }
-void SetDebug(bool on) { g_debug = on; }
-bool isDebug() { return g_debug; }
+void Log(const std::string& m) { if (Config::isDebug) Debug::Log(m); }
+void LogWarning(const std::string& m) { if (Config::isDebug) Debug::LogWarning(m); }
+void LogError(const std::string& m) { if (Config::isDebug) Debug::LogError(m); }
 }  // namespace DConsole

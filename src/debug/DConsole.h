@@ -6,7 +6,4 @@ namespace DConsole {
 void Log(const std::string& msg);
 void LogWarning(const std::string& msg);
 void LogError(const std::string& msg);
-/// Debug on or off for the whole run (the app configuration sets it).
-void SetDebug(bool on);
-bool isDebug();
 }  // namespace DConsole

@@ -82,6 +82,7 @@ Template LevelButton() {
 
 void GameScenes::BuildChooseLevel() {
     using namespace UiFactory;
+    MakeConfig();
     MakeMainCamera();
     GameObject* canvas = MakeCanvas("Canvas", 0);
     Transform* c = canvas->transform();

@@ -7,6 +7,7 @@
 #include "scenes/CoverLifter.h"
 #include "scenes/SceneTransition.h"
 #include "screen/ViewFitter.h"
+#include "state/Config.h"
 #include "ui/UiFactory.h"
 
 namespace GameScenes {
@@ -25,6 +26,12 @@ void CreateAppObjects() {
 
 std::string FirstScene() { return "Menu"; }
 
+GameObject* MakeConfig() {
+    GameObject* g = GameObject::Create("Config");
+    g->AddComponent<Config>();
+    return g;
+}
+
 GameObject* MakeMainCamera(const char* name) {
     GameObject* g = GameObject::Create(name);
     g->tag = "MainCamera";
@@ -37,6 +44,7 @@ GameObject* MakeMainCamera(const char* name) {
 }
 
 void BuildPlaceholder(const std::string& name) {
+    MakeConfig();
     MakeMainCamera();
     GameObject* canvas = UiFactory::MakeCanvas("Canvas", 0);
     UiFactory::MakeText(canvas->transform(), "Title", name, 90, Color{0.14f, 0.2f, 0.29f, 1}, UiFactory::Center,

@@ -23,6 +23,8 @@ void BuildSandbox();
 void BuildPlaceholder(const std::string& name);
 /// The play scene's winner board under the HUD canvas (hidden until winnerFunction shows it).
 GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
+/// The scene's configuration object (every scene holds one, so the app's name and store page are known wherever it starts).
+GameObject* MakeConfig();
 /// A main camera for the portrait view, with a background colour.
 GameObject* MakeMainCamera(const char* name = "Main Camera");
 }  // namespace GameScenes

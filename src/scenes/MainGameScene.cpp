@@ -54,6 +54,7 @@ StarSlider* MakeMeter(Transform* hud) {
 
 void GameScenes::BuildMainGame() {
     using namespace UiFactory;
+    MakeConfig();
     GameObject* cam = MakeMainCamera();
     cam->AddComponent<CameraControl>();
     GameObject* second = GameObject::Create("WaterCamera", cam->transform());

@@ -15,7 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/SceneTransition.h"
-#include "social/StoreLinks.h"
+#include "state/Config.h"
 #include "state/Keys.h"
 
 void MenuManager::Awake() {
@@ -65,7 +65,7 @@ void MenuManager::AudioClick() {
     ShowAudio(a);
 }
 
-void MenuManager::MoreApps() { AddressOpener::Open(StoreLinks::developerPage); }
+void MenuManager::MoreApps() { AddressOpener::Open(Config::developerLink); }
 
 void MenuManager::ClearAllData() {
     if (!FileIO::DeleteDirectory(Application::persistentDataPath()))

@@ -71,6 +71,7 @@ void Basin() {
 
 void GameScenes::BuildMenu() {
     using namespace UiFactory;
+    MakeConfig();
     GameObject* camObj = MakeMainCamera();
     Backdrop(camObj->GetComponent<Camera>());
     Pipe();

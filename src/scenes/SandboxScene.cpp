@@ -39,6 +39,7 @@ class SandboxDrawer : public LineCreator {};
 }  // namespace
 
 void GameScenes::BuildSandbox() {
+    MakeConfig();
     MakeMainCamera();
     GameObject* bg = GameObject::Create("Background");
     auto* s = bg->AddComponent<SpriteRenderer>();

@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneTransition.h"
-#include "social/StoreLinks.h"
+#include "state/Config.h"
 #include "state/Keys.h"
 
 void VictoryManager::Start() { StartRoutine(StartIEnumerator()); }
@@ -76,10 +76,10 @@ void VictoryManager::PlayAgain() { SceneTransition::Instance()->LoadScene("MainG
 void VictoryManager::ChooseLevel() { SceneTransition::Instance()->LoadScene("ChooseLevel", ChooseLevelTransition()); }
 void VictoryManager::HomeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::FadeToBlack); }
 
-void VictoryManager::MoreAppsTwo() { AddressOpener::Open(StoreLinks::developerPage); }
-void VictoryManager::OpenPromoAppA() { AddressOpener::Open(StoreLinks::Details(StoreLinks::promoAppA)); }
-void VictoryManager::OpenPromoAppB() { AddressOpener::Open(StoreLinks::Details(StoreLinks::promoAppB)); }
-void VictoryManager::OpenPromoAppC() { AddressOpener::Open(StoreLinks::Details(StoreLinks::promoAppC)); }
+void VictoryManager::MoreAppsTwo() { AddressOpener::Open(Config::developerLink); }
+void VictoryManager::OpenPromoAppA() { AddressOpener::Open(Config::StoreDetails(Config::promoApps[0])); }
+void VictoryManager::OpenPromoAppB() { AddressOpener::Open(Config::StoreDetails(Config::promoApps[1])); }
+void VictoryManager::OpenPromoAppC() { AddressOpener::Open(Config::StoreDetails(Config::promoApps[2])); }
 
 void VictoryManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) HomeClick();

@@ -56,6 +56,7 @@ AudioSource* AddSource(GameObject* g, const char* clip) {
 
 void GameScenes::BuildVictory() {
     using namespace UiFactory;
+    MakeConfig();
     GameObject* camObj = MakeMainCamera();
     Camera* cam = camObj->GetComponent<Camera>();
     SpriteRenderer* bg = Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);

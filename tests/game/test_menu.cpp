@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/MenuManager.h"
-#include "social/StoreLinks.h"
+#include "state/Config.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -107,5 +107,5 @@ TEST(MenuTest, MoreAppsOpensTheMakersStorePage) {
     AddressOpener::ClearOpened();
     Menu()->MoreApps();
     ASSERT_EQ(AddressOpener::opened().size(), 1u);
-    EXPECT_EQ(AddressOpener::opened()[0], StoreLinks::developerPage);
+    EXPECT_EQ(AddressOpener::opened()[0], Config::developerLink);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "debug/DConsole.h"
+#include "state/Config.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -110,7 +110,7 @@ TEST(SingletonTest, APerSceneInstanceIsFoundAgainAfterASceneChange) {
 
 TEST(SingletonTest, AMissingInstanceIsMadeOnceWithOneWarning) {
     TestHost host;
-    DConsole::SetDebug(true);
+    Config::isDebug = true;
     Debug::ClearCaptured();
     Nowhere* n = Nowhere::Instance();
     ASSERT_NE(n, nullptr);
@@ -119,5 +119,5 @@ TEST(SingletonTest, AMissingInstanceIsMadeOnceWithOneWarning) {
     size_t warnings = Debug::Captured().size();
     EXPECT_EQ(Nowhere::Instance(), n);
     EXPECT_EQ(Debug::Captured().size(), warnings) << "the next access logs nothing";
-    DConsole::SetDebug(false);
+    Config::isDebug = false;
 }

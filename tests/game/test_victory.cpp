@@ -6,7 +6,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "scenes/VictoryManager.h"
-#include "social/StoreLinks.h"
+#include "state/Config.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -99,10 +99,10 @@ TEST(VictoryTest, ThePromotionButtonsOpenTheirStorePages) {
     v->OpenPromoAppB();
     v->OpenPromoAppC();
     v->MoreAppsTwo();
-    const std::vector<std::string> want = {StoreLinks::detailsAddress + StoreLinks::promoAppA,
-                                           StoreLinks::detailsAddress + StoreLinks::promoAppB,
-                                           StoreLinks::detailsAddress + StoreLinks::promoAppC,
-                                           StoreLinks::developerPage};
+    const std::vector<std::string> want = {Config::storeDetailsLink + Config::promoApps[0],
+                                           Config::storeDetailsLink + Config::promoApps[1],
+                                           Config::storeDetailsLink + Config::promoApps[2],
+                                           Config::developerLink};
     EXPECT_EQ(AddressOpener::opened(), want);
 }
 
