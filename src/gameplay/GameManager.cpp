@@ -52,12 +52,17 @@ void GameManager::Start() {
     int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
     if (txtLevel) txtLevel->text = std::to_string(cur);
     // 4. the level template; a stored level outside the list, or one that failed to load, falls back to level 1
-    int index = cur - 1;
-    if (index < 0 || index >= (int)listLevel.size() || !listLevel[index]) {
+    int index = cur >= 1 && cur <= (int)listLevel.size() ? cur - 1 : -1;
+    if (index < 0 || !listLevel[index]) {
         Debug::LogError("level " + std::to_string(cur) + " cannot be built; playing level 1");
         index = 0;
     }
     _builtLevel = index + 1;
+    // Every later use (the win, the hint, the preview, the next level) follows the level on screen.
+    if (_builtLevel != cur) {
+        PlayerPrefs::SetInt(Keys::curLevel, _builtLevel);
+        if (txtLevel) txtLevel->text = std::to_string(_builtLevel);
+    }
     if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
     // 5.
     if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider) starSlider->setThreeStarLength(info->ThreeStarLength);
@@ -86,7 +91,7 @@ void GameManager::Start() {
 }
 
 void GameManager::DrawHintLines() {
-    int level = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    int level = _builtLevel;
     WebRequest req = WebRequest::Get(AssetPackage::Address(HintFile::FileName(level)));
     req.Send();
     while (!req.isDone) req.Poll();  // the scene start waits for the packaged file
@@ -145,20 +150,26 @@ void GameManager::CountDown() { StartCountDown(); }
 void GameManager::StartCountDown() { StartRoutine(CountDownIEnumerator()); }
 
 Routine GameManager::VictoryIEnumerator() {
-    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
-    // Only a win of the highest unlocked level unlocks the next one.
-    if (cur == PlayerPrefs::GetInt(Keys::LevelOpen, 1)) PlayerPrefs::SetInt(Keys::LevelOpen, PlayerPrefs::GetInt(Keys::LevelOpen, 1) + 1);
+    int cur = _builtLevel;
     int s = starSlider ? starSlider->starNum : 0;
-    std::string k = Keys::StarLevel(cur);
-    int best = PlayerPrefs::GetInt(k, 0);
-    if (best < s) {
-        // The balance grows only by the improvement over the level's best.
-        int total = PlayerPrefs::GetInt(Keys::totalStar, 0) + s - best;
-        PlayerPrefs::SetInt(Keys::totalStar, total);
-        if (txtTotalStar) txtTotalStar->text = std::to_string(total);
-        PlayerPrefs::SetInt(k, s);
-        if (PlayerPrefs::GetInt(Keys::countForGift, 0) <= 1)
-            PlayerPrefs::SetInt(Keys::countForGift, PlayerPrefs::GetInt(Keys::countForGift, 0) + 1);
+    {
+        // A win lands whole or not at all: a kill half-way must not unlock without paying, or pay twice.
+        PlayerPrefs::Transaction win;
+        // Only a win of the highest unlocked level unlocks the next one.
+        int open = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
+        if (cur == open) PlayerPrefs::SetInt(Keys::LevelOpen, SaturatingAdd(open, 1));
+        std::string k = Keys::StarLevel(cur);
+        int best = PlayerPrefs::GetInt(k, 0);
+        if (best < s) {
+            // The balance grows only by the improvement over the level's best.
+            int total = SaturatingAdd(PlayerPrefs::GetInt(Keys::totalStar, 0), int64_t{s} - best);
+            PlayerPrefs::SetInt(Keys::totalStar, total);
+            if (txtTotalStar) txtTotalStar->text = std::to_string(total);
+            PlayerPrefs::SetInt(k, s);
+            int gift = PlayerPrefs::GetInt(Keys::countForGift, 0);
+            if (gift <= 1) PlayerPrefs::SetInt(Keys::countForGift, gift + 1);
+        }
+        win.Commit();
     }
     VictoryManager::numStar = s;
     GameStatus = ::GameStatus::VICTORY;
@@ -203,7 +214,7 @@ Routine GameManager::TakeScreenShot(std::string path) {
         co_return;
     }
     Image small = ScaleTexture(shot, kPreviewSize, kPreviewSize);
-    std::string file = path + "/" + std::to_string(PlayerPrefs::GetInt(Keys::curLevel, 1)) + ".jpg";
+    std::string file = path + "/" + std::to_string(_builtLevel) + ".jpg";
     // A folder that cannot be written leaves no file; play goes on.
     if (!FileIO::WriteAllBytes(file, ImageCodec::EncodeJPG(small, 90))) co_return;
     Debug::Log("Save to:" + path);
@@ -237,7 +248,7 @@ void GameManager::HomeClick() {
 void GameManager::ChooseLevel() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }
 
 void GameManager::NextLevel() {
-    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    int cur = _builtLevel;
     if (cur >= totalLevel) {
         ChooseLevel();
         return;

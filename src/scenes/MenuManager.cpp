@@ -32,7 +32,7 @@ Color MenuManager::ColorFromHex(const std::string& hex) {
 
 void MenuManager::Start() {
     Application::SetTargetFrameRate(60);
-    ShowAudio(PlayerPrefs::GetInt(Keys::audio, 1));
+    ShowAudio(AudioSwitch());
     SceneTransition::Instance()->Out();
     StartRoutine(waterFall());
 }
@@ -59,8 +59,14 @@ void MenuManager::StartClick() { SceneTransition::Instance()->LoadScene("MainGam
 void MenuManager::ChooseGlassClick() { SceneTransition::Instance()->LoadScene("Choose", TransitionType::WaterLogo); }
 void MenuManager::ChooseLevelClick() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }
 
+int MenuManager::AudioSwitch() {
+    // Only -1 means off: any other stored value (a damaged or hand-edited store) reads as on, so the
+    // switch can always be turned back.
+    return PlayerPrefs::GetInt(Keys::audio, 1) == -1 ? -1 : 1;
+}
+
 void MenuManager::AudioClick() {
-    int a = -PlayerPrefs::GetInt(Keys::audio, 1);
+    int a = AudioSwitch() == 1 ? -1 : 1;
     PlayerPrefs::SetInt(Keys::audio, a);
     ShowAudio(a);
 }

@@ -45,4 +45,6 @@ private:
     Routine waterFall();
     /// The switch picture and the master volume for a stored "audio" value.
     void ShowAudio(int a);
+    /// The stored master switch as shown: -1 off, anything else 1 on.
+    static int AudioSwitch();
 };

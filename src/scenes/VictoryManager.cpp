@@ -19,7 +19,7 @@ void VictoryManager::Start() { StartRoutine(StartIEnumerator()); }
 Routine VictoryManager::StartIEnumerator() {
     Trace("start...");
     // The bonus is given on every victory screen, also when the win did not improve the level's best.
-    int total = PlayerPrefs::GetInt(Keys::totalStar, 0) + bounce * Stars();
+    int total = SaturatingAdd(PlayerPrefs::GetInt(Keys::totalStar, 0), int64_t{bounce} * Stars());
     if (txtTotalStar) txtTotalStar->text = std::to_string(total);
     PlayerPrefs::SetInt(Keys::totalStar, total);
     if (LiftsCover()) SceneTransition::Instance()->Out();

@@ -43,6 +43,23 @@ TEST(MenuTest, TheSoundSwitchFlipsTheStoredValueThePictureAndTheMasterVolume) {
     EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
 }
 
+// Only -1 is off; any other stored value shows on, and the next tap turns it off as the picture says.
+TEST(MenuTest, AStoredSwitchValueOtherThanOffReadsAsOn) {
+    for (int stored : {0, 2, -2, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(stored);
+        TestHost host({.startScene = "Menu"});
+        PlayerPrefs::SetInt("audio", stored);
+        host.Step();
+        EXPECT_EQ(Menu()->btnAudio->gameObject()->GetComponent<UIImage>()->sprite, Menu()->audioOn);
+        EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
+        host.Tap(kAudioButton);
+        EXPECT_EQ(PlayerPrefs::GetInt("audio"), -1);
+        EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 0);
+        host.Tap(kAudioButton);
+        EXPECT_EQ(PlayerPrefs::GetInt("audio"), 1);
+    }
+}
+
 TEST(MenuTest, AStoredSwitchOffSilencesTheAppFromTheStart) {
     TestHost host({.startScene = "Menu"});
     PlayerPrefs::SetInt("audio", -1);

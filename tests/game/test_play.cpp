@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,9 +11,11 @@
 #include "gameplay/LineCreator.h"
 #include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
@@ -299,16 +302,53 @@ TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
     EXPECT_FLOAT_EQ(l[0][1].y, 4.25f);
 }
 
-TEST(PlaySceneTest, AStoredLevelOutsideTheListFallsBackToLevelOne) {
-    for (const char* level : {"0", "500", "-3"}) {
+// The level on screen is the one the win, the preview and the next level are counted for.
+TEST(PlaySceneTest, AStoredLevelOutsideTheListPlaysAndCreditsLevelOne) {
+    for (const char* level : {"0", "101", "500", "-3", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(level);
         TestHost::Options o;
         o.startScene = "MainGame";
-        o.prefs = {{"curLevel", level}};
+        o.prefs = {{"curLevel", level}, {"LevelOpen", "1"}};
         TestHost host(o);
         host.Step();
-        EXPECT_EQ(GM()->builtLevel(), 1) << level;
+        EXPECT_EQ(GM()->builtLevel(), 1);
         EXPECT_TRUE(host.LogContains("cannot be built; playing level 1"));
         EXPECT_GT(GM()->GetComponentsInChildren<Cup>().size(), 0u);
+        EXPECT_EQ(PlayerPrefs::GetInt("curLevel"), 1);
+        EXPECT_EQ(GM()->txtLevel->text, "1");
+
+        GM()->starSlider->starNum = 2;
+        GM()->StartRoutine(GM()->VictoryIEnumerator());
+        host.Step(30);
+        EXPECT_EQ(PlayerPrefs::GetInt("star_lv1", -1), 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelOpen"), 2);
+        std::vector<std::string> keys;
+        for (auto& [k, v] : PlayerPrefs::AllSorted()) keys.push_back(k);
+        EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](auto& k) { return k.starts_with("star_lv"); }), 1);
+        EXPECT_TRUE(FileIO::Exists(Application::persistentDataPath() + "/1.jpg"));
+        EXPECT_FALSE(FileIO::Exists(Application::persistentDataPath() + "/" + std::string(level) + ".jpg"));
+    }
+}
+
+// Stored values at the ends of the 32-bit range: the win's arithmetic stops at the ends.
+TEST(PlaySceneTest, AWinOnExtremeStoredValuesSaturates) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> prefs;
+        int stars, wantTotal;
+    };
+    const Case cases[] = {
+        {"full balance", {{"totalStar", "2147483647"}}, 3, INT32_MAX},
+        {"far negative best", {{"star_lv1", "-2147483648"}, {"totalStar", "5"}}, 1, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host(PlayAt(1, c.prefs));
+        host.Step();
+        GM()->starSlider->starNum = c.stars;
+        GM()->StartRoutine(GM()->VictoryIEnumerator());
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), c.wantTotal);
+        EXPECT_EQ(GM()->txtTotalStar->text, std::to_string(c.wantTotal));
     }
 }
 

@@ -22,7 +22,8 @@ struct StarsGuard {
 
 TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
     struct Case { int stars; int before; int after; };
-    const Case cases[] = {{3, 5, 35}, {0, 5, 5}, {2, 0, 20}};
+    // A balance near the top of the stored range stops there instead of wrapping.
+    const Case cases[] = {{3, 5, 35}, {0, 5, 5}, {2, 0, 20}, {3, INT32_MAX - 10, INT32_MAX}, {1, INT32_MAX, INT32_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stars " + std::to_string(c.stars));
         StarsGuard stars(c.stars);

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +142,159 @@ TEST_F(PlayerPrefsTest, UnreadableDatabaseIsMovedAsideAndReplaced) {
         EXPECT_EQ(CountFiles("-wal"), 2) << "the old journal moved aside beside the fresh one";
         PlayerPrefs::Close();
     }
+}
+
+TEST_F(PlayerPrefsTest, ATransactionLandsWholeOrNotAtAll) {
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::SetInt("total", 10);
+    {
+        PlayerPrefs::Transaction batch;
+        PlayerPrefs::SetInt("total", 13);
+        PlayerPrefs::SetString("name", "kid");
+        EXPECT_EQ(PlayerPrefs::GetInt("total"), 13) << "a batch reads its own writes";
+        EXPECT_TRUE(batch.Commit());
+    }
+    {
+        PlayerPrefs::Transaction abandoned;  // ends without Commit
+        PlayerPrefs::SetInt("total", 99);
+        PlayerPrefs::DeleteAll();
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("total"), 13);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "kid");
+    {
+        PlayerPrefs::Transaction outer;
+        PlayerPrefs::SetInt("total", 50);
+        {
+            PlayerPrefs::Transaction inner;  // not committed: the outer batch goes too
+            PlayerPrefs::SetInt("other", 1);
+        }
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("total"), 13);
+    EXPECT_FALSE(PlayerPrefs::HasKey("other"));
+    {
+        PlayerPrefs::Transaction outer;
+        {
+            PlayerPrefs::Transaction inner;
+            PlayerPrefs::SetInt("other", 2);
+            EXPECT_TRUE(inner.Commit());
+        }
+        PlayerPrefs::SetInt("total", 14);
+        EXPECT_TRUE(outer.Commit());
+    }
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("total"), 14);
+    EXPECT_EQ(PlayerPrefs::GetInt("other"), 2);
+    PlayerPrefs::Close();
+    PlayerPrefs::Transaction closed;
+    PlayerPrefs::SetInt("total", 1);
+    EXPECT_FALSE(closed.Commit()) << "nothing lands in a store that is not open";
+}
+
+TEST_F(PlayerPrefsTest, AKillInsideATransactionStoresNoneOfIt) {
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::SetInt("before", 1);
+    PlayerPrefs::Close();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        PlayerPrefs::Open(db);
+        PlayerPrefs::Transaction batch;
+        PlayerPrefs::SetInt("a", 1);
+        PlayerPrefs::SetString("b", std::string(100000, 'b'));  // spills pages to the journal
+        PlayerPrefs::DeleteKey("before");
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("before"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+namespace {
+// Another process holding the database's shared-lock bytes for writing: every reader of the
+// file is refused (SQLITE_BUSY) until it lets go after `seconds`.
+pid_t HoldLock(const std::string& db, double seconds) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child != 0) {
+        close(ready[1]);
+        char byte = 0;
+        if (read(ready[0], &byte, 1) != 1) byte = 0;
+        close(ready[0]);
+        return byte ? child : -1;
+    }
+    close(ready[0]);
+    int fd = open(db.c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000000;  // SQLite's pending, reserved and shared bytes
+    lock.l_len = 512;
+    char byte = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
+    if (write(ready[1], &byte, 1) != 1) _exit(2);
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    _exit(0);
+}
+}  // namespace
+
+// Only damage moves the store aside; a lock held elsewhere or a path that cannot be opened keeps the
+// player's file as it is, and the next start opens it normally.
+TEST_F(PlayerPrefsTest, AHealthyStoreThatCannotBeOpenedNowIsLeftAlone) {
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::SetInt("totalStar", 42);
+    PlayerPrefs::Close();
+    std::string before;
+    ASSERT_TRUE(FileIO::ReadAllText(db, before));
+
+    // A short lock is waited for.
+    pid_t holder = HoldLock(db, 0.3);
+    ASSERT_GT(holder, 0);
+    EXPECT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), 42);
+    PlayerPrefs::Close();
+    waitpid(holder, nullptr, 0);
+
+    // A lock held past the wait: defaults, writes refused, the file untouched.
+    holder = HoldLock(db, 30);
+    ASSERT_GT(holder, 0);
+    Debug::ClearCaptured();
+    EXPECT_FALSE(PlayerPrefs::Open(db));
+    EXPECT_TRUE(Debug::Contains("refuses writes"));
+    EXPECT_FALSE(Debug::Contains("moved it aside"));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 7), 7);
+    PlayerPrefs::SetInt("totalStar", 1);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(CountFiles(".corrupt-"), 0);
+    std::string after;
+    ASSERT_TRUE(FileIO::ReadAllText(db, after));
+    EXPECT_EQ(after, before);
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), 42);
+    PlayerPrefs::Close();
+
+    // A store path that is a folder cannot be opened, and is not moved either.
+    std::string folder = dir + "/folder.db";
+    fs::create_directories(folder + "/inside");
+    Debug::ClearCaptured();
+    EXPECT_FALSE(PlayerPrefs::Open(folder));
+    EXPECT_TRUE(fs::is_directory(folder + "/inside"));
+    EXPECT_FALSE(Debug::Contains("moved it aside"));
 }
 
 TEST_F(PlayerPrefsTest, ClosedStoreGivesDefaultsAndDropsWrites) {

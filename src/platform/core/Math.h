@@ -2,6 +2,7 @@
 /// Small value types shared by every engine layer: 2D/3D vectors, colours, rectangles.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 struct Vector2 {
     float x = 0, y = 0;
@@ -79,3 +80,11 @@ inline float Repeat360(float deg) {
     return r;
 }
 }  // namespace Mathf
+
+/// a + b held to the 32-bit range: stored counters stop at their ends instead of wrapping.
+constexpr int32_t SaturatingAdd(int32_t a, int64_t b) {
+    const int64_t lo = INT32_MIN, hi = INT32_MAX;
+    if (b > hi - lo) return INT32_MAX;
+    if (b < lo - hi) return INT32_MIN;
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, lo, hi));
+}

@@ -19,9 +19,15 @@ struct Store {
     sqlite3_stmt* eraseAll = nullptr;
     sqlite3_stmt* all = nullptr;
     bool warnedClosed = false;
+    int batchDepth = 0;      // open Transaction scopes
+    bool batchFailed = false;  // a write or an inner scope failed: the whole batch rolls back
+    bool batchBegun = false;   // BEGIN reached the database
 };
+// Long enough for another copy of the game to finish a write, short enough not to look hung.
+constexpr int kBusyTimeoutMs = 2000;
 std::recursive_mutex g_mutex;
 Store g_store;
+void (*g_writeListener)(const std::string& key) = nullptr;
 
 // Resets a cached statement when it goes out of scope so the next use starts clean.
 struct StatementUse {
@@ -58,38 +64,58 @@ bool PlayerPrefs::Exec(const char* sql, std::string& why) {
     return false;
 }
 
-bool PlayerPrefs::OpenDatabase(const std::string& dbPath, std::string& why) {
-    if (sqlite3_open_v2(dbPath.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+namespace {
+// Only these mean the file itself is bad; a lock, a full disk or an I/O error says nothing about it.
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+}  // namespace
+
+PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std::string& why) {
+    int rc = sqlite3_open_v2(dbPath.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
         why = g_store.db ? sqlite3_errmsg(g_store.db) : "out of memory";
-        return false;
+        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    sqlite3_busy_timeout(g_store.db, 2000);
+    sqlite3_busy_timeout(g_store.db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(g_store.db, 1);
+    auto failure = [&] {
+        return IsDamage(sqlite3_extended_errcode(g_store.db)) ? OpenResult::Damaged : OpenResult::Failed;
+    };
 
     sqlite3_stmt* check = nullptr;
-    if (!Prepare("PRAGMA quick_check", &check, why)) return false;
-    int rc = sqlite3_step(check);
-    std::string verdict = rc == SQLITE_ROW ? ColumnBytes(check, 0) : std::string(sqlite3_errmsg(g_store.db));
-    bool healthy = rc == SQLITE_ROW && verdict == "ok" && sqlite3_step(check) == SQLITE_DONE;
+    if (!Prepare("PRAGMA quick_check", &check, why)) return failure();
+    rc = sqlite3_step(check);
+    if (rc != SQLITE_ROW) {
+        why = std::string("quick_check: ") + sqlite3_errmsg(g_store.db);
+        sqlite3_finalize(check);
+        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    std::string verdict = ColumnBytes(check, 0);
+    bool healthy = verdict == "ok" && sqlite3_step(check) == SQLITE_DONE;
     sqlite3_finalize(check);
     if (!healthy) {
         why = "quick_check: " + verdict;
-        return false;
+        return OpenResult::Damaged;
     }
 
     if (!Exec("PRAGMA journal_mode=WAL", why) || !Exec("PRAGMA synchronous=FULL", why) ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)", why))
-        return false;
+        return failure();
 
-    // Preparing against the table also proves an older table has the columns we need.
-    return Prepare("SELECT type, value FROM prefs WHERE key = ?1", &g_store.get, why) &&
-           Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                   &g_store.set, why) &&
-           Prepare("SELECT 1 FROM prefs WHERE key = ?1", &g_store.has, why) &&
-           Prepare("DELETE FROM prefs WHERE key = ?1", &g_store.erase, why) &&
-           Prepare("DELETE FROM prefs", &g_store.eraseAll, why) &&
-           Prepare("SELECT key, type, value FROM prefs ORDER BY key", &g_store.all, why);
+    // Preparing against the table also proves an older table has the columns we need: a database
+    // whose prefs table is not ours counts as damaged.
+    bool prepared = Prepare("SELECT type, value FROM prefs WHERE key = ?1", &g_store.get, why) &&
+                    Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                            &g_store.set, why) &&
+                    Prepare("SELECT 1 FROM prefs WHERE key = ?1", &g_store.has, why) &&
+                    Prepare("DELETE FROM prefs WHERE key = ?1", &g_store.erase, why) &&
+                    Prepare("DELETE FROM prefs", &g_store.eraseAll, why) &&
+                    Prepare("SELECT key, type, value FROM prefs ORDER BY key", &g_store.all, why);
+    if (prepared) return OpenResult::Ok;
+    return (sqlite3_extended_errcode(g_store.db) & 0xff) == SQLITE_ERROR ? OpenResult::Damaged : failure();
 }
 
 void PlayerPrefs::FinalizeStatements() {
@@ -117,20 +143,25 @@ void PlayerPrefs::DropKeptJournals(const std::string& dbPath) {
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(dbPath + ".kept" + suffix, ec);
 }
 
-void PlayerPrefs::MoveAside(const std::string& dbPath) {
+bool PlayerPrefs::MoveAside(const std::string& dbPath) {
     std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string base = dbPath + stamp;
     std::error_code ec;
     for (int n = 1; fs::exists(base, ec); ++n) base = dbPath + stamp + "." + std::to_string(n);
+    // The database goes first: when it cannot move, its journals stay beside it and nothing is lost.
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::string live = dbPath + suffix;
         std::string kept = dbPath + ".kept" + suffix;
         std::string from = *suffix && fs::exists(kept, ec) ? kept : live;
         if (!fs::exists(from, ec)) continue;
         fs::rename(from, base + suffix, ec);
-        if (ec) Debug::LogError("could not move aside " + from + ": " + ec.message());
+        if (ec) {
+            Debug::LogError("could not move aside " + from + ": " + ec.message());
+            if (!*suffix) return false;
+        }
         fs::remove(live, ec);
     }
+    return true;
 }
 
 bool PlayerPrefs::Open(const std::string& dbPath) {
@@ -144,28 +175,39 @@ bool PlayerPrefs::Open(const std::string& dbPath) {
     std::string why;
     const bool existed = fs::exists(dbPath, ec);
     KeepJournals(dbPath);
-    if (OpenDatabase(dbPath, why)) {
+    OpenResult result = OpenDatabase(dbPath, why);
+    if (result == OpenResult::Ok) {
         DropKeptJournals(dbPath);
         return true;
     }
     Close();
-    if (!existed) {
+    if (result == OpenResult::Failed || !existed) {
         DropKeptJournals(dbPath);
-        Debug::LogError("could not create the player state store at " + dbPath + ": " + why);
+        Debug::LogError("could not open the player state store at " + dbPath + " (" + why +
+                        "); the file is left as it is, this session runs on defaults and refuses writes");
         return false;
     }
-    MoveAside(dbPath);
+    if (!MoveAside(dbPath)) {
+        DropKeptJournals(dbPath);
+        Debug::LogError("player state store is unreadable (" + why + ") and could not be moved aside; " +
+                        "this session runs on defaults and refuses writes");
+        return false;
+    }
     Debug::LogError("player state store was unreadable (" + why + "); moved it aside and started a fresh one at " + dbPath);
     why.clear();
-    if (OpenDatabase(dbPath, why)) return true;
+    if (OpenDatabase(dbPath, why) == OpenResult::Ok) return true;
     Close();
-    Debug::LogError("could not open the player state store at " + dbPath + ": " + why);
+    Debug::LogError("could not open the player state store at " + dbPath + " (" + why +
+                    "); this session runs on defaults and refuses writes");
     return false;
 }
 
 void PlayerPrefs::Close() {
     std::lock_guard lock(g_mutex);
     FinalizeStatements();
+    // Closing rolls back an open batch; its scope then reports that nothing landed.
+    if (g_store.batchBegun) g_store.batchFailed = true;
+    g_store.batchBegun = false;
     if (g_store.db) sqlite3_close_v2(g_store.db);
     g_store.db = nullptr;
 }
@@ -193,8 +235,63 @@ void PlayerPrefs::Write(const std::string& key, ValueType type, const void* blob
         sqlite3_bind_int64(stmt, 3, number);
     else
         sqlite3_bind_blob(stmt, 3, blob, size, SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) != SQLITE_DONE)
-        Debug::LogError("could not write '" + key + "' to the player state store: " + sqlite3_errmsg(g_store.db));
+    if (sqlite3_step(stmt) != SQLITE_DONE) WriteFailed("write '" + key + "' to");
+    if (g_writeListener) g_writeListener(key);
+}
+
+void PlayerPrefs::SetWriteListener(void (*listener)(const std::string& key)) {
+    std::lock_guard lock(g_mutex);
+    g_writeListener = listener;
+}
+
+void PlayerPrefs::WriteFailed(const std::string& what) {
+    Debug::LogError("could not " + what + " the player state store: " + sqlite3_errmsg(g_store.db));
+    if (g_store.batchDepth > 0) g_store.batchFailed = true;
+}
+
+PlayerPrefs::Transaction::Transaction() {
+    g_mutex.lock();  // held until the batch ends, so no other thread's write slips into it
+    if (g_store.batchDepth++ > 0) return;
+    g_store.batchFailed = false;
+    g_store.batchBegun = false;
+    if (!g_store.db) return;
+    std::string why;
+    // IMMEDIATE takes the write lock now, so a busy store fails here and not half-way through.
+    if (Exec("BEGIN IMMEDIATE", why)) {
+        g_store.batchBegun = true;
+    } else {
+        Debug::LogError("could not start a batch of writes in the player state store: " + why);
+        g_store.batchFailed = true;
+    }
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (!ended) Finish(false);
+}
+
+bool PlayerPrefs::Transaction::Commit() {
+    if (ended) return false;
+    return Finish(true);
+}
+
+bool PlayerPrefs::Transaction::Finish(bool keep) {
+    ended = true;
+    if (!keep) g_store.batchFailed = true;
+    bool landed = !g_store.batchFailed && g_store.db;
+    if (--g_store.batchDepth == 0 && g_store.batchBegun) {
+        std::string why;
+        if (landed && !Exec("COMMIT", why)) {
+            Debug::LogError("could not commit a batch of writes to the player state store: " + why);
+            landed = false;
+        }
+        if (!landed) {
+            if (!Exec("ROLLBACK", why)) Debug::LogError("could not roll back a batch of writes: " + why);
+            Debug::LogError("a batch of writes to the player state store was rolled back; none of it is stored");
+        }
+        g_store.batchBegun = false;
+    }
+    g_mutex.unlock();
+    return landed;
 }
 
 int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
@@ -226,6 +323,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(g_mutex);
     if (value.size() > 1000000000u) {
         Debug::LogError("value for '" + key + "' is too large for the player state store; dropped");
+        if (g_store.batchDepth > 0) g_store.batchFailed = true;
         return;
     }
     if (Writable("a write")) Write(key, ValueType::String, value.data(), static_cast<int>(value.size()), 0);
@@ -244,16 +342,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     if (!Writable("a delete")) return;
     StatementUse use(g_store.erase);
     BindKey(g_store.erase, key);
-    if (sqlite3_step(g_store.erase) != SQLITE_DONE)
-        Debug::LogError("could not delete '" + key + "' from the player state store: " + sqlite3_errmsg(g_store.db));
+    if (sqlite3_step(g_store.erase) != SQLITE_DONE) WriteFailed("delete '" + key + "' from");
 }
 
 void PlayerPrefs::DeleteAll() {
     std::lock_guard lock(g_mutex);
     if (!Writable("a delete")) return;
     StatementUse use(g_store.eraseAll);
-    if (sqlite3_step(g_store.eraseAll) != SQLITE_DONE)
-        Debug::LogError(std::string("could not clear the player state store: ") + sqlite3_errmsg(g_store.db));
+    if (sqlite3_step(g_store.eraseAll) != SQLITE_DONE) WriteFailed("clear");
 }
 
 std::vector<std::pair<std::string, std::string>> PlayerPrefs::AllSorted() {

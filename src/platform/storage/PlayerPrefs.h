@@ -7,8 +7,35 @@
 
 class PlayerPrefs {
 public:
-    /// Opens (or creates) the store; an unreadable database is moved aside and a fresh one started.
-    /// False only when no store could be opened at all; reads then give defaults and writes are dropped.
+    /// Groups the writes one event makes (a win, a purchase, an erase) into a single all-or-none commit.
+    ///
+    ///     PlayerPrefs::Transaction batch;
+    ///     PlayerPrefs::SetInt("totalStar", ...);
+    ///     PlayerPrefs::SetInt("star_lv3", ...);
+    ///     batch.Commit();
+    ///
+    /// Reads inside the batch see its own writes at once. `Commit()` lands every write together; a batch
+    /// that ends without it, or in which any write failed, is rolled back as a whole. Batches nest: an
+    /// inner one joins the outer, and an inner one that is not committed rolls the outer back too. Other
+    /// threads' store calls wait while a batch is open, so keep it to the writes of one event.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        /// Ends the batch; true when its writes are stored (for a nested batch: when nothing failed so far).
+        bool Commit();
+
+    private:
+        bool ended = false;
+        bool Finish(bool keep);
+    };
+
+    /// Opens (or creates) the store. Only a damaged database (not a database, corrupt, failing its
+    /// check) is moved aside and a fresh one started; a busy store is waited for; any other failure
+    /// (locked, read-only, full disk, I/O error) leaves the file untouched and the session runs on
+    /// defaults with writes refused. False when no store is open.
     static bool Open(const std::string& dbPath);
     static void Close();
     static bool IsOpen();
@@ -24,15 +51,20 @@ public:
     static void DeleteAll();
     /// Every key with its value as text, sorted by key (for --dump-prefs).
     static std::vector<std::pair<std::string, std::string>> AllSorted();
+    /// Called with the key after each write or delete has reached the database (inside an open batch:
+    /// before the batch commits). The crash test stops the process there; nullptr removes it.
+    static void SetWriteListener(void (*listener)(const std::string& key));
 
 private:
     enum class ValueType { Int = 0, String = 1 };
-    static bool OpenDatabase(const std::string& dbPath, std::string& why);
+    enum class OpenResult { Ok, Damaged, Failed };
+    static OpenResult OpenDatabase(const std::string& dbPath, std::string& why);
     static void KeepJournals(const std::string& dbPath);
     static void DropKeptJournals(const std::string& dbPath);
-    static void MoveAside(const std::string& dbPath);
+    static bool MoveAside(const std::string& dbPath);
     static void FinalizeStatements();
     static bool Writable(const char* what);
     static void Write(const std::string& key, ValueType type, const void* blob, int size, int64_t number);
+    static void WriteFailed(const std::string& what);
     static bool Exec(const char* sql, std::string& why);
 };
