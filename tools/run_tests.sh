@@ -19,7 +19,7 @@ check() {
     shift
     echo "== levels: $name"
     start=$(date +%s)
-    if "$BUILD/brimly" --headless "$@" >"$LOG/$name.txt"; then :; else status=1; fi
+    if "$BUILD/brimly-tools" "$@" >"$LOG/$name.txt"; then :; else status=1; fi
     end=$(date +%s)
     # Only the problems and the summary; every level passing is one line.
     grep -v -E -e ': won stars 3 ink [0-9.]+ seconds [0-9.]+ robust [0-9]+/[0-9]+$' -e ': clean$' -e ': no shortcut' "$LOG/$name.txt" | sed '/^$/,$d' || true

@@ -23,7 +23,6 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneTransition.h"
 #include "state/Config.h"
-#include "authoring/AuthoringTools.h"
 
 namespace {
 Boot::Options g_opts;
@@ -58,6 +57,14 @@ void ApplyPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
     }
 }
 
+// The level tools left the game for their own program; the game names it when asked for one.
+bool IsToolOption(const std::string& a) {
+    for (const char* t : {"--verify-levels", "--check-shortcuts", "--lint-levels", "--capture-previews",
+                          "--author-level", "--jitter", "--runs", "--write", "--check", "--strokes"})
+        if (a == t) return true;
+    return false;
+}
+
 // Converts a top-left pixel position to the engine's bottom-left one.
 Vector2 ToEngine(Vector2 topLeft) { return {topLeft.x, (float)Screen::height() - topLeft.y}; }
 
@@ -73,8 +80,6 @@ void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
 }  // namespace
 
 namespace Boot {
-const Options& options() { return g_opts; }
-
 std::string PackagePath(const Options& o) { return o.assets.empty() ? ExeDir() + "/brimly.assets" : o.assets; }
 
 Vector2 ScriptPointOf(Vector3 world) {
@@ -130,34 +135,14 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.screenshots.push_back({n, v.substr(colon + 1)});
-        } else if (a == "--verify-levels") {
-            o.verifyLevels = "all";
-            if (i + 1 < argc && argv[i + 1][0] != '-') o.verifyLevels = argv[++i];
-        } else if (a == "--check-shortcuts" || a == "--lint-levels" || a == "--capture-previews") {
-            std::string& range = a == "--check-shortcuts" ? o.checkShortcuts : a == "--lint-levels" ? o.lintLevels : o.capturePreviews;
-            range = "all";
-            if (i + 1 < argc && argv[i + 1][0] != '-') range = argv[++i];
-        } else if (a == "--author-level") {
-            if (!value(v) || !ParseInt(v, n) || n < 1) { error = "--author-level needs a level number"; return false; }
-            o.authorLevel = (int)n;
-        } else if (a == "--write") o.authorWrite = true;
-        else if (a == "--check") o.authorCheck = true;
-        else if (a == "--jitter") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            float f = std::strtof(v.c_str(), &end);
-            if (*end || !(f >= 0 && f <= 100)) { error = "--jitter needs pixels, e.g. 4"; return false; }
-            o.jitter = f;
-        } else if (a == "--runs") {
-            if (!value(v) || !ParseInt(v, n) || n < 0 || n > 1000) { error = "--runs needs a count"; return false; }
-            o.runs = (int)n;
-        } else if (a == "--strokes") { if (!value(o.strokes)) return false; }
-        else if (a == "--help" || a == "-h") {
+        } else if (IsToolOption(a)) {
+            error = a + " is a level tool: run brimly-tools " + a + " (beside this program)";
+            return false;
+        } else if (a == "--help" || a == "-h") {
             error = "usage: brimly [--headless] [--frames N] [--script FILE] [--record FILE] [--data-dir DIR] "
                     "[--seed N] [--size WxH] [--start-scene NAME] [--set-pref KEY=VALUE]... "
-                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--verify-levels FROM-TO [--jitter PX --runs N]] "
-                    "[--check-shortcuts FROM-TO] [--lint-levels FROM-TO] [--capture-previews FROM-TO] "
-                    "[--author-level N [--write|--check]]";
+                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--debug]\n"
+                    "the level tools (--verify-levels and the others) are in brimly-tools";
             return false;
         } else {
             error = "unknown option " + a;
@@ -265,10 +250,6 @@ int Main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, o, err)) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return err.rfind("usage", 0) == 0 ? 0 : 2;
-    }
-    if (AuthoringTools::Requested(o)) {
-        g_opts = o;  // the tools' runs start from the command line's settings (package, seed)
-        return AuthoringTools::Run(o);
     }
     if (!Init(o)) {
         std::fprintf(stderr, "the game could not start\n");

@@ -21,19 +21,8 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> prefs;  // --set-pref KEY=VALUE, in order
     std::vector<std::pair<long, std::string>> screenshots;   // --screenshot FRAME:PATH
     bool dumpPrefs = false;
-    std::string verifyLevels;      // "FROM-TO" or "" (also "all")
-    // Level tools (src/authoring), each run instead of the game.
-    std::string checkShortcuts;    // --check-shortcuts FROM-TO
-    std::string lintLevels;        // --lint-levels FROM-TO
-    std::string capturePreviews;   // --capture-previews FROM-TO
-    int authorLevel = 0;           // --author-level N
-    bool authorWrite = false;      // --write: store the found hint, star length and preview
-    bool authorCheck = false;      // --check: only check the level's existing hint
-    float jitter = 0;              // --jitter PIXELS: robustness runs move every hint point this far
-    int runs = 0;                  // --runs N: robustness runs per level
-    std::string strokes;           // --strokes FILE: candidate strokes a worker plays (one per line)
     bool debug = false;            // the debug console's log front end
-    bool silent = false;           // no audio device (set by the level tools)
+    bool silent = false;           // no audio device (the level tools' runs)
 };
 
 /// The asset package this run reads: --assets, else brimly.assets beside the binary.
@@ -41,7 +30,8 @@ std::string PackagePath(const Options& o);
 /// A world point as a script position: screen pixels through the main camera, origin top-left.
 Vector2 ScriptPointOf(Vector3 world);
 
-/// Parses the command line; false with a message on a bad option.
+/// Parses the command line; false with a message on a bad option. The level tools' options are refused with
+/// a pointer to brimly-tools.
 bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
 
 /// An input event queued for the next frame (tests).
@@ -59,6 +49,5 @@ void RunFrame();
 /// True once a quit was asked for (back key on the menu, a script's quit, the window closing).
 bool Finished();
 void Shutdown();
-const Options& options();
 int Main(int argc, char** argv);
 }  // namespace Boot

@@ -11,6 +11,7 @@
 #include "authoring/PreviewWriter.h"
 #include "authoring/ShortcutCheck.h"
 #include "authoring/WorkerPool.h"
+#include "debug/DConsole.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/Log.h"
@@ -18,14 +19,25 @@
 #include "platform/storage/AssetPackage.h"
 
 namespace AuthoringTools {
-bool Requested(const Boot::Options& o) {
-    return !o.verifyLevels.empty() || !o.checkShortcuts.empty() || !o.lintLevels.empty() ||
-           !o.capturePreviews.empty() || o.authorLevel > 0;
+int Main(int argc, char** argv) {
+    ToolOptions o;
+    std::string err;
+    bool help = false;
+    if (!ToolOptions::Parse(argc, argv, o, err, help)) {
+        std::fprintf(help ? stdout : stderr, "%s\n", err.c_str());
+        return help ? 0 : 2;
+    }
+    if (!o.AnyTool()) {
+        std::fprintf(stderr, "no level tool asked for; see brimly-tools --help\n");
+        return 2;
+    }
+    return Run(o);
 }
 
-int Run(const Boot::Options& o) {
+int Run(const ToolOptions& o) {
     // Tool output is the result lines; the game's own log stays quiet unless --debug asks for it.
     Debug::SetEcho(o.debug);
+    DConsole::SetDebug(o.debug);
     Texture::SetKeepDecoded(true);  // every run boots the game again; decode each picture once
     if (!OpenPackage(o)) {
         std::fprintf(stderr, "the asset package cannot be opened\n");
@@ -46,13 +58,17 @@ bool ParseRange(const std::string& s, int& from, int& to) {
     return false;
 }
 
-bool OpenPackage(const Boot::Options& o) {
+bool OpenPackage(const ToolOptions& o) {
     if (AssetPackage::IsOpen()) return true;
-    return AssetPackage::Open(Boot::PackagePath(o));
+    Boot::Options game;
+    game.assets = o.assets;
+    return AssetPackage::Open(Boot::PackagePath(game));
 }
 
 Boot::Options LevelRun(int level, const std::string& dataDir, unsigned seed) {
-    Boot::Options o = Boot::options();
+    Boot::Options o;
+    o.assets = AssetPackage::Path();  // the platform keeps a package open before it boots
+    o.debug = DConsole::isDebug();
     o.headless = true;
     o.silent = true;  // sound state is tracked without a device
     o.dataDir = dataDir;
@@ -60,20 +76,15 @@ Boot::Options LevelRun(int level, const std::string& dataDir, unsigned seed) {
     o.startScene = "MainGame";
     o.seed = seed;
     o.prefs = {{"curLevel", std::to_string(level)}};
-    o.screenshots.clear();
-    o.script.clear();
-    o.record.clear();
-    o.frames = -1;
     return o;
 }
 
 bool LevelPresent(int level) {
-    OpenPackage(Boot::options());
     std::vector<uint8_t> bytes;
     return AssetPackage::Read(LevelFormat::AssetName(level), bytes);
 }
 
-std::vector<std::string> SharedArgs(const Boot::Options& o) {
+std::vector<std::string> SharedArgs(const ToolOptions& o) {
     std::vector<std::string> a = {"--headless", "--seed", std::to_string(o.seed)};
     if (!o.assets.empty()) a.insert(a.end(), {"--assets", o.assets});
     if (o.runs > 0) {
@@ -99,7 +110,7 @@ float FieldAfter(const std::string& line, const std::string& name, float fallbac
     return fallback;
 }
 
-int ForEachLevel(const Boot::Options& o, const std::string& option, const std::string& range, const char* what,
+int ForEachLevel(const ToolOptions& o, const std::string& option, const std::string& range, const char* what,
                  const std::function<int(int)>& perLevel,
                  const std::function<void(const std::vector<std::string>&)>& summary) {
     int from = 0, to = 0;

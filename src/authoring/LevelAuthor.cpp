@@ -54,7 +54,7 @@ bool PackageMatchesSource(int level) {
 }
 
 // Plays the trials in worker processes, a share of them each; with runs, also their robustness.
-void PlayTrials(const Boot::Options& o, std::vector<Trial>& trials, int runs) {
+void PlayTrials(const ToolOptions& o, std::vector<Trial>& trials, int runs) {
     unsigned jobs = WorkerPool::Jobs();
     size_t per = std::max<size_t>(1, (trials.size() + jobs - 1) / jobs);
     std::vector<std::vector<std::string>> tasks;
@@ -100,7 +100,7 @@ void PlayTrials(const Boot::Options& o, std::vector<Trial>& trials, int runs) {
 }
 
 // Worker: plays each candidate of the strokes file once (and its robustness runs when asked).
-int PlayCandidates(const Boot::Options& o) {
+int PlayCandidates(const ToolOptions& o) {
     std::string text = ReadText(o.strokes);
     int k = -1;
     for (auto& line : HintFile::Parse(text)) {
@@ -243,7 +243,7 @@ std::vector<HintFile::Line> BentVariants(const HintFile::Line& straight) {
     return out;
 }
 
-int Main(const Boot::Options& o) {
+int Main(const ToolOptions& o) {
     int level = o.authorLevel;
     if (!o.strokes.empty()) return PlayCandidates(o);
     if (!AuthoringTools::LevelPresent(level)) {
@@ -277,7 +277,7 @@ int Main(const Boot::Options& o) {
     float maxLength = existing.empty() ? 8.0f : std::min(8.0f, LevelVerifier::InkOf(existing) + 0.5f);
     std::vector<Trial> straight;
     {
-        LevelProbe probe(level);
+        LevelProbe probe(level, o.seed);
         if (!probe.ok()) {
             std::printf("level %d: the play scene did not build the level\n", level);
             return 1;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
 #include "authoring/LevelProbe.h"
+#include "authoring/ToolOptions.h"
 #include "gameplay/HintFile.h"
 
 namespace LevelAuthor {
@@ -24,5 +24,5 @@ std::vector<HintFile::Line> BentVariants(const HintFile::Line& straight);
 float StarLengthFor(float ink);
 /// --author-level N [--write] [--check]: search (or with --check, check the existing hint); with --write,
 /// store the hint, the level's three-star length and the stock preview in the authoring assets folder.
-int Main(const Boot::Options& o);
+int Main(const ToolOptions& o);
 }  // namespace LevelAuthor

@@ -134,7 +134,7 @@ std::vector<std::string> Lint(int level) {
     return problems;
 }
 
-int Main(const Boot::Options& o) {
+int Main(const ToolOptions& o) {
     auto one = [](int level) {
         auto problems = Lint(level);
         if (problems.empty()) std::printf("level %d: clean\n", level);

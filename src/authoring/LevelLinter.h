@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
+#include "authoring/ToolOptions.h"
 
 class Collider2D;
 
@@ -15,5 +15,5 @@ std::vector<std::string> Lint(int level);
 /// Whether two built colliders overlap deeper than tolerance somewhere.
 bool OverlapDeeperThan(const Collider2D& a, const Collider2D& b, float tolerance);
 /// --lint-levels: every level of the range in parallel worker processes; non-zero when one has a problem.
-int Main(const Boot::Options& o);
+int Main(const ToolOptions& o);
 }  // namespace LevelLinter

@@ -15,12 +15,12 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 
-LevelProbe::LevelProbe(int level) {
+LevelProbe::LevelProbe(int level, unsigned seed) {
     static int counter = 0;
     _dataDir = (std::filesystem::temp_directory_path() /
                 ("brimly-probe-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
                    .string();
-    if (!Boot::Init(AuthoringTools::LevelRun(level, _dataDir, Boot::options().seed))) return;
+    if (!Boot::Init(AuthoringTools::LevelRun(level, _dataDir, seed))) return;
     Boot::RunFrame();
     GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     if (!gm || gm->builtLevel() != level) return;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
 #include "platform/core/Math.h"
 
 class GameObject;
@@ -20,7 +19,7 @@ public:
     };
 
     /// Boots the play scene of the level in a fresh data folder and runs its first frame.
-    explicit LevelProbe(int level);
+    explicit LevelProbe(int level, unsigned seed = 1);
     ~LevelProbe();
     LevelProbe(const LevelProbe&) = delete;
     LevelProbe& operator=(const LevelProbe&) = delete;

@@ -117,7 +117,6 @@ namespace LevelVerifier {
 std::vector<HintFile::Line> HintStrokes(int level) {
     std::vector<uint8_t> bytes;
     std::vector<HintFile::Line> out;
-    AuthoringTools::OpenPackage(Boot::options());  // a finished run closes it
     if (!AssetPackage::Read(HintFile::FileName(level), bytes)) return out;
     for (auto& l : HintFile::Parse(std::string(bytes.begin(), bytes.end())))
         if (!l.empty()) out.push_back(l);
@@ -234,7 +233,7 @@ int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitt
     return wins;
 }
 
-int Main(const Boot::Options& o) {
+int Main(const ToolOptions& o) {
     auto one = [&](int level) {
         auto hint = HintStrokes(level);
         if (hint.empty()) {

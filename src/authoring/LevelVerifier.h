@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
+#include "authoring/ToolOptions.h"
 #include "gameplay/HintFile.h"
 
 namespace LevelVerifier {
@@ -44,5 +44,5 @@ int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitt
 int RobustNeeded(int runs);
 /// --verify-levels: every level of the range in parallel worker processes; non-zero when one is lost, won
 /// with fewer than three stars, or (with --runs) not robust.
-int Main(const Boot::Options& o);
+int Main(const ToolOptions& o);
 }  // namespace LevelVerifier

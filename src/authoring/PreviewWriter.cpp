@@ -35,7 +35,7 @@ bool Capture(int level, const std::vector<HintFile::Line>& strokes, std::string&
     return ok;
 }
 
-int Main(const Boot::Options& o) {
+int Main(const ToolOptions& o) {
     auto one = [](int level) {
         auto hint = LevelVerifier::HintStrokes(level);
         std::string why = "no hint file";

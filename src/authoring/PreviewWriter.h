@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
+#include "authoring/ToolOptions.h"
 #include "gameplay/HintFile.h"
 
 namespace PreviewWriter {
@@ -11,5 +11,5 @@ namespace PreviewWriter {
 /// (previews/N.jpg). False with a reason when the level is not won or no picture was taken.
 bool Capture(int level, const std::vector<HintFile::Line>& strokes, std::string& why);
 /// --capture-previews: every level of the range in parallel worker processes; non-zero when one fails.
-int Main(const Boot::Options& o);
+int Main(const ToolOptions& o);
 }  // namespace PreviewWriter

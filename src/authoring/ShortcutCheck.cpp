@@ -79,7 +79,7 @@ bool NoShortcut(int level, const std::vector<HintFile::Line>& hint, unsigned see
     float limit = 0.5f * LevelVerifier::InkOf(hint);
     std::vector<HintFile::Line> strokes;
     {
-        LevelProbe probe(level);
+        LevelProbe probe(level, seed);
         if (!probe.ok()) {
             report = "the play scene did not build the level";
             return false;
@@ -105,7 +105,7 @@ bool NoShortcut(int level, const std::vector<HintFile::Line>& hint, unsigned see
     return true;
 }
 
-int Main(const Boot::Options& o) {
+int Main(const ToolOptions& o) {
     auto one = [&](int level) {
         auto hint = LevelVerifier::HintStrokes(level);
         if (hint.empty()) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Boot.h"
 #include "authoring/LevelProbe.h"
+#include "authoring/ToolOptions.h"
 #include "gameplay/HintFile.h"
 
 namespace ShortcutCheck {
@@ -18,5 +18,5 @@ std::vector<HintFile::Line> Candidates(const LevelProbe& probe, float maxLength,
 /// Tries the candidates against the hint's ink; false with the winning stroke described in report.
 bool NoShortcut(int level, const std::vector<HintFile::Line>& hint, unsigned seed, std::string& report);
 /// --check-shortcuts: every level of the range in parallel worker processes; non-zero when a shortcut wins.
-int Main(const Boot::Options& o);
+int Main(const ToolOptions& o);
 }  // namespace ShortcutCheck

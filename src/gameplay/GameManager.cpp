@@ -1,6 +1,6 @@
 #include "gameplay/GameManager.h"
 
-#include "authoring/AuthoringPaths.h"
+#include "gameplay/AuthoringHook.h"
 #include "gameplay/Cup.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/LevelInfo.h"
@@ -113,10 +113,7 @@ void GameManager::DrawHintLines() {
 
 void GameManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) HomeClick();
-#ifdef BRIMLY_AUTHORING
-    if (Input::GetKeyDown(KeyCode::F5) && lineCreator) lineCreator->SaveHintToPrefab();
-    if (Input::GetKeyDown(KeyCode::F6)) SavePeviewClick();
-#endif
+    AuthoringHook::OnFrame(*this);
     if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
         LineRenderer* first = listHintLine.front().get();
         if (!first || !Tweens::IsTweening(first)) {
@@ -261,4 +258,7 @@ void GameManager::winnerFunction() {
     if (winnerBoard) winnerBoard->SetActive(true);
 }
 
-void GameManager::SavePeviewClick() { StartRoutine(TakeScreenShot(AuthoringPaths::AssetsDir() + "/previews")); }
+void GameManager::SavePeviewClick() {
+    std::string dir = AuthoringHook::AssetsDir();
+    if (!dir.empty()) StartRoutine(TakeScreenShot(dir + "/previews"));
+}

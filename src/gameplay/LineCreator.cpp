@@ -1,6 +1,6 @@
 #include "gameplay/LineCreator.h"
 
-#include "authoring/AuthoringPaths.h"
+#include "gameplay/AuthoringHook.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/StarSlider.h"
@@ -135,8 +135,10 @@ void LineCreator::SaveHintToPrefab() {
         for (int k = 0; k < renderers[i]->positionCount(); ++k) l.push_back(renderers[i]->GetPosition(k));
         lines.push_back(l);
     }
+    std::string dir = AuthoringHook::AssetsDir();
+    if (dir.empty()) return;
     int level = PlayerPrefs::GetInt(Keys::curLevel, 1);
-    std::string path = AuthoringPaths::AssetsDir() + "/hints/" + HintFile::FileName(level);
+    std::string path = dir + "/hints/" + HintFile::FileName(level);
     if (!FileIO::WriteAllText(path, HintFile::Format(lines))) {
         Debug::LogError("the hint could not be written to " + path);
         return;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
@@ -64,6 +65,7 @@ public:
 SdlInput g_sdlInput;
 ScreenshotWriter g_shots;
 bool g_windowed = false;
+bool g_ownPackage = false;  // opened by Init, so closed by Shutdown
 uint64_t g_lastCounter = 0;
 }  // namespace
 
@@ -71,7 +73,12 @@ namespace Platform {
 bool Init(const PlatformOptions& o) {
     Engine::SetHeadless(o.headless);
     Random::InitState(o.seed);
-    if (!AssetPackage::Open(o.assetsPath)) Debug::LogError("the asset package could not be opened: " + o.assetsPath);
+    // A package opened before the boot (the level tools keep one across many runs) is used and left open.
+    std::error_code ec;
+    auto wanted = std::filesystem::weakly_canonical(std::filesystem::absolute(o.assetsPath, ec), ec);
+    g_ownPackage = !(AssetPackage::IsOpen() && AssetPackage::Path() == wanted.string());
+    if (g_ownPackage && !AssetPackage::Open(o.assetsPath))
+        Debug::LogError("the asset package could not be opened: " + o.assetsPath);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
         return false;
@@ -104,7 +111,8 @@ void Shutdown() {
     UISystem::Shutdown();
     Physics2D::Shutdown();
     RenderSystem::Shutdown();
-    AssetPackage::Close();
+    if (g_ownPackage) AssetPackage::Close();
+    g_ownPackage = false;
     SDL_Quit();
 }
 

@@ -60,6 +60,7 @@ TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
         {{"brimly", "--set-pref", "novalue"}, false},
         {{"brimly", "--screenshot", "0:x.png"}, false},
         {{"brimly", "--bogus"}, false},
+        {{"brimly", "--verify-levels", "1-3"}, false},  // the level tools are their own program
     };
     for (const Case& c : cases) {
         Boot::Options o;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "authoring/AuthoringKeys.h"
+#include "gameplay/AuthoringHook.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
@@ -254,11 +256,13 @@ TEST(PlaySceneTest, HintLinesRoundTripThroughTheAuthoringWriter) {
     auto dir = std::filesystem::temp_directory_path() / ("brimly-hints-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "hints");
     setenv("BRIMLY_AUTHORING_ASSETS", dir.c_str(), 1);
+    AuthoringKeys::Register();
     TestHost host(PlayAt(7));
     host.Step();
     host.Stroke({{-2, -8}, {-1.5f, -8.1f}, {-0.95f, -8.3f}});
     host.Stroke({{1.25f, -8}, {2.0f, -8}});
     GM()->lineCreator->SaveHintToPrefab();
+    AuthoringHook::Clear();
     unsetenv("BRIMLY_AUTHORING_ASSETS");
     std::ifstream f(dir / "hints" / "hint7.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(f)), {});

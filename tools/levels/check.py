@@ -36,7 +36,7 @@ def pack(levels, hints, work):
         write_hint(os.path.join(src, "hints", f"hint{n}.txt"), h)
     # The verifier builds levels from the package beside its binary (it does not pass --assets on),
     # so each check plays a private copy of the binary with its package beside it.
-    shutil.copy2(os.path.join(BUILD, "brimly"), os.path.join(work, "brimly"))
+    shutil.copy2(os.path.join(BUILD, "brimly-tools"), os.path.join(work, "brimly-tools"))
     out = os.path.join(work, "brimly.assets")
     subprocess.run([os.path.join(BUILD, "brimly_pack"), out, src, os.path.join(BUILD, "generated_assets")],
                    check=True, stdout=subprocess.DEVNULL)
@@ -44,8 +44,8 @@ def pack(levels, hints, work):
 
 
 def run(pkg, a, b, seed=1, env=None):
-    exe = os.path.join(os.path.dirname(pkg), "brimly")
-    r = subprocess.run([exe, "--headless", "--verify-levels", f"{a}-{b}" if a != b else str(a),
+    exe = os.path.join(os.path.dirname(pkg), "brimly-tools")
+    r = subprocess.run([exe, "--verify-levels", f"{a}-{b}" if a != b else str(a),
                         "--seed", str(seed)], capture_output=True, text=True, env=env)
     res = {}
     for line in r.stdout.splitlines():

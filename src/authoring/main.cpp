@@ -1,0 +1,3 @@
+#include "authoring/AuthoringTools.h"
+
+int main(int argc, char** argv) { return AuthoringTools::Main(argc, argv); }
