@@ -11,12 +11,12 @@
 #include "authoring/PreviewWriter.h"
 #include "authoring/ShortcutCheck.h"
 #include "authoring/WorkerPool.h"
-#include "debug/DConsole.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/AssetPackage.h"
+#include "state/Config.h"
 
 namespace AuthoringTools {
 int Main(int argc, char** argv) {
@@ -37,7 +37,7 @@ int Main(int argc, char** argv) {
 int Run(const ToolOptions& o) {
     // Tool output is the result lines; the game's own log stays quiet unless --debug asks for it.
     Debug::SetEcho(o.debug);
-    DConsole::SetDebug(o.debug);
+    Config::isDebug = o.debug;  // every level run boots with it
     Texture::SetKeepDecoded(true);  // every run boots the game again; decode each picture once
     if (!OpenPackage(o)) {
         std::fprintf(stderr, "the asset package cannot be opened\n");
@@ -68,7 +68,7 @@ bool OpenPackage(const ToolOptions& o) {
 Boot::Options LevelRun(int level, const std::string& dataDir, unsigned seed) {
     Boot::Options o;
     o.assets = AssetPackage::Path();  // the platform keeps a package open before it boots
-    o.debug = DConsole::isDebug();
+    o.debug = Config::isDebug;
     o.headless = true;
     o.silent = true;  // sound state is tracked without a device
     o.dataDir = dataDir;
