@@ -1,5 +1,6 @@
 // Packs the asset folders into the game's package: brimly_pack OUT.zip DIR [DIR...]
-// Every regular file under each DIR becomes "assets/<path relative to DIR>"; hints/ and previews/ are flattened.
+// Every regular file under each DIR becomes "assets/<path relative to DIR>"; hints/ and previews/ are flattened,
+// and the share picture sits at the top.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
             // Hint files and stock previews are read at the top of the package ("!/assets/hint7.txt", "!/assets/7.jpg").
             for (const char* flat : {"hints/", "previews/"})
                 if (rel.rfind(flat, 0) == 0) rel = rel.substr(std::string(flat).size());
+            // The share picture is copied from the top of the package into the data folder ("!/assets/share.png").
+            if (rel == "art/share.png") rel = "share.png";
             entries.push_back({rel, f.path().string()});
         }
     }

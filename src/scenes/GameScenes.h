@@ -5,6 +5,8 @@
 class GameObject;
 class Transform;
 class GameManager;
+class LinkHelper;
+class ShareLib;
 
 namespace GameScenes {
 void RegisterAll();
@@ -25,6 +27,8 @@ void BuildPlaceholder(const std::string& name);
 GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
 /// The scene's configuration object (every scene holds one, so the app's name and store page are known wherever it starts).
 GameObject* MakeConfig();
+/// The menu's links panel under its canvas (hidden until opened), with the links controller that opens it.
+LinkHelper* BuildLinksPanel(Transform* canvas, ShareLib* share);
 /// A main camera for the portrait view, with a background colour.
 GameObject* MakeMainCamera(const char* name = "Main Camera");
 }  // namespace GameScenes

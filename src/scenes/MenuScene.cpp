@@ -11,6 +11,8 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuManager.h"
+#include "social/LinkHelper.h"
+#include "social/ShareLib.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -93,8 +95,11 @@ void GameScenes::BuildMenu() {
     MakeLabelButton(c, "LevelsButton", "Levels", Center, {190, -300}, {440, 136}, [menu] { menu->ChooseLevelClick(); });
     MakeButton(c, "ShopButton", "btn_shop", Bottom, {80, 230}, {150, 150}, [menu] { menu->ChooseGlassClick(); });
     menu->btnAudio = MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
-    MakeButton(c, "MoreAppsButton", "btn_more", Bottom, {420, 230}, {150, 150}, [menu] { menu->MoreApps(); });
     // Erasing sits small in the corner, far from the buttons a player reaches for.
     MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {64, 64}, {84, 84}, [menu] { menu->ClearAllData(); });
+    // "More" opens the links panel: the maker's games, rating, the social page and sharing.
+    auto* share = GameObject::Create("ShareLib")->AddComponent<ShareLib>();
+    LinkHelper* links = BuildLinksPanel(c, share);
+    MakeButton(c, "MoreAppsButton", "btn_more", Bottom, {420, 230}, {150, 150}, [links] { links->Openpanel(); });
     menuObj->SetActive(true);
 }

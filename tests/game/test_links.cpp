@@ -1,0 +1,170 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/bridge/AddressOpener.h"
+#include "platform/bridge/ShareBridge.h"
+#include "platform/core/Application.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
+#include "social/LinkHelper.h"
+#include "social/ShareLib.h"
+#include "state/Config.h"
+#include "support/TestHost.h"
+#include "ui/Alert.h"
+
+namespace {
+// The centre of a UI object in screen pixels, origin top-left, as a tap wants it.
+Vector2 CentreOf(const std::string& name) {
+    GameObject* g = GameObject::Find(name);
+    EXPECT_NE(g, nullptr) << name;
+    if (!g) return {};
+    Rect r = g->GetComponent<RectTransform>()->GetWorldRect();
+    return {r.x + r.width / 2, Screen::height() - (r.y + r.height / 2)};
+}
+LinkHelper* Links() { return GameObject::FindObjectOfType<LinkHelper>(); }
+GameObject* Panel() { return Links()->panel; }
+
+// Stands in for a phone's share sheet and keeps what it was handed.
+struct RecordingBridge : ShareBridge {
+    std::vector<ShareIntent>* got;
+    explicit RecordingBridge(std::vector<ShareIntent>* g) : got(g) {}
+    Outcome StartChooser(const ShareIntent& intent) override {
+        got->push_back(intent);
+        return Outcome::ChooserStarted;
+    }
+};
+struct BridgeGuard {
+    ~BridgeGuard() { ShareBridge::Install(nullptr); }
+};
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    std::vector<uint8_t> b;
+    FileIO::ReadAllBytes(path, b);
+    return b;
+}
+}  // namespace
+
+// The menu's "more" button opens the panel, its close button hides it, and each entry opens its address.
+TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    ASSERT_NE(Links(), nullptr);
+    EXPECT_FALSE(Panel()->activeSelf());
+    host.Tap(CentreOf("MoreAppsButton"));
+    EXPECT_TRUE(Panel()->activeSelf());
+
+    AddressOpener::ClearOpened();
+    for (const char* b : {"MoreGamesButton", "RateButton", "FacebookButton", "InstagramButton"}) host.Tap(CentreOf(b));
+    const std::vector<std::string> want = {Config::developerLink,
+                                           "https://store.example/details?id=" + std::string(Application::identifier()),
+                                           LinkHelper::socialPage, LinkHelper::socialPage};
+    EXPECT_EQ(AddressOpener::opened(), want);
+
+    host.Tap(CentreOf("CloseButton"));
+    EXPECT_FALSE(Panel()->activeSelf());
+}
+
+// The share button hands the bridge one intent, at the end of the frame, holding exactly the text share's fields.
+TEST(LinksTest, ShareHandsTheBridgeTheTextShareIntent) {
+    BridgeGuard guard;
+    std::vector<ShareIntent> got;
+    ShareBridge::Install(std::make_unique<RecordingBridge>(&got));
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    Links()->OnAndroidTextSharingClick();
+    EXPECT_TRUE(got.empty()) << "the request waits for the end of the frame";
+    host.Step();
+    ASSERT_EQ(got.size(), 1u);
+    const ShareIntent& i = got[0];
+    const std::string subject = "Hey I am playing this awesome new game called 'Brimly', Do give it try and enjoy.";
+    EXPECT_EQ(i.className, "android.content.Intent");
+    EXPECT_EQ(i.action, "ACTION_SEND");
+    EXPECT_EQ(i.type, "text/plain");
+    const std::vector<std::pair<std::string, std::string>> extras = {
+        {"EXTRA_SUBJECT", subject},
+        {"EXTRA_TITLE", "TITLE"},
+        {"EXTRA_TEXT", subject + " https://store.example/details?id=" + Application::identifier()}};
+    EXPECT_EQ(i.extras, extras);
+    EXPECT_EQ(i.chooserTitle, "Share Via");
+}
+
+// On the desktop the panel's share button puts the text on the clipboard, tells the player, offers a mail draft,
+// and leaves the share picture in the data folder.
+TEST(LinksTest, SharingOnTheDesktopCopiesTheTextAndKeepsThePictureReady) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    host.Tap(CentreOf("MoreAppsButton"));
+    AddressOpener::ClearOpened();
+    host.Tap(CentreOf("ShareButton"));
+    host.Step();
+    char* clip = SDL_GetClipboardText();
+    EXPECT_EQ(std::string(clip ? clip : ""), Links()->body);
+    SDL_free(clip);
+    EXPECT_TRUE(host.LogContains("Copied to clipboard \xE2\x80\x94 paste it anywhere"));
+    ASSERT_EQ(AddressOpener::opened().size(), 1u);
+    EXPECT_EQ(AddressOpener::opened()[0].rfind("mailto:?subject=Hey%20I%20am%20playing", 0), 0u)
+        << AddressOpener::opened()[0];
+    EXPECT_TRUE(FileIO::Exists(ShareLib::ShareImagePath()));
+}
+
+// The share picture comes once from the package address; a picture already there is left alone; a package that
+// cannot give it leaves no file and the preparation still ends.
+TEST(LinksTest, TheSharePictureIsCopiedOnceFromThePackage) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    ShareLib* s = ShareLib::Instance();
+    std::vector<uint8_t> packaged;
+    ASSERT_TRUE(AssetPackage::Read("share.png", packaged));
+    ASSERT_GT(packaged.size(), 8u);
+    EXPECT_EQ(std::string(packaged.begin() + 1, packaged.begin() + 4), "PNG");
+
+    int before = RoutineRunner::Count();
+    s->DoShare("Menu");
+    s->DoShare("Menu");
+    EXPECT_TRUE(s->isSharing);
+    EXPECT_EQ(RoutineRunner::Count(), before + 1) << "a second call in the same frame is ignored";
+    host.Step(3);
+    EXPECT_FALSE(s->isSharing);
+    EXPECT_EQ(Bytes(ShareLib::ShareImagePath()), packaged);
+
+    const std::vector<uint8_t> mine = {'m', 'i', 'n', 'e'};
+    ASSERT_TRUE(FileIO::WriteAllBytes(ShareLib::ShareImagePath(), mine));
+    s->DoShare("Menu");
+    host.Step(3);
+    EXPECT_EQ(Bytes(ShareLib::ShareImagePath()), mine) << "nothing is copied over a picture already there";
+
+    std::string package = AssetPackage::Path();
+    std::filesystem::remove(ShareLib::ShareImagePath());
+    AssetPackage::Close();
+    s->DoShare("Menu");
+    host.Step(3);
+    AssetPackage::Open(package);
+    EXPECT_FALSE(s->isSharing);
+    EXPECT_FALSE(FileIO::Exists(ShareLib::ShareImagePath())) << "no empty picture is left behind";
+}
+
+// The count towards the rate question: one more per check below the threshold, the question and 1 at it, and
+// nothing at all once the player went to rate.
+TEST(LinksTest, TheRateCheckCountsGamesAndAsksAtItsTurn) {
+    struct Case {
+        const char* stored;
+        int after;
+        bool asks;
+    };
+    const Case cases[] = {{nullptr, 1, false}, {"19", 20, false}, {"20", 1, true}, {"-2", -2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        TestHost::Options o{.startScene = "Victory"};
+        if (c.stored) o.prefs = {{"gamePlayed", c.stored}};
+        TestHost host(o);
+        host.Step();
+        size_t alerts = Alert::alertStack.size();
+        EXPECT_EQ(ShareLib::Instance()->CheckToShowRatePanel([] {}), c.asks);
+        EXPECT_EQ(PlayerPrefs::GetInt("gamePlayed", 0), c.after);
+        EXPECT_EQ(Alert::alertStack.size(), alerts + (c.asks ? 1 : 0));
+    }
+}
