@@ -1,6 +1,7 @@
 #include "gameplay/GameManager.h"
 
 #include "gameplay/AuthoringHook.h"
+#include "debug/DConsole.h"
 #include "gameplay/Cup.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/LevelInfo.h"
@@ -214,7 +215,7 @@ Routine GameManager::TakeScreenShot(std::string path) {
     std::string file = path + "/" + std::to_string(_builtLevel) + ".jpg";
     // A folder that cannot be written leaves no file; play goes on.
     if (!FileIO::WriteAllBytes(file, ImageCodec::EncodeJPG(small, 90))) co_return;
-    Debug::Log("Save to:" + path);
+    DConsole::Log("Save to:" + path);
 }
 
 Image GameManager::ScaleTexture(const Image& source, int tw, int th) {

@@ -1,6 +1,7 @@
 #include "gameplay/LineCreator.h"
 
 #include "gameplay/AuthoringHook.h"
+#include "debug/DConsole.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/StarSlider.h"
@@ -40,7 +41,7 @@ void LineCreator::Update() {
         if (auto* s = PencilSprite(Pencil)) DOFade(s, 1.0f, 0.3f);
     }
     if (Input::GetMouseButtonUp(0) && activeLine) {
-        Debug::Log("Line Length: " + HintFile::FormatFloat(lengthActiveLine));
+        DConsole::Log("Line Length: " + HintFile::FormatFloat(lengthActiveLine));
         lengthActiveLine = 0;
         AddCollider();
         activeLine = nullptr;
@@ -143,5 +144,5 @@ void LineCreator::SaveHintToPrefab() {
         Debug::LogError("the hint could not be written to " + path);
         return;
     }
-    Debug::Log("Save Hint");
+    DConsole::Log("Save Hint");
 }

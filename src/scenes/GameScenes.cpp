@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include "debug/ConsolePanel.h"
+#include "debug/DConsole.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -21,6 +23,8 @@ void RegisterAll() {
 }
 
 void CreateAppObjects() {
+    // The console comes first so it shows every later message of the run.
+    if (!DConsole::HasInstance()) ConsolePanel::Build();
     if (!SceneTransition::Instance()) SceneTransition::Create();
 }
 

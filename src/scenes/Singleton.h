@@ -6,10 +6,11 @@
 #include <string>
 #include <typeinfo>
 
-#include "debug/DConsole.h"
 #include "platform/core/GameObject.h"
 
 namespace SingletonNames {
+/// The missing-instance warning, through the debug console (which itself derives from these bases).
+void Warn(const std::string& message);
 /// The class name of T as written in the code ("GameManager").
 template <class T> std::string Of() {
     int status = 0;
@@ -28,7 +29,7 @@ public:
     /// The single instance: found among the loaded objects or created (with a warning) when missing; never none.
     static T* Instance() {
         if (T* t = _instance.get()) return t;
-        DConsole::LogWarning(SingletonNames::Of<T>() +
+        SingletonNames::Warn(SingletonNames::Of<T>() +
                              (Persistent ? " instance is null at SingletonDontDestroy" : " instance is null at Singleton"));
         if (T* found = GameObject::FindObjectOfType<T>()) {
             _instance = found;

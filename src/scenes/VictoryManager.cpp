@@ -1,5 +1,6 @@
 #include "scenes/VictoryManager.h"
 
+#include "debug/DConsole.h"
 #include "gameplay/GameManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -39,10 +40,10 @@ Routine VictoryManager::StarExplosion(int i) {
     Transform* slot = Board ? Board->transform()->GetChild(i) : nullptr;
     Transform* star = slot ? slot->GetChild(0) : nullptr;
     if (!star) {
-        Debug::LogWarning("explosion... the board has no star picture in slot " + std::to_string(i));
+        DConsole::LogWarning("explosion... the board has no star picture in slot " + std::to_string(i));
         co_return;
     }
-    Debug::Log("explosion..." + star->gameObject()->name + " (GameObject)");
+    DConsole::Log("explosion..." + star->gameObject()->name + " (GameObject)");
     DOScale(star, EndScale(), kScaleSeconds).SetEase(Ease::OutBounce);
     if (StarBust) Destroy(Instantiate(StarBust, WorldOf(slot->gameObject()), 0), kEffectSeconds);
     if (i != 2) co_return;

@@ -1,5 +1,6 @@
 #include "scenes/WinnerManager.h"
 
+#include "debug/DConsole.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -11,4 +12,4 @@ void WinnerManager::Awake() {
         if (Transform* c = parent->GetChild(i); c != transform()) c->gameObject()->SetActive(false);
 }
 
-void WinnerManager::Trace(const std::string& line) { Debug::Log(line); }
+void WinnerManager::Trace(const std::string& line) { DConsole::Log(line); }

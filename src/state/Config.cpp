@@ -13,13 +13,15 @@ namespace {
 using nlohmann::json;
 
 // Each value keeps its built-in form when the file lacks it or holds another type.
-template <class T> void Take(const json& j, const char* key, T& out) {
+template <class T>
+void Take(const json& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end()) return;
     try {
         out = it->get<T>();
     } catch (const json::exception&) {
-        Debug::LogWarning(std::string(Config::kSettingsFile) + ": \"" + key + "\" has the wrong type; keeping the built-in value");
+        Debug::LogWarning(std::string(Config::kSettingsFile) + ": \"" + key +
+                          "\" has the wrong type; keeping the built-in value");
     }
 }
 // Integers must be whole numbers: 1.5 is refused rather than cut to 1.
@@ -28,15 +30,21 @@ void TakeInt(const json& j, const char* key, int& out) {
     if (it == j.end()) return;
     if (it->is_number_integer()) {
         long long v = it->get<long long>();
-        if (v >= INT32_MIN && v <= INT32_MAX) { out = (int)v; return; }
+        if (v >= INT32_MIN && v <= INT32_MAX) {
+            out = (int)v;
+            return;
+        }
     }
-    Debug::LogWarning(std::string(Config::kSettingsFile) + ": \"" + key + "\" is not a whole number; keeping the built-in value");
+    Debug::LogWarning(std::string(Config::kSettingsFile) + ": \"" + key +
+                      "\" is not a whole number; keeping the built-in value");
 }
 void TakeText(const json& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    if (it->is_string()) out = it->get<std::string>();
-    else Take(j, key, out);  // logs the wrong type
+    if (it->is_string())
+        out = it->get<std::string>();
+    else
+        Take(j, key, out);  // logs the wrong type
 }
 }  // namespace
 
@@ -54,8 +62,11 @@ bool Config::LoadFrom(const std::string& text) {
         const json& p = j["promoApps"];
         bool ok = p.is_array() && p.size() == promoApps.size();
         for (auto& e : p) ok = ok && e.is_string();
-        if (ok) promoApps = p.get<std::vector<std::string>>();
-        else Debug::LogWarning(std::string(kSettingsFile) + ": \"promoApps\" needs three texts; keeping the built-in ones");
+        if (ok)
+            promoApps = p.get<std::vector<std::string>>();
+        else
+            Debug::LogWarning(std::string(kSettingsFile) +
+                              ": \"promoApps\" needs three texts; keeping the built-in ones");
     }
     TakeText(j, "api", api);
     TakeText(j, "supportEmail", supportEmail);
@@ -83,7 +94,8 @@ bool Config::LoadFrom(const std::string& text) {
     TakeText(j, "shareImageName", shareImageName);
     Take(j, "takeTutorial", takeTutorial);
     if (randomRewardMinTimes > randomRewardMaxTimes) {
-        Debug::LogWarning(std::string(kSettingsFile) + ": randomRewardMinTimes is above randomRewardMaxTimes; using 2 to 6");
+        Debug::LogWarning(std::string(kSettingsFile) +
+                          ": randomRewardMinTimes is above randomRewardMaxTimes; using 2 to 6");
         randomRewardMinTimes = 2;
         randomRewardMaxTimes = 6;
     }
@@ -93,7 +105,8 @@ bool Config::LoadFrom(const std::string& text) {
 void Config::Load() {
     std::vector<uint8_t> bytes;
     if (!AssetPackage::Read(kSettingsFile, bytes)) {
-        Debug::LogError(std::string(kSettingsFile) + " is missing from the asset package; keeping the built-in configuration");
+        Debug::LogError(std::string(kSettingsFile) +
+                        " is missing from the asset package; keeping the built-in configuration");
     } else {
         LoadFrom(std::string(bytes.begin(), bytes.end()));
     }

@@ -35,8 +35,10 @@ TEST(ConfigTest, BadSettingsKeepTheBuiltInValues) {
     for (const Case& c : cases) {
         Debug::ClearCaptured();
         EXPECT_EQ(Config::LoadFrom(c.json), c.parses) << c.json;
-        if (c.logged) EXPECT_TRUE(Debug::Contains(c.logged)) << c.json;
-        else EXPECT_TRUE(Debug::Captured().empty()) << c.json;
+        if (c.logged)
+            EXPECT_TRUE(Debug::Contains(c.logged)) << c.json;
+        else
+            EXPECT_TRUE(Debug::Captured().empty()) << c.json;
         EXPECT_EQ(Config::addRewardAmount, 150) << c.json;
         EXPECT_EQ(Config::rateAlertTitle, "Rate Us") << c.json;
         EXPECT_FALSE(Config::randomReward) << c.json;

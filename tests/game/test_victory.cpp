@@ -39,7 +39,7 @@ TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
 
 TEST(VictoryTest, EachStarBouncesInTwoSecondsAfterItsRoutineStarts) {
     StarsGuard stars(2);
-    TestHost host({.startScene = "Victory"});
+    TestHost host({.startScene = "Victory", .debug = true});
     host.Step();  // t = 0: the first star routine starts; the second follows 0.3 s later
     host.Step(118);
     EXPECT_EQ(StarScale(0), 0) << "still waiting just before 2 s";
@@ -108,7 +108,7 @@ TEST(VictoryTest, ThePromotionButtonsOpenTheirStorePages) {
 }
 
 TEST(VictoryTest, TheWinnerBoardHidesTheHudBeforeItAndKeepsTheCoverAlone) {
-    TestHost host({.startScene = "MainGame"});
+    TestHost host({.startScene = "MainGame", .debug = true});
     PlayerPrefs::SetInt("totalStar", 12);
     host.Step(2);
     auto* gm = GameObject::FindObjectOfType<GameManager>();

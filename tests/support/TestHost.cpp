@@ -26,6 +26,7 @@ TestHost::TestHost(const Options& o) {
     b.width = o.width;
     b.height = o.height;
     b.seed = o.seed;
+    b.debug = o.debug;
     b.prefs = o.prefs;
     Boot::Init(b);
 }

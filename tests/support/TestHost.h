@@ -13,6 +13,7 @@ public:
         std::string startScene = {};  // empty: the game's own first scene
         int width = 1080, height = 1920;
         unsigned seed = 1;
+        bool debug = false;      // --debug: the console and its logging (always on in the debug build)
         bool freshData = true;   // a new empty data folder for this host
         std::vector<std::pair<std::string, std::string>> prefs = {};  // written before the first scene
     };

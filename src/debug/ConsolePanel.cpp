@@ -1,0 +1,65 @@
+#include "debug/ConsolePanel.h"
+
+#include "debug/DConsole.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "ui/UiFactory.h"
+
+namespace {
+// Above the scene-change covers, so the log stays readable while a cover is on screen.
+constexpr int kSortingOrder = 1100;
+// Canvas units at the 1080 × 1920 reference screen.
+constexpr float kPanelHeight = 1150, kStripHeight = 150;
+constexpr int kFontSize = 26;
+constexpr Color kPanelColor{0.05f, 0.07f, 0.1f, 0.78f};
+constexpr Color kTrackColor{0.35f, 0.38f, 0.42f, 1}, kFillColor{0.3f, 0.75f, 0.95f, 1};
+
+Slider* MakeSlider(Transform* parent) {
+    using namespace UiFactory;
+    UIImage* track = MakeImage(parent, "SliderTimeScale", "", BottomRight, {-250, 60}, {420, 36}, kTrackColor);
+    auto* s = track->gameObject()->AddComponent<Slider>();
+    s->minValue = DConsole::kMinTimeScale;
+    s->maxValue = DConsole::kMaxTimeScale;
+    UIImage* fill = MakeImage(track->transform(), "Fill", "", Left, {0, 0}, {0, 36}, kFillColor);
+    fill->raycastTarget = false;
+    RectTransform* f = RectTransform::Of(fill->gameObject());
+    f->anchorMin = {0, 0};
+    f->anchorMax = {0, 1};
+    f->pivot = {0, 0.5f};
+    s->fillRect = f;
+    UIImage* handle = MakeImage(track->transform(), "Handle", "", Left, {0, 0}, {44, 72}, Color::white());
+    handle->raycastTarget = false;
+    s->handleRect = RectTransform::Of(handle->gameObject());
+    return s;
+}
+}  // namespace
+
+GameObject* ConsolePanel::Build() {
+    using namespace UiFactory;
+    GameObject* root = MakeCanvas("DConsole", kSortingOrder);
+    root->SetActive(false);
+    auto* console = root->AddComponent<DConsole>();
+
+    UIImage* panel =
+        MakeImage(root->transform(), "Panel", "", Top, {0, -kPanelHeight / 2}, {1080, kPanelHeight}, kPanelColor);
+    // The log lets touches through to the game; only the strip's controls take them.
+    panel->raycastTarget = false;
+    GameObject* p = panel->gameObject();
+    p->SetActive(false);
+    Transform* pt = p->transform();
+    console->_panel = p;
+    console->_text = MakeText(pt, "Log", "", kFontSize, Color::white(), Top, {0, -(kPanelHeight - kStripHeight) / 2},
+                              {1040, kPanelHeight - kStripHeight - 20}, TextAnchor::LowerLeft);
+    console->_buttonClearConsole =
+        MakeLabelButton(pt, "ButtonClearConsole", "Clear", BottomLeft, {140, 75}, {240, 110}, nullptr);
+    console->_buttonClearPrefs =
+        MakeLabelButton(pt, "ButtonClearPrefs", "Clear Prefs", BottomLeft, {430, 75}, {300, 110}, nullptr);
+    console->_sliderTimeScale = MakeSlider(pt);
+    console->_textTimeScale =
+        MakeText(pt, "TextTimeScale", "", 30, Color::white(), BottomRight, {-250, 115}, {420, 44});
+    root->SetActive(true);
+    return root;
+}

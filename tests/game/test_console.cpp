@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "debug/DConsole.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "state/Config.h"
+#include "support/TestHost.h"
+
+namespace {
+DConsole* Console() { return GameObject::FindObjectOfType<DConsole>(); }
+
+// Restores the run's debug switch and time scale whatever a test did.
+struct DebugGuard {
+    bool was = Config::isDebug;
+    ~DebugGuard() {
+        Config::isDebug = was;
+        Time::SetTimeScale(1);
+    }
+};
+}  // namespace
+
+TEST(ConsoleTest, WithoutDebugEveryLogOperationLeavesNoTrace) {
+    DebugGuard guard;
+    TestHost host({.startScene = "Sandbox"});
+    host.Step(2);
+    Config::isDebug = false;  // the debug build boots with it on
+    DConsole* c = Console();
+    std::string before = c ? c->console() : "";
+    Debug::ClearCaptured();
+    DConsole::LogError("x");
+    DConsole::LogWarning("x");
+    DConsole::Log("x");
+    DConsole::LogFormat("{0}", 5);
+    DConsole::LogException(std::runtime_error("x"));
+    EXPECT_TRUE(Debug::Captured().empty());
+    if (c) {
+        EXPECT_EQ(c->console(), before);
+        EXPECT_FALSE(c->_isShow);
+    }
+}
+
+TEST(ConsoleTest, AReleaseRunHasNoConsoleObject) {
+    if (Config::isDebug) GTEST_SKIP() << "the debug build always keeps its console";
+    TestHost host({.startScene = "Sandbox"});
+    host.Step(2);
+    EXPECT_EQ(Console(), nullptr);
+    EXPECT_EQ(GameObject::Find("DConsole"), nullptr);
+}
+
+TEST(ConsoleTest, MessagesAreMarkedUpAndWarningsAndErrorsOpenThePanel) {
+    DebugGuard guard;
+    TestHost host({.startScene = "Sandbox", .debug = true});
+    host.Step();
+    DConsole* c = Console();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->_panel, nullptr);
+    EXPECT_FALSE(c->_panel->activeSelf()) << "hidden at start";
+    EXPECT_NE(c->console().find("DConsole Initialized!\n"), std::string::npos);
+    EXPECT_NE(c->console().find("Config Initialized!\n"), std::string::npos);
+
+    c->ClearConsole();
+    Debug::ClearCaptured();
+    DConsole::Log("plain");
+    DConsole::LogFormat("level {0} of {1}, {{kept}}, {2} stays", 5, 100);
+    EXPECT_EQ(c->console(), "plain\nlevel 5 of 100, {kept}, {2} stays\n");
+    EXPECT_FALSE(c->_panel->activeSelf()) << "information does not open the panel";
+
+    DConsole::LogWarning("careful");
+    EXPECT_TRUE(c->_panel->activeSelf());
+    DConsole::LogError("broken");
+    EXPECT_EQ(c->console(),
+              "plain\nlevel 5 of 100, {kept}, {2} stays\n<color=orange>careful</color>\n"
+              "<color=#ff0000>broken</color>\n");
+    EXPECT_EQ(c->_text->text, c->console()) << "a short log shows whole";
+    const auto& log = Debug::Captured();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2].type, LogType::Warning);
+    EXPECT_EQ(log[3].type, LogType::Error);
+
+    c->_buttonClearConsole->onClick.Invoke();
+    EXPECT_EQ(c->console(), "");
+}
+
+TEST(ConsoleTest, ExceptionsShowInRedOnce) {
+    DebugGuard guard;
+    TestHost host({.startScene = "Sandbox", .debug = true});
+    host.Step();
+    DConsole* c = Console();
+    ASSERT_NE(c, nullptr);
+    c->ClearConsole();
+    // One reported by the engine (a routine that threw) comes through the hook with its stack.
+    Debug::LogException("routine failed: bad", "at Somewhere()");
+    EXPECT_EQ(c->console(), "<color=#ff0000>routine failed: bad\nat Somewhere()</color>\n");
+    EXPECT_TRUE(c->_isShow);
+    c->ClearConsole();
+    DConsole::LogException(std::runtime_error("thrown"));
+    EXPECT_EQ(c->console(), "<color=#ff0000>thrown</color>\n") << "the console's own exception does not come back";
+}
+
+TEST(ConsoleTest, TheOpenKeyTogglesThePanel) {
+    DebugGuard guard;
+    TestHost host({.startScene = "Sandbox", .debug = true});
+    host.Step();
+    DConsole* c = Console();
+    ASSERT_NE(c, nullptr);
+    for (bool shown : {true, false, true}) {
+        host.Back();
+        host.Step();
+        EXPECT_EQ(c->_isShow, shown);
+        EXPECT_EQ(c->_panel->activeSelf(), shown);
+    }
+}
+
+TEST(ConsoleTest, TheSliderSetsTheTimeScaleToOneDecimalAndNeverStopsIt) {
+    DebugGuard guard;
+    TestHost host({.startScene = "Sandbox", .debug = true});
+    host.Step();
+    DConsole* c = Console();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->_sliderTimeScale->value(), 1);
+    EXPECT_EQ(c->_textTimeScale->text, "Time x1.0");
+    const struct {
+        float slider, scale;
+    } cases[] = {{0.04f, 0.1f}, {0.05f, 0.1f}, {0.25f, 0.2f}, {0.35f, 0.4f}, {1.26f, 1.3f}, {0, 0.1f}, {2, 2}};
+    for (auto [slider, scale] : cases) {
+        c->_sliderTimeScale->SetValue(slider);
+        EXPECT_FLOAT_EQ(Time::timeScale(), scale) << slider;
+    }
+    EXPECT_EQ(c->_textTimeScale->text, "Time x2.0");
+}
+
+TEST(ConsoleTest, ClearPrefsErasesTheStoreOnly) {
+    DebugGuard guard;
+    TestHost host({.startScene = "Sandbox", .debug = true, .prefs = {{"totalStar", "40"}}});
+    host.Step();
+    DConsole* c = Console();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(PlayerPrefs::HasKey("totalStar"));
+    c->_buttonClearPrefs->onClick.Invoke();
+    EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+}
