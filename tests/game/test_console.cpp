@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "debug/DConsole.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -46,7 +47,7 @@ TEST(ConsoleTest, WithoutDebugEveryLogOperationLeavesNoTrace) {
 }
 
 TEST(ConsoleTest, AReleaseRunHasNoConsoleObject) {
-    if (Config::isDebug) GTEST_SKIP() << "the debug build always keeps its console";
+    if (Application::isDebugBuild()) GTEST_SKIP() << "the debug build always keeps its console";
     TestHost host({.startScene = "Sandbox"});
     host.Step(2);
     EXPECT_EQ(Console(), nullptr);
