@@ -1,7 +1,7 @@
 #include "gameplay/GameManager.h"
 
-#include "gameplay/AuthoringHook.h"
 #include "debug/DConsole.h"
+#include "gameplay/AuthoringHook.h"
 #include "gameplay/Cup.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/LevelInfo.h"

@@ -1,7 +1,7 @@
 #include "gameplay/LineCreator.h"
 
-#include "gameplay/AuthoringHook.h"
 #include "debug/DConsole.h"
+#include "gameplay/AuthoringHook.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/StarSlider.h"
