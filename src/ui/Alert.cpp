@@ -1,33 +1,113 @@
 #include "ui/Alert.h"
 
-#include <memory>
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "debug/DConsole.h"
+#include "platform/anim/Tween.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/AlertVar.h"
+#include "ui/UiResources.h"
 
 namespace {
-std::vector<std::unique_ptr<Alert>> g_alerts;
-}
+constexpr int kMaxButtons = 2;
 
-Alert* Alert::Show(const std::string& title, const std::string&, int backButtonCloseIndex,
-                   CallbackDelegate commonCallback, std::vector<ButtonPair> buttons, AlertDirection) {
-    auto a = std::make_unique<Alert>();
-    a->title = title;
-    a->theDelegate = std::move(commonCallback);
-    if (backButtonCloseIndex >= 0 && backButtonCloseIndex < (int)buttons.size())
-        a->backButtonDelegate = buttons[backButtonCloseIndex].second;
-    a->buttons = std::move(buttons);
+// The alert on top when the back key went down, taken once per frame.
+uint64_t g_pressFrame = 0;
+const Alert* g_topAtPress = nullptr;
+}  // namespace
+
+Alert* Alert::Show(const std::string& title, const std::string& description, int backButtonCloseIndex,
+                   CallbackDelegate commonCallback, std::vector<ButtonPair> buttons,
+                   AlertDirection alertOpenDirection) {
+    std::unique_ptr<Alert> owned(new Alert());
+    Alert* a = owned.get();
     isAlertShown = true;
-    alertStack.push_back(a.get());
-    a->Callback(true);
-    g_alerts.push_back(std::move(a));
-    return alertStack.back();
+    alertStack.push_back(a);
+    a->theDelegate = std::move(commonCallback);
+
+    GameObject* root = Instantiate(UiResources::Get("Alert"));
+    root->transform()->SetAsLastSibling();
+    AlertVar* view = root->GetComponent<AlertVar>();
+    view->_owned = std::move(owned);
+    a->alertVar = view;
+    view->alert = a;
+
+    view->textTitle->text = title;
+    view->textDescription->text = description;
+
+    Rect box = view->alertBox->rect();
+    view->alertWidth = box.width;
+    view->alertHeight = box.height;
+    view->alertOpenDirection = alertOpenDirection;
+    view->alertBox->SetAnchoredPosition(AlertVar::StartPosition(alertOpenDirection, box.width, box.height));
+
+    if (!buttons.empty()) {
+        Transform* holder = view->buttonHolder->transform();
+        if (holder->childCount() == 0)
+            DConsole::LogError("Button Holder should have at least a Button to use Button Delegate!");
+        for (int i = 0; i < (int)buttons.size(); ++i) {
+            if (i == kMaxButtons) {
+                DConsole::LogWarning("Only Two buttons can be added in a Alert!");
+                break;
+            }
+            GameObject* b = nullptr;
+            if (holder->childCount() > i)
+                b = holder->GetChild(i)->gameObject();
+            else if (holder->childCount() > 0 && view->buttonTemplate)
+                b = Instantiate(view->buttonTemplate, holder);
+            if (!b) continue;
+            if (auto* button = b->GetComponent<Button>()) {
+                button->onClick.RemoveAllListeners();
+                ButtonDelegate action = buttons[i].second;
+                button->onClick.AddListener([a, action] { a->OnButtonClick(action); });
+            }
+            if (auto* label = b->GetComponentInChildren<Text>(true)) label->text = buttons[i].first;
+            if (i == backButtonCloseIndex) a->backButtonDelegate = buttons[i].second;
+        }
+    }
+
+    if (a->theDelegate) a->theDelegate(true);
+    AudioManager::Click();
+    view->panelAlert->SetActive(true);
+    DOAnchorPos(view->alertBox, Vector2{0, 0}, a->openAnimationTime);
+    return a;
 }
 
 void Alert::OnButtonClick(ButtonDelegate newDelegate) {
-    if (!alertStack.empty()) alertStack.pop_back();
-    isAlertShown = !alertStack.empty();
-    if (newDelegate) newDelegate();
-    Callback(false);
+    if (_closing) return;
+    _closing = true;
+    // An alert leaves the stack itself; the top entry and this alert are the same whenever a press can reach it.
+    Forget(this);
+    backButtonDelegate = nullptr;
+    AudioManager::Click();
+    AlertVar* view = alertVar;
+    Vector2 exit = AlertVar::ExitPosition(view->alertOpenDirection, view->alertWidth, view->alertHeight);
+    DOKill(view->alertBox);
+    DOAnchorPos(view->alertBox, exit, closeAnimationTime).OnComplete([this, view, newDelegate] {
+        view->panelAlert->SetActive(false);
+        if (newDelegate) newDelegate();
+        Callback(false);
+        Destroy(view->gameObject());
+    });
 }
 
 void Alert::Callback(bool flag) {
     if (theDelegate) theDelegate(flag);
+}
+
+const Alert* Alert::TopAtBackPress() {
+    if (g_pressFrame != Input::frameSerial()) {
+        g_pressFrame = Input::frameSerial();
+        g_topAtPress = alertStack.empty() ? nullptr : alertStack.back();
+    }
+    return g_topAtPress;
+}
+
+void Alert::Forget(const Alert* a) {
+    std::erase(alertStack, a);
+    if (alertStack.empty()) isAlertShown = false;
 }

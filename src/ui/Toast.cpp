@@ -1,5 +1,27 @@
 #include "ui/Toast.h"
 
-#include "platform/core/Log.h"
+#include "platform/anim/Tween.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/UiResources.h"
 
-void Toast::ShowMessage(const std::string& message, Position, float) { Debug::Log("toast: " + message); }
+void Toast::ShowMessage(const std::string& message, Position position, float duration) {
+    GameObject* copy = Instantiate(UiResources::Get("Message"));
+    Transform* boxT = copy->transform()->GetChild(0);
+    if (!boxT) {
+        Destroy(copy);
+        return;
+    }
+    RectTransform* box = RectTransform::Of(boxT->gameObject());
+    if (Transform* textT = boxT->GetChild(0))
+        if (auto* text = textT->gameObject()->GetComponent<Text>()) text->text = message;
+    Vector2 shown{0, kShownY};
+    if (position == Position::bottom) {
+        // Mirrored: it rises from below the bottom edge and rests as far above it.
+        box->anchorMin = box->anchorMax = {0.5f, 0};
+        box->SetAnchoredPosition(box->anchoredPosition() * -1.0f);
+        shown = shown * -1.0f;
+    }
+    DOAnchorPos(box, shown, kSlideSeconds);
+    Destroy(copy, duration);
+}

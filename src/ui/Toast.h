@@ -1,10 +1,16 @@
 #pragma once
-/// A short text that slides into view and goes by itself.
+/// A short text that slides into view and goes by itself after a given time.
 #include <string>
 
 class Toast {
 public:
     enum class Position { top = 0, bottom = 1 };
-    /// Shows a toast for duration seconds.
+
+    /// Where the box comes to rest for top: anchored to the top edge, canvas units.
+    static constexpr float kShownY = -200;
+    /// Seconds the slide-in takes.
+    static constexpr float kSlideSeconds = 0.5f;
+
+    /// Shows message for duration seconds of game time, at the top or the bottom of the screen.
     static void ShowMessage(const std::string& message, Position position, float duration);
 };

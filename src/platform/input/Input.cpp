@@ -13,6 +13,7 @@ std::set<KeyCode> g_keys;
 float g_scroll = 0;
 std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
+uint64_t g_serial = 0;
 void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
     if (g_recorder) g_recorder({g_inputFrame, k, {p.x, (float)Screen::height() - p.y}, key});
 }
@@ -27,6 +28,7 @@ bool GetMouseButtonUp(int b) { return b == 0 && g_up && !g_captured && !g_captur
 bool GetMouseButton(int b) { return b == 0 && g_held && !g_captured; }
 Vector3 mousePosition() { return {g_pos.x, g_pos.y, 0}; }
 bool GetKeyDown(KeyCode k) { return g_keys.count(k) > 0; }
+uint64_t frameSerial() { return g_serial; }
 float mouseScrollDelta() { return g_scroll; }
 bool rawDown() { return g_down; }
 bool rawUp() { return g_up; }
@@ -35,6 +37,7 @@ void CaptureByUI() { g_captured = true; }
 
 void BeginFrame() {
     g_inputFrame = Time::frameCount() + 1;
+    ++g_serial;
     if (!g_held) g_captured = false;  // a tap the UI took within one frame is over now
     g_down = g_up = false;
     g_captureEndsThisFrame = false;

@@ -1,5 +1,6 @@
 #pragma once
 /// The primary pointer (mouse and touch) and keys of this frame, fed from SDL events or a script.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ bool GetMouseButton(int button);
 /// Pointer position in screen pixels, origin at the bottom-left corner.
 Vector3 mousePosition();
 bool GetKeyDown(KeyCode k);
+/// Grows by one with every input frame and is never reset, so one frame's key press is told from another's
+/// even across engine restarts in one process.
+uint64_t frameSerial();
 /// Mouse wheel steps this frame (positive scrolls content up).
 float mouseScrollDelta();
 

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+#include "state/Config.h"
+#include "support/BlankScene.h"
+#include "ui/Alert.h"
+#include "ui/AlertVar.h"
+#include "ui/Toast.h"
+
+namespace {
+// Frames of 1/60 s that cover the slide-in (0.5 s) and the slide-out (0.3 s).
+constexpr int kSlideIn = 32, kSlideOut = 20;
+
+std::vector<Button*> Buttons(Alert* a) { return a->alertVar->buttonHolder->GetComponentsInChildren<Button>(); }
+std::string Label(Button* b) { return b->GetComponentInChildren<Text>()->text; }
+Vector2 Centre(Button* b) { return UISystem::ScreenPointOf(b->GetComponent<RectTransform>()); }
+}  // namespace
+
+TEST(AlertTest, TheBackKeyPressesTheButtonAtItsIndexAndTheCallbackHearsOpenAndClose) {
+    struct Case {
+        std::vector<std::string> labels;
+        int backIndex;
+        std::string ran;
+    };
+    const Case cases[] = {
+        {{"Cancel"}, 1, ""},  // the index names no button: the key only closes the alert
+        {{"Yes", "No"}, 1, "No"},
+        {{"Yes", "No"}, 0, "Yes"},
+    };
+    for (const Case& c : cases) {
+        BlankScene s;
+        std::string ran;
+        std::vector<bool> heard;
+        std::vector<Alert::ButtonPair> pairs;
+        for (const std::string& l : c.labels) pairs.push_back({l, [&ran, l] { ran += l; }});
+        if (c.labels.size() == 1) pairs[0].second = nullptr;
+        Alert* a = Alert::Show(
+            "Title", "Text", c.backIndex, [&](bool f) { heard.push_back(f); }, pairs, AlertDirection::Left);
+        EXPECT_EQ(heard, std::vector<bool>{true});
+        EXPECT_TRUE(Alert::isAlertShown);
+        s.host.Step(kSlideIn);
+
+        s.host.Back();
+        s.host.Step();
+        EXPECT_FALSE(Alert::isAlertShown) << "the alert leaves the stack when the key goes down";
+        EXPECT_EQ(ran, "") << "the action runs once the box has slid out";
+        a->OnButtonClick([&ran] { ran += "again"; });  // a closing alert ignores further presses
+        s.host.Step(kSlideOut);
+        EXPECT_EQ(ran, c.ran) << c.labels.size() << " buttons, back index " << c.backIndex;
+        EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+        EXPECT_EQ(s.host.Find("Alert"), nullptr) << "the view is destroyed";
+    }
+}
+
+TEST(AlertTest, ASecondButtonIsACopyOfTheFirstAndAThirdIsRefused) {
+    BlankScene s;
+    Config::isDebug = true;
+    std::string ran;
+    Alert* a = Alert::Show("Title", "Text", 0, nullptr,
+                           {{"One", [&] { ran += "1"; }}, {"Two", [&] { ran += "2"; }}, {"Three", [&] { ran += "3"; }}},
+                           AlertDirection::Top);
+    Config::isDebug = false;
+    auto buttons = Buttons(a);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(Label(buttons[0]), "One");
+    EXPECT_EQ(Label(buttons[1]), "Two");
+    EXPECT_EQ(buttons[1]->transform()->GetSiblingIndex(), 1) << "the copy goes at the end of the holder";
+    EXPECT_GT(Centre(buttons[1]).x, Centre(buttons[0]).x + 100) << "the holder lines them up side by side";
+    int warnings = 0;
+    for (auto& e : Debug::Captured()) warnings += e.message == "Only Two buttons can be added in a Alert!";
+    EXPECT_EQ(warnings, 1);
+
+    s.host.Step(kSlideIn);
+    s.host.Tap(Centre(buttons[1]));
+    s.host.Step(kSlideOut);
+    EXPECT_EQ(ran, "2") << "each button has its own action";
+}
+
+TEST(AlertTest, TwoAlertsCloseOnePerBackPressNewestFirst) {
+    BlankScene s;
+    std::string ran;
+    Alert::Show("Older", "", 0, nullptr, {{"A", [&] { ran += "older"; }}}, AlertDirection::Left);
+    Alert* newer = Alert::Show("Newer", "", 0, nullptr, {{"B", [&] { ran += "newer"; }}}, AlertDirection::Right);
+    EXPECT_EQ(Alert::alertStack.back(), newer);
+    s.host.Step(kSlideIn);
+
+    s.host.Back();
+    s.host.Step(kSlideOut + 2);
+    EXPECT_EQ(ran, "newer");
+    ASSERT_EQ(Alert::alertStack.size(), 1u);
+    EXPECT_TRUE(Alert::isAlertShown);
+
+    s.host.Back();
+    s.host.Step(kSlideOut + 2);
+    EXPECT_EQ(ran, "newerolder");
+    EXPECT_TRUE(Alert::alertStack.empty());
+    EXPECT_FALSE(Alert::isAlertShown);
+}
+
+TEST(AlertTest, TheBoxSlidesInFromItsSideAndOutToTheOther) {
+    BlankScene s;
+    Alert* a = Alert::Show("Title", "Text", 0, nullptr, {{"OK", nullptr}}, AlertDirection::Left);
+    RectTransform* box = a->alertVar->alertBox;
+    float w = a->alertVar->alertWidth;
+    EXPECT_EQ(w, box->rect().width);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().x, -w);
+    s.host.Step(kSlideIn);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().x, 0);
+    s.host.Back();
+    s.host.Step(10);
+    EXPECT_GT(box->anchoredPosition().x, w * 0.2f) << "it leaves towards the right";
+    EXPECT_FLOAT_EQ(box->anchoredPosition().y, 0);
+}
+
+TEST(AlertTest, AnAlertWhoseSceneEndsLeavesNoAlertShown) {
+    BlankScene s;
+    Alert::Show("Title", "Text", 0, nullptr, {{"OK", nullptr}}, AlertDirection::Down);
+    EXPECT_TRUE(Alert::isAlertShown);
+    SceneManager::LoadScene("Blank");
+    s.host.Step();
+    EXPECT_TRUE(Alert::alertStack.empty());
+    EXPECT_FALSE(Alert::isAlertShown);
+}
+
+TEST(ToastTest, AToastSlidesToItsPlaceAndLivesItsDuration) {
+    BlankScene s;
+    Toast::ShowMessage("Progress erased", Toast::Position::top, 3);
+    GameObject* toast = s.host.Find("Message");
+    ASSERT_NE(toast, nullptr);
+    auto* box = toast->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, "Progress erased");
+    s.host.Step(31);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().y, Toast::kShownY);
+    s.host.Step(3 * 60 - 35);
+    EXPECT_NE(s.host.Find("Message"), nullptr);
+    s.host.Step(6);
+    EXPECT_EQ(s.host.Find("Message"), nullptr);
+}
