@@ -10,6 +10,7 @@
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "social/LinkHelper.h"
 #include "social/ShareLib.h"
 #include "state/Config.h"
@@ -104,7 +105,9 @@ TEST(LinksTest, SharingOnTheDesktopCopiesTheTextAndKeepsThePictureReady) {
     char* clip = SDL_GetClipboardText();
     EXPECT_EQ(std::string(clip ? clip : ""), Links()->body);
     SDL_free(clip);
-    EXPECT_TRUE(host.LogContains("Copied to clipboard \xE2\x80\x94 paste it anywhere"));
+    GameObject* toast = host.Find("Message");
+    ASSERT_NE(toast, nullptr) << "a toast says the text was copied";
+    EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, "Copied to clipboard \xE2\x80\x94 paste it anywhere");
     ASSERT_EQ(AddressOpener::opened().size(), 1u);
     EXPECT_EQ(AddressOpener::opened()[0].rfind("mailto:?subject=Hey%20I%20am%20playing", 0), 0u)
         << AddressOpener::opened()[0];
