@@ -9,7 +9,8 @@ set(FONT_SRC /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 file(GLOB ART_SVG CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.svg)
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/assets/levels/* ${CMAKE_SOURCE_DIR}/assets/hints/* ${CMAKE_SOURCE_DIR}/assets/previews/*
-     ${CMAKE_SOURCE_DIR}/assets/*.json)
+     ${CMAKE_SOURCE_DIR}/assets/*.json
+     ${CMAKE_SOURCE_DIR}/assets/shop/*)
 
 add_custom_command(
   OUTPUT ${GEN_DIR}/art.stamp

@@ -9,6 +9,7 @@
 #include "scenes/CoverLifter.h"
 #include "scenes/SceneTransition.h"
 #include "screen/ViewFitter.h"
+#include "shop/Shop.h"
 #include "state/Config.h"
 #include "ui/UiFactory.h"
 
@@ -26,6 +27,8 @@ void CreateAppObjects() {
     // The console comes first so it shows every later message of the run.
     if (!DConsole::HasInstance()) ConsolePanel::Build();
     if (!SceneTransition::Instance()) SceneTransition::Create();
+    // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
+    Shop::ReconcilePurchase();
 }
 
 std::string FirstScene() { return "Menu"; }

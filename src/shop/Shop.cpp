@@ -1,0 +1,180 @@
+#include "shop/Shop.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SaveFacility.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneTransition.h"
+#include "state/Keys.h"
+
+namespace {
+// Children of an item view, by position.
+constexpr int kForSaleMark = 0, kChooseMark = 1, kLockHolder = 2, kCupSaleMark = 6;
+// Levels per unlocked position of every list.
+constexpr int kLevelsPerUnlock = 10;
+// The balance's shake when stars are short: seconds, swings and canvas units.
+constexpr float kShakeSeconds = 0.4f;
+constexpr int kShakeSwings = 4;
+constexpr float kShakeWidth = 18;
+constexpr Color kShortColor{0.9f, 0.22f, 0.2f, 1};
+
+void Show(Transform* item, int position, bool shown) {
+    if (Transform* t = item ? item->GetChild(position) : nullptr) t->gameObject()->SetActive(shown);
+}
+void ShowLock(Transform* item, bool shown) {
+    if (Transform* holder = item ? item->GetChild(kLockHolder) : nullptr)
+        if (Transform* lock = holder->GetChild(0)) lock->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+bool Shop::LoadRecord(ShopData& out) {
+    bool loaded = false;
+    SaveFacility::Load(kRecord, true, [&](SaveResult result, std::string, std::string json) {
+        if (result != SaveResult::Success) return;
+        std::string why;
+        if (ShopData::FromJson(json, out, why))
+            loaded = true;
+        else
+            Debug::LogError("the saved shop record is unreadable (" + why + "); starting from the default record");
+    });
+    return loaded;
+}
+
+void Shop::ReconcilePurchase() {
+    ShopData d;
+    if (!LoadRecord(d) || !d.pending) return;
+    // The record already holds the item; the balance still shows the stars from before the purchase.
+    if (PlayerPrefs::GetInt(Keys::totalStar, kDefaultBalance) == d.pending->before) {
+        PlayerPrefs::SetInt(Keys::totalStar, d.pending->after);
+        Debug::Log("finished an interrupted purchase: balance " + std::to_string(d.pending->after));
+    }
+    d.pending.reset();
+    SaveFacility::Save(kRecord, d.ToJson(), true, nullptr);
+}
+
+GameObject* Shop::ListOf(const std::string& type) const {
+    if (type == "glass") return GlassesContent.get();
+    if (type == "pen") return PencilsContent.get();
+    if (type == "color") return ColorsContent.get();
+    if (type == "background") return BackgroundsContent.get();
+    return nullptr;
+}
+
+void Shop::Awake() {
+    if (Shop* live = instance.get(); live && live != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    shopdata = ShopData{};
+    LoadRecord(shopdata);
+    // Start-up mended any interrupted purchase; a leftover mark is dropped with the next save.
+    shopdata.pending.reset();
+
+    for (const Item& it : shopdata.PurchasedItems) {
+        GameObject* list = ListOf(it.type);
+        Transform* item = list ? list->transform()->GetChild(it.index) : nullptr;
+        if (!item) continue;
+        Show(item, kForSaleMark, false);
+        Show(item, kChooseMark, true);
+        if (it.type == "glass")
+            Show(item, kCupSaleMark, false);
+        else
+            ShowLock(item, false);
+    }
+
+    const int n = PlayerPrefs::GetInt(Keys::curLevel, 1) / kLevelsPerUnlock;
+    for (const char* type : {"glass", "pen", "color", "background"}) {
+        GameObject* list = ListOf(type);
+        if (!list) continue;
+        for (int i = 0; i <= n && i < list->transform()->childCount(); ++i) {
+            Transform* item = list->transform()->GetChild(i);
+            if (auto* b = item->gameObject()->GetComponent<Button>()) b->SetInteractable(true);
+            if (std::string(type) != "glass") ShowLock(item, false);
+        }
+    }
+
+    const std::pair<const char*, int> chosen[] = {{"glass", shopdata.selectedGlass},
+                                                  {"pen", shopdata.selectedPen},
+                                                  {"color", shopdata.selectedColor},
+                                                  {"background", shopdata.selectedBackGround}};
+    for (auto [type, position] : chosen)
+        if (GameObject* list = ListOf(type)) Show(list->transform()->GetChild(position), kChooseMark, false);
+}
+
+void Shop::Start() {
+    balance = PlayerPrefs::GetInt(Keys::totalStar, kDefaultBalance);
+    ShowBalance();
+    SceneTransition::Instance()->Out();
+}
+
+void Shop::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) homeClick();
+}
+
+void Shop::ShowBalance() {
+    if (Text* t = txtTotalStar.get()) t->text = std::to_string(balance);
+}
+
+bool Shop::BuyItem(const std::string& type, int price, int index) {
+    const int before = balance, after = balance - price;
+    shopdata.PurchasedItems.push_back({type, index});
+    // The record goes first, marked with the spend: a crash before the balance is written is finished at start-up.
+    shopdata.pending = PendingSpend{before, after};
+    if (!Save()) {
+        shopdata.PurchasedItems.pop_back();
+        shopdata.pending.reset();
+        Debug::LogError("the purchase could not be saved; nothing was bought");
+        return false;
+    }
+    balance = after;
+    PlayerPrefs::SetInt(Keys::totalStar, balance);
+    Debug::Log("balance:" + std::to_string(balance));
+    Debug::Log("balance in pref:" + std::to_string(PlayerPrefs::GetInt(Keys::totalStar, kDefaultBalance)));
+    ShowBalance();
+    shopdata.pending.reset();
+    SaveData();
+    return true;
+}
+
+bool Shop::Save() {
+    bool ok = false;
+    SaveFacility::Save(kRecord, shopdata.ToJson(), true, [&](SaveResult result, std::string message) {
+        ok = result == SaveResult::Success;
+        if (result == SaveResult::Error) Debug::Log(message);
+    });
+    return ok;
+}
+
+void Shop::SaveData() { Save(); }
+
+void Shop::homeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); }
+
+void Shop::NotEnoughStars() {
+    Debug::Log("not enough stars");
+    if (!_shaking && txtTotalStar) StartRoutine(Shake());
+}
+
+Routine Shop::Shake() {
+    Text* text = txtTotalStar.get();
+    RectTransform* r = RectTransform::Of(text->gameObject());
+    _shaking = true;
+    const Vector2 home = r->anchoredPosition();
+    const Color ink = text->color();
+    text->SetColor(kShortColor);
+    for (float t = 0; t < kShakeSeconds; t += Time::deltaTime()) {
+        float swing = std::sin(t / kShakeSeconds * kShakeSwings * 2 * 3.14159265f) * (1 - t / kShakeSeconds);
+        r->SetAnchoredPosition({home.x + swing * kShakeWidth, home.y});
+        co_await WaitForFrame();
+    }
+    r->SetAnchoredPosition(home);
+    text->SetColor(ink);
+    _shaking = false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+/// The cosmetics shop's controller ("Choose"): the four item lists, the star balance, purchases and the saved record.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "shop/ShopData.h"
+
+class GameObject;
+class Text;
+
+class Shop : public Component {
+public:
+    /// The live shop; the item buttons reach it through this.
+    static inline Ref<Shop> instance;
+    /// Name of the saved record.
+    static constexpr const char* kRecord = "ShopData";
+    /// Balance before the scene starts, and the stored balance's default here.
+    static constexpr int kDefaultBalance = 5000;
+
+    Ref<Text> txtTotalStar;
+    Ref<GameObject> GlassesContent, PencilsContent, ColorsContent, BackgroundsContent;
+    int balance = kDefaultBalance;
+    ShopData shopdata;
+
+    /// Scene set-up: loads the record and sets every item view to it and to the player's level.
+    void Awake() override;
+    void Start() override;
+    /// The back key goes home.
+    void Update() override;
+
+    /// Records the purchase of item `index` of kind `type` for `price` stars. The record is saved before the
+    /// balance is written, so a failed save buys nothing (false) and a crash in between is mended at next start.
+    bool BuyItem(const std::string& type, int price, int index);
+    void SaveData();
+    void homeClick();
+    /// Tells the player that an item costs more stars than they have.
+    void NotEnoughStars();
+    /// The list of a kind's items ("glass", "pen", "color", "background"); none for another kind.
+    GameObject* ListOf(const std::string& type) const;
+
+    /// At app start: finishes a purchase whose record was saved but whose balance was not written.
+    static void ReconcilePurchase();
+    /// Loads the saved record; false leaves the default record (a missing, damaged or foreign one).
+    static bool LoadRecord(ShopData& out);
+
+private:
+    bool Save();
+    void ShowBalance();
+    Routine Shake();
+    bool _shaking = false;
+};
