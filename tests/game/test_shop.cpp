@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gameplay/BackGround.h"
+#include "gameplay/Cup.h"
+#include "gameplay/GameManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SaveFacility.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shop/ColorButton.h"
+#include "shop/GlassButton.h"
+#include "shop/ItemPicture.h"
+#include "shop/Shop.h"
+#include "support/TestHost.h"
+
+namespace {
+const char* const kKinds[] = {"glass", "pen", "color", "background"};
+
+TestHost::Options ShopAt(std::vector<std::pair<std::string, std::string>> prefs = {}) {
+    return {.startScene = "Choose", .prefs = std::move(prefs)};
+}
+Shop* TheShop() { return Shop::instance.get(); }
+Transform* ItemAt(const std::string& kind, int i) { return TheShop()->ListOf(kind)->transform()->GetChild(i); }
+ItemButton* ButtonAt(const std::string& kind, int i) {
+    return ItemAt(kind, i)->gameObject()->GetComponent<ItemButton>();
+}
+bool Shown(Transform* item, int position) { return item->GetChild(position)->gameObject()->activeSelf(); }
+bool Pressable(const std::string& kind, int i) {
+    return ItemAt(kind, i)->gameObject()->GetComponent<Button>()->interactable();
+}
+bool LockShown(const std::string& kind, int i) {
+    return ItemAt(kind, i)->GetChild(ItemButton::kLockHolder)->GetChild(0)->gameObject()->activeSelf();
+}
+bool Owned(const std::string& kind, int i) { return !Shown(ItemAt(kind, i), ItemButton::kForSaleMark); }
+bool ChooseShown(const std::string& kind, int i) { return Shown(ItemAt(kind, i), ItemButton::kChooseMark); }
+ShopData SavedRecord() {
+    ShopData d;
+    EXPECT_TRUE(Shop::LoadRecord(d));
+    return d;
+}
+std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::vector<uint8_t> b;
+    FileIO::ReadAllBytes(path, b);
+    return b;
+}
+}  // namespace
+
+TEST(ShopTest, AFirstVisitOwnsAndChoosesTheFirstItemOfEveryListAndOffersOnlyThat) {
+    TestHost host(ShopAt());
+    host.Step();
+    ASSERT_NE(TheShop(), nullptr);
+    EXPECT_EQ(TheShop()->balance, 5000);
+    EXPECT_EQ(TheShop()->txtTotalStar->text, "5000");
+    for (const char* kind : kKinds) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(TheShop()->ListOf(kind)->transform()->childCount(), 10) << "ten items of each kind";
+        EXPECT_TRUE(Owned(kind, 0));
+        EXPECT_FALSE(ChooseShown(kind, 0)) << "the first item is the chosen one";
+        EXPECT_TRUE(Pressable(kind, 0));
+        for (int i = 1; i < 10; ++i) {
+            EXPECT_FALSE(Owned(kind, i)) << i;
+            EXPECT_FALSE(ChooseShown(kind, i)) << i;
+            EXPECT_FALSE(Pressable(kind, i)) << i;
+            if (std::string(kind) != "glass") {
+                EXPECT_TRUE(LockShown(kind, i)) << i;
+            }
+        }
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("glass")) << "nothing is written before the player chooses";
+}
+
+TEST(ShopTest, TheLevelUnlocksOnePositionPerTenLevels) {
+    struct Case {
+        int curLevel, lastPressable;
+    };
+    for (Case c : {Case{9, 0}, Case{10, 1}, Case{25, 2}, Case{100, 9}}) {
+        TestHost host(ShopAt({{"curLevel", std::to_string(c.curLevel)}}));
+        host.Step();
+        for (const char* kind : kKinds)
+            for (int i = 0; i < 10; ++i) {
+                EXPECT_EQ(Pressable(kind, i), i <= c.lastPressable)
+                    << "level " << c.curLevel << " " << kind << " " << i;
+                if (std::string(kind) != "glass") {
+                    EXPECT_EQ(LockShown(kind, i), i > c.lastPressable)
+                        << "level " << c.curLevel << " " << kind << " " << i;
+                }
+            }
+    }
+}
+
+TEST(ShopTest, APurchaseTakesThePriceStoresTheBalanceAndSavesTheRecordEnciphered) {
+    TestHost host(ShopAt({{"curLevel", "25"}}));
+    host.Step();
+    ASSERT_TRUE(TheShop()->BuyItem("pen", 300, 2));
+    EXPECT_EQ(TheShop()->balance, 4700);
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), 4700);
+    EXPECT_EQ(TheShop()->txtTotalStar->text, "4700");
+    ShopData saved = SavedRecord();
+    ASSERT_EQ(saved.PurchasedItems.size(), 5u);
+    EXPECT_EQ(saved.PurchasedItems.back().type, "pen");
+    EXPECT_EQ(saved.PurchasedItems.back().index, 2);
+    EXPECT_EQ(saved.selectedPen, 0) << "buying does not choose";
+    EXPECT_FALSE(saved.pending) << "a finished purchase leaves no mark";
+    std::vector<uint8_t> raw = FileBytes(SaveFacility::RecordPath("ShopData"));
+    EXPECT_EQ(std::string(raw.begin(), raw.end()).find("PurchasedItems"), std::string::npos) << "not plain JSON";
+}
+
+TEST(ShopTest, APurchaseWhoseRecordCannotBeSavedBuysNothing) {
+    TestHost host(ShopAt({{"curLevel", "25"}}));
+    host.Step();
+    // A file where the records' folder belongs: every save fails.
+    std::filesystem::remove_all(Application::persistentDataPath() + "/saves");
+    ASSERT_TRUE(FileIO::WriteAllText(Application::persistentDataPath() + "/saves", "not a folder"));
+    ButtonAt("pen", 1)->ButtonClick();
+    EXPECT_FALSE(Owned("pen", 1));
+    EXPECT_EQ(TheShop()->balance, 5000);
+    EXPECT_FALSE(PlayerPrefs::HasKey("totalStar"));
+    EXPECT_EQ(TheShop()->shopdata.PurchasedItems.size(), 4u);
+    EXPECT_TRUE(host.LogContains("nothing was bought"));
+}
+
+TEST(ShopTest, AButtonBuysWhenTheBalanceCoversThePriceExactlyAndNotOneStarBelow) {
+    struct Case {
+        int balance;
+        bool buys;
+    };
+    for (Case c : {Case{80, true}, Case{79, false}}) {
+        SCOPED_TRACE(c.balance);
+        TestHost host(ShopAt({{"curLevel", "25"}, {"totalStar", std::to_string(c.balance)}}));
+        host.Step();
+        ItemButton* pen = ButtonAt("pen", 2);
+        ASSERT_EQ(pen->price, 80);
+        pen->ButtonClick();
+        EXPECT_EQ(Owned("pen", 2), c.buys);
+        EXPECT_EQ(ChooseShown("pen", 2), c.buys);
+        EXPECT_EQ(TheShop()->balance, c.buys ? 0 : c.balance);
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), c.buys ? 0 : c.balance);
+        EXPECT_EQ(FileIO::Exists(SaveFacility::RecordPath("ShopData")), c.buys) << "a refused press saves nothing";
+        EXPECT_EQ(host.LogContains("not enough stars"), !c.buys);
+        EXPECT_FALSE(PlayerPrefs::HasKey("pen")) << "buying does not choose";
+    }
+}
+
+TEST(ShopTest, ChoosingAnOwnedItemMovesTheChooseMarksAndWritesTheLook) {
+    TestHost host(ShopAt({{"curLevel", "25"}}));
+    host.Step();
+    ButtonAt("color", 1)->ButtonClick();  // buys
+    ASSERT_TRUE(Owned("color", 1));
+    EXPECT_FALSE(PlayerPrefs::HasKey("color"));
+    ButtonAt("color", 1)->ButtonClick();  // chooses
+    EXPECT_EQ(PlayerPrefs::GetString("color"), "#2FD5B0");
+    EXPECT_TRUE(ChooseShown("color", 0)) << "the previous choice can be chosen again";
+    EXPECT_FALSE(ChooseShown("color", 1));
+    EXPECT_EQ(SavedRecord().selectedColor, 1);
+
+    ButtonAt("color", 1)->ButtonClick();  // the chosen one again: written and saved again, marks unchanged
+    EXPECT_FALSE(ChooseShown("color", 1));
+    EXPECT_TRUE(ChooseShown("color", 0));
+    ButtonAt("color", 0)->ButtonClick();
+    EXPECT_EQ(PlayerPrefs::GetString("color"), "#28BEF3");
+    EXPECT_FALSE(ChooseShown("color", 0));
+    EXPECT_TRUE(ChooseShown("color", 1));
+    EXPECT_EQ(SavedRecord().selectedColor, 0);
+    EXPECT_EQ(TheShop()->balance, 5000 - 50) << "choosing is free";
+}
+
+TEST(ShopTest, TwoCupSkinsChosenInARowLeaveTheSecondSkinsFaces) {
+    TestHost host(ShopAt({{"curLevel", "25"}}));
+    host.Step();
+    for (int i : {1, 2}) {
+        ButtonAt("glass", i)->ButtonClick();
+        ButtonAt("glass", i)->ButtonClick();
+    }
+    EXPECT_FALSE(Shown(ItemAt("glass", 1), ItemButton::kCupSaleMark));
+    const char* files[] = {"Happy.png", "Sad.png", "Surprize.png"};
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(files[f]);
+        Image onDisk;
+        ASSERT_TRUE(ImageCodec::Decode(FileBytes(Application::persistentDataPath() + "/" + files[f]), onDisk));
+        const Image* face = ItemPicture::Of(ItemAt("glass", 2)->GetChild(GlassButton::kHappyFace + f));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(onDisk.Data(), face->Data());
+        const Image* first = ItemPicture::Of(ItemAt("glass", 1)->GetChild(GlassButton::kHappyFace + f));
+        EXPECT_NE(onDisk.Data(), first->Data()) << "the skins' faces differ";
+    }
+    EXPECT_EQ(SavedRecord().selectedGlass, 2);
+}
+
+TEST(ShopTest, TheChosenLooksAppearInTheNextPlayScene) {
+    TestHost host(ShopAt({{"curLevel", "10"}}));
+    host.Step();
+    for (const char* kind : kKinds) {
+        ButtonAt(kind, 1)->ButtonClick();
+        ButtonAt(kind, 1)->ButtonClick();
+    }
+    Color water = static_cast<ColorButton*>(ButtonAt("color", 1))->MainColor;
+    SceneManager::LoadScene("MainGame");
+    host.Step(2);
+    ASSERT_EQ(SceneManager::activeSceneName(), "MainGame");
+    GameManager* gm = GameManager::Instance();
+    EXPECT_NE(gm->Pencil->sprite->texture(), Texture::Load("pencil")) << "the bought pencil follows the finger";
+    EXPECT_EQ(gm->Pencil->sprite->pivot().y, 0.0f);
+    Color c = gm->WaterColor->color;
+    EXPECT_NEAR(c.r, water.r, 0.003f);
+    EXPECT_NEAR(c.g, water.g, 0.003f);
+    EXPECT_NEAR(c.b, water.b, 0.003f);
+    Cup* cup = GameObject::FindObjectOfType<Cup>();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_NE(cup->GetComponent<SpriteRenderer>()->sprite->texture(), Texture::Load("cup"));
+    EXPECT_NE(cup->transform()->GetChild(2)->gameObject()->GetComponent<SpriteRenderer>()->sprite->texture(),
+              Texture::Load("face_happy"));
+    BackGround* bg = GameObject::FindObjectOfType<BackGround>();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->backGround->sprite->texture()->width(), 540) << "the bought background, not the scene's own";
+}
+
+TEST(ShopTest, ADamagedRecordStartsFromTheDefaultRecord) {
+    for (bool truncate : {false, true}) {
+        SCOPED_TRACE(truncate ? "truncated" : "one byte changed");
+        TestHost host(ShopAt({{"curLevel", "25"}}));
+        host.Step();
+        ButtonAt("pen", 1)->ButtonClick();
+        ButtonAt("pen", 1)->ButtonClick();
+        ASSERT_EQ(SavedRecord().selectedPen, 1);
+        std::string path = SaveFacility::RecordPath("ShopData");
+        std::vector<uint8_t> raw = FileBytes(path);
+        if (truncate)
+            raw.resize(raw.size() / 2);
+        else
+            raw[raw.size() / 2] ^= 0x20;
+        ASSERT_TRUE(FileIO::WriteAllBytes(path, raw));
+
+        SceneManager::LoadScene("Choose");
+        host.Step(2);
+        EXPECT_TRUE(host.LogContains("load 'ShopData' failed"));
+        EXPECT_FALSE(Owned("pen", 1));
+        EXPECT_TRUE(Owned("pen", 0));
+        EXPECT_FALSE(ChooseShown("pen", 0));
+        EXPECT_EQ(TheShop()->shopdata.selectedPen, 0);
+    }
+}
+
+TEST(ShopTest, APurchaseCutShortAfterItsRecordIsFinishedAtStartUp) {
+    // The balance as the store held it when the game stopped: before the purchase, or already after it.
+    for (int stored : {5000, 4950}) {
+        SCOPED_TRACE(stored);
+        TestHost host(ShopAt());
+        host.Step();
+        ShopData d;
+        d.PurchasedItems.push_back({"glass", 1});
+        d.pending = PendingSpend{5000, 4950};
+        SaveFacility::Save("ShopData", d.ToJson(), true, nullptr);
+        PlayerPrefs::SetInt("totalStar", stored);
+
+        Shop::ReconcilePurchase();
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), 4950);
+        ShopData after = SavedRecord();
+        EXPECT_FALSE(after.pending);
+        EXPECT_EQ(after.PurchasedItems.size(), 5u);
+        Shop::ReconcilePurchase();
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), 4950) << "finished once only";
+    }
+}
+
+TEST(ShopTest, TheBackKeyAndTheHomeButtonGoToTheMenu) {
+    TestHost host(ShopAt());
+    host.Step(70);
+    host.Back();
+    EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "Menu"; }, 200));
+    SceneManager::LoadScene("Choose");
+    host.Step(70);
+    host.Tap({110, 125});
+    EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "Menu"; }, 200));
+}
