@@ -12,7 +12,7 @@ INK = "#24324a"
 # Stars per position of every list: the first item is owned from the start.
 PRICES = [0, 50, 80, 120, 170, 230, 300, 380, 470, 570]
 WATER = ["#28BEF3", "#2FD5B0", "#5BC236", "#8C5CFF", "#FF5FA8", "#FF8C26", "#F0413A", "#E0A800", "#3F5BFF", "#A0522D"]
-LAYOUT = {"top": 250, "label": 60, "gap": 26, "padLeft": 40, "spacing": 30}
+LAYOUT = {"top": 250, "label": 60, "gap": 26, "padLeft": 40, "spacing": 30, "rowPad": 12}
 MANIFEST_MARK = "# shop items (written by tools/make_shop_art.py)"
 MANIFEST_END = "# end of shop items"
 

@@ -33,7 +33,7 @@ constexpr Color kRowPanel{1, 1, 1, 0.55f};
 constexpr Color kShelf{0.14f, 0.2f, 0.29f, 0.25f};
 constexpr Vector2 kPill{150, 54};
 constexpr Vector2 kFace{56, 42};
-constexpr float kFaceGap = 60, kFacesBelow = 40, kRowTopPad = 12;
+constexpr float kFaceGap = 60, kFacesBelow = 40;
 
 Image PackagedPicture(const std::string& art) {
     std::vector<uint8_t> bytes;
@@ -141,7 +141,7 @@ GameObject* Row(Transform* canvas, const ShopCatalog& c, const ShopCatalog::Kind
     RectTransform* cr = Place(content, TopLeft, {0, 0}, {0, k.row}, {0, 1});
     auto* h = content->AddComponent<HorizontalLayoutGroup>();
     h->spacing = c.spacing;
-    h->padding = RectOffset{c.padLeft, c.padLeft, kRowTopPad, 0};
+    h->padding = RectOffset{c.padLeft, c.padLeft, c.rowPad, 0};
     content->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = cr;
     for (size_t i = 0; i < k.items.size(); ++i) BuildItem(content->transform(), k, k.items[i], (int)i);

@@ -21,6 +21,7 @@ bool ShopCatalog::Parse(const std::string& text, ShopCatalog& out, std::string& 
         c.gap = l.at("gap");
         c.padLeft = l.at("padLeft");
         c.spacing = l.at("spacing");
+        c.rowPad = l.at("rowPad");
         for (const json& k : j.at("kinds")) {
             Kind kind;
             kind.kind = k.at("kind");

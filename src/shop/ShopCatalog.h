@@ -20,7 +20,7 @@ struct ShopCatalog {
         std::vector<Entry> items;
     };
     /// Where the lists sit on the 1080-wide canvas (canvas units).
-    float top = 250, label = 60, gap = 26, padLeft = 40, spacing = 30;
+    float top = 250, label = 60, gap = 26, padLeft = 40, spacing = 30, rowPad = 12;
     std::vector<Kind> kinds;
 
     /// The packaged catalogue; an unreadable one gives empty lists and a log line.
