@@ -150,6 +150,7 @@ GameObject* Row(Transform* canvas, const ShopCatalog& c, const ShopCatalog::Kind
 }  // namespace
 
 void GameScenes::BuildShop() {
+    MakeConfig();
     MakeMainCamera();
     GameObject* canvasObj = MakeCanvas("Canvas", 0);
     Transform* canvas = canvasObj->transform();

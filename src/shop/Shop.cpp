@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneTransition.h"
 #include "state/Keys.h"
+#include "ui/Toast.h"
 
 namespace {
 // Children of an item view, by position.
@@ -24,6 +25,8 @@ constexpr float kShakeSeconds = 0.4f;
 constexpr int kShakeSwings = 4;
 constexpr float kShakeWidth = 18;
 constexpr Color kShortColor{0.9f, 0.22f, 0.2f, 1};
+constexpr const char* kNotEnoughStars = "Not enough stars";
+constexpr float kToastSeconds = 2;
 
 void Show(Transform* item, int position, bool shown) {
     if (Transform* t = item ? item->GetChild(position) : nullptr) t->gameObject()->SetActive(shown);
@@ -158,7 +161,7 @@ void Shop::SaveData() { Save(); }
 void Shop::homeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); }
 
 void Shop::NotEnoughStars() {
-    Debug::Log("not enough stars");
+    Toast::ShowMessage(kNotEnoughStars, Toast::Position::bottom, kToastSeconds);
     if (!_shaking && txtTotalStar) StartRoutine(Shake());
 }
 
