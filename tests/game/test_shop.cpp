@@ -147,7 +147,9 @@ TEST(ShopTest, AButtonBuysWhenTheBalanceCoversThePriceExactlyAndNotOneStarBelow)
         EXPECT_EQ(TheShop()->balance, c.buys ? 0 : c.balance);
         EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), c.buys ? 0 : c.balance);
         EXPECT_EQ(FileIO::Exists(SaveFacility::RecordPath("ShopData")), c.buys) << "a refused press saves nothing";
-        EXPECT_EQ(host.LogContains("Not enough stars"), !c.buys);
+        GameObject* toast = host.Find("Message");
+        EXPECT_EQ(toast && toast->GetComponentInChildren<Text>()->text == "Not enough stars", !c.buys)
+            << "a toast tells why nothing happened";
         EXPECT_FALSE(PlayerPrefs::HasKey("pen")) << "buying does not choose";
     }
 }
