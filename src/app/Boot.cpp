@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -65,14 +66,11 @@ bool IsToolOption(const std::string& a) {
     return false;
 }
 
-// Converts a top-left pixel position to the engine's bottom-left one.
-Vector2 ToEngine(Vector2 topLeft) { return {topLeft.x, (float)Screen::height() - topLeft.y}; }
-
 void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
     switch (kind) {
-        case ScriptEvent::Down: Input::FeedDown(ToEngine(topLeft)); break;
-        case ScriptEvent::Move: Input::FeedMove(ToEngine(topLeft)); break;
-        case ScriptEvent::Up: Input::FeedUp(ToEngine(topLeft)); break;
+        case ScriptEvent::Down: Input::FeedOutputDown(topLeft); break;
+        case ScriptEvent::Move: Input::FeedOutputMove(topLeft); break;
+        case ScriptEvent::Up: Input::FeedOutputUp(topLeft); break;
         case ScriptEvent::Key: Input::FeedKey(Input::KeyFromName(key)); break;
         case ScriptEvent::Quit: g_scriptQuit = true; break;
     }
@@ -85,7 +83,7 @@ std::string PackagePath(const Options& o) { return o.assets.empty() ? ExeDir() +
 Vector2 ScriptPointOf(Vector3 world) {
     Camera* cam = Camera::main();
     Vector3 s = cam ? cam->WorldToScreenPoint(world) : Vector3{};
-    return {s.x, (float)Screen::height() - s.y};
+    return Letterbox::ScreenToOutput({s.x, s.y});
 }
 
 bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
@@ -180,6 +178,7 @@ bool Init(const Options& o) {
     p.seed = o.seed;
     p.silent = o.silent;
     p.assetsPath = PackagePath(o);
+    p.windowSettingsPath = DataPaths::WindowSettingsPath();
     if (!Platform::Init(p)) return false;
     Config::Load();
     Input::SetRecorder(nullptr);

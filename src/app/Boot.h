@@ -27,7 +27,7 @@ struct Options {
 
 /// The asset package this run reads: --assets, else brimly.assets beside the binary.
 std::string PackagePath(const Options& o);
-/// A world point as a script position: screen pixels through the main camera, origin top-left.
+/// A world point as a script position: output pixels through the main camera and the letterbox, origin top-left.
 Vector2 ScriptPointOf(Vector3 world);
 
 /// Parses the command line; false with a message on a bad option. The level tools' options are refused with
@@ -37,7 +37,7 @@ bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
 /// An input event queued for the next frame (tests).
 struct Event {
     enum Kind { Down, Move, Up, Key } kind;
-    Vector2 pos{};  // screen pixels, origin top-left
+    Vector2 pos{};  // output pixels, origin top-left (as in a screenshot)
     std::string key;
 };
 void QueueEvent(const Event& e);

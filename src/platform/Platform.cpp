@@ -2,20 +2,40 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/WindowSettings.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/ui/UISystem.h"
 
 namespace {
+WindowSettings g_lastWindow;  // the size the window last had when not fullscreen
+std::string g_settingsPath;
+
+// Window coordinates → output (drawable) pixels, which differ on high-density screens.
+Vector2 ToOutput(int x, int y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(RenderSystem::window(), &ww, &wh);
+    float sx = ww > 0 ? (float)Letterbox::outputWidth() / ww : 1, sy = wh > 0 ? (float)Letterbox::outputHeight() / wh : 1;
+    return {x * sx, y * sy};
+}
+
+void RememberWindowSize() {
+    if (!RenderSystem::window() || RenderSystem::fullscreen()) return;
+    SDL_GetWindowSize(RenderSystem::window(), &g_lastWindow.width, &g_lastWindow.height);
+}
+
 // Window events: pointer, keys, quit and resize, turned into this frame's input.
 class SdlInput : public EngineSystem {
 public:
@@ -23,50 +43,53 @@ public:
     void PollInput() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            auto pos = [](int x, int y) { return Vector2{(float)x, (float)(Screen::height() - y)}; };
             switch (e.type) {
                 case SDL_QUIT: Application::Quit(); break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) Input::FeedDown(pos(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT) Input::FeedOutputDown(ToOutput(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) Input::FeedUp(pos(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT) Input::FeedOutputUp(ToOutput(e.button.x, e.button.y));
                     break;
-                case SDL_MOUSEMOTION: Input::FeedMove(pos(e.motion.x, e.motion.y)); break;
+                case SDL_MOUSEMOTION: Input::FeedOutputMove(ToOutput(e.motion.x, e.motion.y)); break;
                 case SDL_MOUSEWHEEL: Input::FeedScroll((float)e.wheel.y); break;
-                case SDL_KEYDOWN:
-                    if (e.key.repeat) break;
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedKey(KeyCode::Escape);
-                    else Input::FeedKey(Input::KeyFromName(SDL_GetKeyName(e.key.keysym.sym)));
+                case SDL_KEYDOWN: {
+                    if (e.key.repeat && !Repeats(e.key.keysym.sym)) break;
+                    const SDL_Keycode k = e.key.keysym.sym;
+                    if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+                        if (!e.key.repeat) RenderSystem::ToggleFullscreen();
+                    } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+                        Input::FeedKey(KeyCode::Escape);
+                    } else {
+                        Input::FeedKey(Input::KeyFromName(SDL_GetKeyName(k)));
+                    }
                     break;
+                }
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RenderSystem::OnResize(e.window.data1, e.window.data2);
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        RenderSystem::OnResize(e.window.data1, e.window.data2);
+                        RememberWindowSize();
+                    }
                     break;
                 default: break;
             }
         }
     }
-};
 
-// Screenshots are read back before the frame is presented.
-class ScreenshotWriter : public EngineSystem {
-public:
-    int order() const override { return 50; }
-    std::vector<std::string> pending;
-    void EndOfFrame() override {
-        for (auto& p : pending) {
-            if (RenderSystem::SaveScreenshotPNG(p)) Debug::Log("screenshot written to " + p);
-            else Debug::LogError("screenshot could not be written to " + p);
-        }
-        pending.clear();
+private:
+    // Held paging keys go on paging, as in any list.
+    static bool Repeats(SDL_Keycode k) {
+        return k == SDLK_UP || k == SDLK_DOWN || k == SDLK_PAGEUP || k == SDLK_PAGEDOWN;
     }
 };
 
 SdlInput g_sdlInput;
-ScreenshotWriter g_shots;
 bool g_windowed = false;
 bool g_ownPackage = false;  // opened by Init, so closed by Shutdown
 uint64_t g_lastCounter = 0;
+double g_deadline = 0;  // when the next frame is due, in performance-counter seconds
+
+double Now() { return (double)SDL_GetPerformanceCounter() / (double)SDL_GetPerformanceFrequency(); }
 }  // namespace
 
 namespace Platform {
@@ -85,28 +108,47 @@ bool Init(const PlatformOptions& o) {
     }
     Screen::Set(o.width, o.height, 420);
     int w = o.width, h = o.height;
+    g_settingsPath = o.headless ? std::string() : o.windowSettingsPath;
+    std::optional<WindowSettings> remembered;
+    if (!g_settingsPath.empty()) remembered = WindowSettings::Load(g_settingsPath);
     if (!o.headless && !o.sizeGiven) {
-        // A phone-shaped window that fits the desktop.
-        SDL_DisplayMode dm;
-        int maxH = (SDL_GetDesktopDisplayMode(0, &dm) == 0) ? dm.h - 120 : 960;
-        h = std::min(h, std::max(480, maxH));
-        w = h * 9 / 16;
+        // The window as the player left it, else a phone-shaped one; either way it fits the desktop.
+        SDL_Rect usable{0, 0, 1280, 1000};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        int maxH = std::max(RenderSystem::kMinWindowHeight, usable.h - 60);
+        int maxW = std::max(RenderSystem::kMinWindowWidth, usable.w);
+        if (remembered) {
+            w = std::clamp(remembered->width, RenderSystem::kMinWindowWidth, maxW);
+            h = std::clamp(remembered->height, RenderSystem::kMinWindowHeight, maxH);
+        } else {
+            h = std::min(h, maxH);
+            w = h * 9 / 16;
+        }
     }
     if (!RenderSystem::Init(o.headless, w, h, Application::productName())) return false;
     Physics2D::Init();
     UISystem::Init();
     AudioSystem::Init(o.headless, !o.silent);
-    g_windowed = !o.headless;
-    if (g_windowed) Engine::AddSystem(&g_sdlInput);
-    Engine::AddSystem(&g_shots);
+    g_windowed = RenderSystem::window() != nullptr;
+    if (g_windowed) {
+        Engine::AddSystem(&g_sdlInput);
+        RememberWindowSize();
+        if (remembered && remembered->fullscreen && !o.sizeGiven) RenderSystem::ToggleFullscreen();
+    }
     Input::Reset();
     g_lastCounter = SDL_GetPerformanceCounter();
+    g_deadline = 0;
     return true;
 }
 
 void Shutdown() {
+    if (g_windowed && !g_settingsPath.empty() && g_lastWindow.width > 0) {
+        WindowSettings s = g_lastWindow;
+        s.fullscreen = RenderSystem::fullscreen();
+        s.Save(g_settingsPath);
+    }
+    g_windowed = false;
     Engine::RemoveSystem(&g_sdlInput);
-    Engine::RemoveSystem(&g_shots);
     AudioSystem::Shutdown();
     UISystem::Shutdown();
     Physics2D::Shutdown();
@@ -117,19 +159,22 @@ void Shutdown() {
 }
 
 void RequestScreenshot(const std::string& path) {
-    g_shots.pending.push_back(path);
+    RenderSystem::RequestScreenshot(path);
     Engine::RequestDraw();
 }
 
 float RealFrameSeconds() {
-    int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-    double freq = (double)SDL_GetPerformanceFrequency();
-    double target = 1.0 / fps;
-    double elapsed = (SDL_GetPerformanceCounter() - g_lastCounter) / freq;
-    if (elapsed < target) SDL_Delay((Uint32)((target - elapsed) * 1000));
-    uint64_t now = SDL_GetPerformanceCounter();
-    double dt = (now - g_lastCounter) / freq;
-    g_lastCounter = now;
+    // Frames are due at fixed steps of the target rate: the loop sleeps until the next one whether or not
+    // vsync holds it back, and a late frame starts a new schedule instead of hurrying to catch up.
+    int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+    const double step = 1.0 / fps;
+    double now = Now();
+    if (g_deadline <= 0 || now > g_deadline + step) g_deadline = now;
+    g_deadline += step;
+    while ((now = Now()) < g_deadline) SDL_Delay((Uint32)std::max(1.0, (g_deadline - now) * 1000.0 - 0.5));
+    uint64_t counter = SDL_GetPerformanceCounter();
+    double dt = (counter - g_lastCounter) / (double)SDL_GetPerformanceFrequency();
+    g_lastCounter = counter;
     return (float)std::min(dt, 0.1);
 }
 }  // namespace Platform

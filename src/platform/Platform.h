@@ -9,6 +9,7 @@ struct PlatformOptions {
     unsigned seed = 1;
     std::string assetsPath;
     bool silent = false;  // no audio device at all (tools); sound state is still tracked
+    std::string windowSettingsPath;  // where the window's size is remembered between runs; empty: nowhere
 };
 
 namespace Platform {
@@ -16,6 +17,9 @@ bool Init(const PlatformOptions& o);
 void Shutdown();
 /// Writes a PNG of the frame being drawn now (the engine draws this frame for it).
 void RequestScreenshot(const std::string& path);
-/// Seconds since the last frame in a window, paced to the target frame rate and capped at 0.1.
+/// The frame rate a window is paced to when the game sets none.
+constexpr int kDefaultFrameRate = 60;
+/// Sleeps until the next frame of the target rate is due, then gives the seconds since the last frame
+/// (capped at 0.1). Windows only; headless runs step exactly 1/60 s without waiting.
 float RealFrameSeconds();
 }  // namespace Platform

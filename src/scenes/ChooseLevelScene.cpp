@@ -83,7 +83,7 @@ Template LevelButton() {
 void GameScenes::BuildChooseLevel() {
     using namespace UiFactory;
     MakeConfig();
-    MakeMainCamera();
+    MakeMainCamera("Main Camera", kSkyBackdrop);
     GameObject* canvas = MakeCanvas("Canvas", 0);
     Transform* c = canvas->transform();
     Fill(MakeImage(c, "Background", "bg_menu", Center, {0, 0}, {1080, 1920})->gameObject());

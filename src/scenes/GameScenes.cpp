@@ -39,13 +39,13 @@ GameObject* MakeConfig() {
     return g;
 }
 
-GameObject* MakeMainCamera(const char* name) {
+GameObject* MakeMainCamera(const char* name, Color backdrop) {
     GameObject* g = GameObject::Create(name);
     g->tag = "MainCamera";
     g->transform()->SetPosition({0, 0, -10});
     auto* cam = g->AddComponent<Camera>();
     cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Color{0.96f, 0.93f, 0.86f, 1};
+    cam->backgroundColor = backdrop;
     g->AddComponent<ViewFitter>();
     return g;
 }

@@ -2,6 +2,8 @@
 /// The game's scenes by name, and the app-lifetime objects the first scene holds.
 #include <string>
 
+#include "platform/core/Math.h"
+
 class GameObject;
 class Transform;
 class GameManager;
@@ -29,6 +31,10 @@ GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
 GameObject* MakeConfig();
 /// The menu's links panel under its canvas (hidden until opened), with the links controller that opens it.
 LinkHelper* BuildLinksPanel(Transform* canvas, ShareLib* share);
-/// A main camera for the portrait view, with a background colour.
-GameObject* MakeMainCamera(const char* name = "Main Camera");
+/// The paper behind the play scene; also the bars beside the portrait frame in a wide window.
+constexpr Color kPaperBackdrop{0.96f, 0.93f, 0.86f, 1};
+/// The sky of the menu screens, for the bars beside their frame.
+constexpr Color kSkyBackdrop{0.76f, 0.91f, 0.96f, 1};
+/// A main camera for the portrait view, clearing to the scene's backdrop colour.
+GameObject* MakeMainCamera(const char* name = "Main Camera", Color backdrop = kPaperBackdrop);
 }  // namespace GameScenes

@@ -74,7 +74,7 @@ void Basin() {
 void GameScenes::BuildMenu() {
     using namespace UiFactory;
     MakeConfig();
-    GameObject* camObj = MakeMainCamera();
+    GameObject* camObj = MakeMainCamera("Main Camera", kSkyBackdrop);
     Backdrop(camObj->GetComponent<Camera>());
     Pipe();
     Basin();

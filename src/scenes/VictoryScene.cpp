@@ -57,7 +57,7 @@ AudioSource* AddSource(GameObject* g, const char* clip) {
 void GameScenes::BuildVictory() {
     using namespace UiFactory;
     MakeConfig();
-    GameObject* camObj = MakeMainCamera();
+    GameObject* camObj = MakeMainCamera("Main Camera", kSkyBackdrop);
     Camera* cam = camObj->GetComponent<Camera>();
     SpriteRenderer* bg = Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);
     if (bg->sprite) {

@@ -5,13 +5,16 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/WaterDroplet.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UISystem.h"
 #include "scenes/MenuManager.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
@@ -125,4 +128,23 @@ TEST(MenuTest, MoreAppsOpensTheMakersStorePage) {
     Menu()->MoreApps();
     ASSERT_EQ(AddressOpener::opened().size(), 1u);
     EXPECT_EQ(AddressOpener::opened()[0], Config::developerLink);
+}
+
+TEST(MenuTest, InAWideWindowThePlayButtonAnswersWhereItIsDrawnAndTheBarsAnswerNothing) {
+    // 900 × 500: the portrait frame is 281 pixels wide, centred, with bars on both sides.
+    TestHost host({.startScene = "Menu", .width = 900, .height = 500});
+    host.Step();
+    PixelRect f = Letterbox::frame();
+    ASSERT_EQ(f.w, 281);
+    ASSERT_EQ(f.x, 309);
+    ASSERT_EQ(Screen::width(), 281);
+    auto* play = host.Find("StartButton")->GetComponent<RectTransform>();
+    Vector2 onFrame = UISystem::ScreenPointOf(play);  // frame pixels, top-left
+    // Where the button would be if the pointer were not mapped through the letterbox: on the left bar.
+    ASSERT_LT(onFrame.x, f.x);
+    host.Tap(onFrame);
+    host.Step(40);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Menu") << "a press on the bar pressed something";
+    host.Tap({onFrame.x + f.x, onFrame.y + f.y});
+    EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 90));
 }

@@ -7,8 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -16,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WaterDroplet.h"
 #include "platform/render/WaterRenderer.h"
+#include "platform/storage/FileIO.h"
 
 namespace {
 constexpr Color kClear{0.1f, 0.2f, 0.3f};
@@ -33,14 +36,15 @@ std::string Describe(Color c) {
     return text;
 }
 
-// A 200 × 320 frame with a camera at the origin showing 100 pixels per world unit: x in −1..1, y in −1.6..1.6.
+// A 180 × 320 frame (a 9 × 16 phone) with a camera at the origin showing 100 pixels per world unit: x in −0.9..0.9,
+// y in −1.6..1.6.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
         Debug::SetEcho(false);
         Debug::ClearCaptured();
-        ASSERT_TRUE(RenderSystem::Init(true, 200, 320, "render test"));
+        ASSERT_TRUE(RenderSystem::Init(true, 180, 320, "render test"));
         auto* go = GameObject::Create("Main Camera");
         go->tag = "MainCamera";
         camera = go->AddComponent<Camera>();
@@ -101,10 +105,10 @@ TEST_F(RenderTest, FrameShowsClearColourSpritesByOrderAndOneBodyOfWater) {
     AddDroplet({-0.5f, -0.8f}, water, "Default");
 
     Image frame = DrawFrame();
-    ASSERT_EQ(frame.Width(), 200);
+    ASSERT_EQ(frame.Width(), 180);
     ASSERT_EQ(frame.Height(), 320);
     const struct { const char* what; Vector2 world; Color want; } probes[] = {
-        {"empty corner", {-0.97f, 1.57f}, kClear},
+        {"empty corner", {-0.87f, 1.57f}, kClear},
         {"red sprite centre", {-0.5f, 0.8f}, kRed},
         {"red over the later, lower-ordered yellow", {-0.42f, 0.8f}, kRed},
         {"yellow where only it lies", {-0.37f, 0.8f}, kYellow},
@@ -130,7 +134,7 @@ TEST_F(RenderTest, FrameShowsClearColourSpritesByOrderAndOneBodyOfWater) {
 }
 
 TEST_F(RenderTest, ReadPixelsRegionCountsFromTheBottomLeft) {
-    AddSprite(kRed, {-0.9f, -1.5f});  // covers pixels 0..19 × 0..19
+    AddSprite(kRed, {-0.8f, -1.5f});  // covers pixels 0..19 × 0..19
     Image all = DrawFrame();
     Image corner;
     ASSERT_TRUE(RenderSystem::ReadPixels(0, 0, 30, 10, corner));
@@ -141,6 +145,49 @@ TEST_F(RenderTest, ReadPixelsRegionCountsFromTheBottomLeft) {
     Image none;
     EXPECT_FALSE(RenderSystem::ReadPixels(500, 500, 10, 10, none));
     EXPECT_TRUE(none.Empty());
+}
+
+TEST_F(RenderTest, AnyWindowShowsAPortraitFrameWithBarsOfTheBackdropAndPointsMapBothWays) {
+    struct Case { int w, h; PixelRect want; };
+    const Case cases[] = {
+        {1080, 1920, {0, 0, 1080, 1920}},  // a 9 × 16 phone fills it
+        {1080, 2340, {0, 0, 1080, 2340}},  // so does a taller phone
+        {900, 500, {309, 0, 281, 500}},    // wide: bars left and right
+        {700, 900, {97, 0, 506, 900}},
+        {400, 1400, {0, 233, 400, 933}},   // taller than any phone: bars above and below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        EXPECT_EQ(Letterbox::Fit(c.w, c.h), c.want);
+    }
+    camera->backgroundColor = kYellow;
+    AddSprite(kRed, {0, 0});
+    RenderSystem::OnResize(900, 500);
+    EXPECT_EQ(Screen::width(), 281);
+    EXPECT_EQ(Screen::height(), 500);
+    EXPECT_EQ(RenderSystem::frameWidth(), 281);
+    // Output pixels (top-left origin) to frame pixels (bottom-left) and back; off the frame is off it.
+    bool inside = false;
+    Vector2 s = Letterbox::OutputToScreen({309 + 10, 20}, &inside);
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(s, (Vector2{10, 480}));
+    EXPECT_EQ(Letterbox::ScreenToOutput(s), (Vector2{319, 20}));
+    Letterbox::OutputToScreen({100, 250}, &inside);
+    EXPECT_FALSE(inside);
+
+    std::string shot = testing::TempDir() + "/letterbox.png";
+    RenderSystem::RequestScreenshot(shot);
+    DrawFrame();
+    std::vector<uint8_t> png;
+    Image out;
+    ASSERT_TRUE(FileIO::ReadAllBytes(shot, png));
+    ASSERT_TRUE(ImageCodec::Decode(png, out));
+    ASSERT_EQ(out.Width(), 900);
+    ASSERT_EQ(out.Height(), 500);
+    EXPECT_TRUE(Near(out.GetPixel(20, 250), kYellow)) << "bars take the backdrop colour";
+    EXPECT_TRUE(Near(out.GetPixel(880, 250), kYellow));
+    EXPECT_TRUE(Near(out.GetPixel(450, 250), kRed)) << "the frame sits in the middle";
+    std::remove(shot.c_str());
 }
 
 TEST_F(RenderTest, ScreenAndWorldPointsRoundTripAtTwoScreenSizes) {

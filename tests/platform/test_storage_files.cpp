@@ -4,6 +4,7 @@
 #include "platform/storage/FileIO.h"
 #include "platform/storage/SaveFacility.h"
 #include "platform/storage/WebRequest.h"
+#include "platform/render/WindowSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -202,3 +203,21 @@ TEST_F(StorageFilesTest, SavedRecordsRoundTripAndRejectTampering) {
     EXPECT_EQ(load("slot_4", true).result, SaveResult::Error);
 }
 }  // namespace
+
+TEST_F(StorageFilesTest, TheWindowSizeIsRememberedAndABadSettingsFileFallsBackToTheDefaultWindow) {
+    std::string path = dir + "/window.json";
+    EXPECT_FALSE(WindowSettings::Load(path)) << "no file yet";
+    ASSERT_TRUE((WindowSettings{700, 900, true}).Save(path));
+    auto back = WindowSettings::Load(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 700);
+    EXPECT_EQ(back->height, 900);
+    EXPECT_TRUE(back->fullscreen);
+    for (const char* bad : {"", "not json", "[700, 900]", R"({"width": "700", "height": 900})",
+                            R"({"width": -5, "height": 900})", R"({"width": 700, "height": 99999999})"}) {
+        SCOPED_TRACE(bad);
+        ASSERT_TRUE(FileIO::WriteAllText(path, bad));
+        EXPECT_FALSE(WindowSettings::Load(path));
+    }
+    EXPECT_TRUE(Debug::Contains("window settings"));
+}

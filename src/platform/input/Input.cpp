@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Application.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -15,11 +16,13 @@ std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
 uint64_t g_serial = 0;
 void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
-    if (g_recorder) g_recorder({g_inputFrame, k, {p.x, (float)Screen::height() - p.y}, key});
+    if (g_recorder) g_recorder({g_inputFrame, k, k == ScriptEvent::Key ? Vector2{} : Letterbox::ScreenToOutput(p), key});
 }
 const char* kNames[] = {"None", "Escape", "Space", "Return", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
                         "F10", "F11", "F12", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+                        "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
+bool g_pressOffFrame = false;  // the current press began on a bar: its moves and release are dropped too
 }  // namespace
 
 namespace Input {
@@ -64,8 +67,21 @@ void FeedKey(KeyCode k) {
     g_keys.insert(k);
 }
 void FeedScroll(float s) { g_scroll += s; }
+void FeedOutputDown(Vector2 o) {
+    bool inside = false;
+    Vector2 p = Letterbox::OutputToScreen(o, &inside);
+    g_pressOffFrame = !inside;
+    if (inside) FeedDown(p);
+}
+void FeedOutputMove(Vector2 o) {
+    if (!g_pressOffFrame) FeedMove(Letterbox::OutputToScreen(o));
+}
+void FeedOutputUp(Vector2 o) {
+    if (!g_pressOffFrame) FeedUp(Letterbox::OutputToScreen(o));
+    g_pressOffFrame = false;
+}
 void SetRecorder(std::function<void(const ScriptEvent&)> r) { g_recorder = std::move(r); }
-void Reset() { BeginFrame(); g_held = g_captured = false; g_pos = {}; }
+void Reset() { BeginFrame(); g_held = g_captured = g_pressOffFrame = false; g_pos = {}; }
 
 KeyCode KeyFromName(const std::string& n) {
     std::string u;

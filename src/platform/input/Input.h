@@ -8,7 +8,8 @@
 #include "platform/input/InputScript.h"
 
 enum class KeyCode { None, Escape, Space, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-                     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+                     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+                     Up, Down, Left, Right, PageUp, PageDown, Home, End };
 
 namespace Input {
 /// World input: a press that the UI took is hidden from these, from press to release.
@@ -38,8 +39,13 @@ void FeedMove(Vector2 p);
 void FeedUp(Vector2 p);
 void FeedKey(KeyCode k);
 void FeedScroll(float steps);
+/// Pointer events in output pixels (the window's, origin top-left), mapped onto the letterboxed frame.
+/// A press on the bars beside the frame is no press at all; moves and releases off it keep to its edge.
+void FeedOutputDown(Vector2 outputTopLeft);
+void FeedOutputMove(Vector2 outputTopLeft);
+void FeedOutputUp(Vector2 outputTopLeft);
 void Reset();
-/// Every fed pointer and key event goes to the recorder (script format, top-left pixels); none to stop.
+/// Every fed pointer and key event goes to the recorder (script format, output pixels from the top-left); none to stop.
 void SetRecorder(std::function<void(const ScriptEvent&)> recorder);
 
 KeyCode KeyFromName(const std::string& name);

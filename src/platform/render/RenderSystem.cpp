@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
@@ -22,46 +23,115 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen: the software renderer's own (unused) output
-    SDL_Texture* frame = nullptr;    // offscreen: the frame everything is drawn into
+    SDL_Texture* frame = nullptr;    // the portrait frame everything is drawn into
+    SDL_Texture* output = nullptr;   // offscreen and letterboxed: the frame with its bars, as a window would show it
     bool offscreen = false, ownsVideo = false, drewThisFrame = false;
-    int width = 0, height = 0;
+    int width = 0, height = 0;       // the frame
+    int outW = 0, outH = 0;          // the window's drawable or the offscreen picture
+    int frameTexW = 0, frameTexH = 0, outputTexW = 0, outputTexH = 0;
+    Color barColor = Color::black();
+    bool fullscreen = false;
+    SDL_Rect windowed{};  // where the window was before it went fullscreen
+    std::vector<std::string> screenshots;
 };
 State g;
 
 Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+SDL_Texture* MakeTarget(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) Debug::LogError("RenderSystem: cannot create a " + std::to_string(w) + "x" + std::to_string(h) + " frame: " + SDL_GetError());
+    return t;
+}
+
+// Sizes the frame to the output's letterbox and (re)makes the textures whose size changed.
+bool LayOutFrame() {
+    Letterbox::SetOutput(g.outW, g.outH);
+    PixelRect f = Letterbox::frame();
+    if (!g.frame || g.frameTexW != f.w || g.frameTexH != f.h) {
+        SDL_Texture* t = MakeTarget(f.w, f.h);
+        if (!t) return false;
+        if (g.frame) SDL_DestroyTexture(g.frame);
+        g.frame = t;
+        g.frameTexW = f.w;
+        g.frameTexH = f.h;
+    }
+    const bool bars = f.w != g.outW || f.h != g.outH;
+    if (g.offscreen && bars && (!g.output || g.outputTexW != g.outW || g.outputTexH != g.outH)) {
+        SDL_Texture* t = MakeTarget(g.outW, g.outH);
+        if (!t) return false;
+        if (g.output) SDL_DestroyTexture(g.output);
+        g.output = t;
+        g.outputTexW = g.outW;
+        g.outputTexH = g.outH;
+    } else if (g.output && !bars) {
+        SDL_DestroyTexture(g.output);
+        g.output = nullptr;
+    }
+    SDL_SetRenderTarget(g.renderer, g.frame);
+    g.width = f.w;
+    g.height = f.h;
+    return true;
+}
+
 void UpdateScreenFromRenderer() {
     int w = 0, h = 0;
     if (g.offscreen) {
-        w = g.width;
-        h = g.height;
-    } else if (SDL_GetRendererOutputSize(g.renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        SDL_GetWindowSize(g.window, &w, &h);
+        w = g.outW;
+        h = g.outH;
+    } else {
+        // The renderer reports its target's size while one is set: ask with the window as the target.
+        SDL_Texture* target = SDL_GetRenderTarget(g.renderer);
+        SDL_SetRenderTarget(g.renderer, nullptr);
+        if (SDL_GetRendererOutputSize(g.renderer, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(g.window, &w, &h);
+        SDL_SetRenderTarget(g.renderer, target);
     }
-    g.width = w;
-    g.height = h;
+    g.outW = std::max(1, w);
+    g.outH = std::max(1, h);
+    LayOutFrame();
     float dpi = Screen::dpi();
     if (g.window) {
         float d = 0;
         int display = SDL_GetWindowDisplayIndex(g.window);
         if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &d, nullptr, nullptr) == 0 && d > 0) dpi = d;
     }
-    Screen::Set(w, h, dpi);
+    Screen::Set(g.width, g.height, dpi);
+}
+
+// The frame, with bars of the scene's backdrop colour beside it when the output is not portrait, into the
+// window's back buffer or the offscreen picture.
+void Compose() {
+    PixelRect f = Letterbox::frame();
+    const bool bars = f.w != g.outW || f.h != g.outH;
+    if (g.offscreen && !bars) return;  // the frame is the picture
+    SDL_SetRenderTarget(g.renderer, g.offscreen ? g.output : nullptr);
+    SDL_RenderSetClipRect(g.renderer, nullptr);
+    SDL_SetRenderDrawColor(g.renderer, ToByte(g.barColor.r), ToByte(g.barColor.g), ToByte(g.barColor.b), 255);
+    SDL_RenderClear(g.renderer);
+    SDL_SetTextureBlendMode(g.frame, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{f.x, f.y, f.w, f.h};
+    SDL_RenderCopy(g.renderer, g.frame, nullptr, &dst);
+}
+
+// What the player sees now, rows top-down: the composed output.
+bool ReadOutput(std::vector<uint8_t>& top, int& w, int& h) {
+    PixelRect f = Letterbox::frame();
+    const bool bars = f.w != g.outW || f.h != g.outH;
+    w = g.outW;
+    h = g.outH;
+    SDL_SetRenderTarget(g.renderer, g.offscreen ? (bars ? g.output : g.frame) : nullptr);
+    top.resize((size_t)w * h * 4);
+    bool ok = SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) == 0;
+    if (!ok) Debug::LogError(std::string("RenderSystem: cannot read the picture: ") + SDL_GetError());
+    SDL_SetRenderTarget(g.renderer, g.frame);
+    return ok;
 }
 }  // namespace
 
 bool RenderSystem::CreateOffscreen(int width, int height) {
-    SDL_Texture* frame = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!frame) {
-        Debug::LogError(std::string("RenderSystem: cannot create a ") + std::to_string(width) + "x" + std::to_string(height) +
-                        " frame: " + SDL_GetError());
-        return false;
-    }
-    if (g.frame) SDL_DestroyTexture(g.frame);
-    g.frame = frame;
-    SDL_SetRenderTarget(g.renderer, g.frame);
-    g.width = width;
-    g.height = height;
+    g.outW = width;
+    g.outH = height;
+    if (!LayOutFrame()) return false;
     UpdateScreenFromRenderer();
     return true;
 }
@@ -109,6 +179,7 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
             Shutdown();
             return false;
         }
+        SDL_SetWindowMinimumSize(g.window, kMinWindowWidth, kMinWindowHeight);
         g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!g.renderer) {
             Debug::LogWarning(std::string("RenderSystem::Init: no accelerated renderer (") + SDL_GetError() +
@@ -121,6 +192,10 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
             return false;
         }
         UpdateScreenFromRenderer();
+        if (!g.frame) {
+            Shutdown();
+            return false;
+        }
     }
     SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
     g.system = new RenderSystem();
@@ -136,11 +211,13 @@ void RenderSystem::Shutdown() {
     Texture::ReleaseAll();
     WaterRenderer::Release();
     if (g.frame) SDL_DestroyTexture(g.frame);
+    if (g.output) SDL_DestroyTexture(g.output);
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     if (g.surface) SDL_FreeSurface(g.surface);
     if (g.window) SDL_DestroyWindow(g.window);
     if (g.ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     g = State{};
+    Letterbox::SetOutput(1080, 1920);
 }
 
 bool RenderSystem::initialized() { return g.renderer != nullptr; }
@@ -156,18 +233,53 @@ void RenderSystem::OnResize(int width, int height) {
         return;
     }
     if (g.offscreen) {
-        if (width != g.width || height != g.height) CreateOffscreen(width, height);
+        if (width != g.outW || height != g.outH) CreateOffscreen(width, height);
         return;
+    }
+    // Window managers keep to the minimum size; without one the window is put back to it here.
+    if (!fullscreen() && (width < kMinWindowWidth || height < kMinWindowHeight))
+        SDL_SetWindowSize(g.window, std::max(width, kMinWindowWidth), std::max(height, kMinWindowHeight));
+    UpdateScreenFromRenderer();
+}
+
+void RenderSystem::ToggleFullscreen() {
+    if (!g.window) return;
+    // A borderless window over the whole display: it needs no help from a window manager, and leaving it
+    // puts the window back where and as large as it was.
+    if (!g.fullscreen) {
+        int display = std::max(0, SDL_GetWindowDisplayIndex(g.window));
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+            Debug::LogWarning(std::string("RenderSystem: no display size for fullscreen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(g.window, &g.windowed.x, &g.windowed.y);
+        SDL_GetWindowSize(g.window, &g.windowed.w, &g.windowed.h);
+        g.fullscreen = true;
+        SDL_SetWindowBordered(g.window, SDL_FALSE);
+        SDL_SetWindowPosition(g.window, bounds.x, bounds.y);
+        SDL_SetWindowSize(g.window, bounds.w, bounds.h);
+        SDL_RaiseWindow(g.window);
+    } else {
+        g.fullscreen = false;
+        SDL_SetWindowBordered(g.window, SDL_TRUE);
+        SDL_SetWindowSize(g.window, g.windowed.w, g.windowed.h);
+        SDL_SetWindowPosition(g.window, g.windowed.x, g.windowed.y);
     }
     UpdateScreenFromRenderer();
 }
 
+bool RenderSystem::fullscreen() { return g.window && g.fullscreen; }
+
+void RenderSystem::RequestScreenshot(const std::string& path) { g.screenshots.push_back(path); }
+
 void RenderSystem::Render() {
     if (!g.renderer) return;
-    if (g.offscreen) SDL_SetRenderTarget(g.renderer, g.frame);
+    SDL_SetRenderTarget(g.renderer, g.frame);
     SDL_RenderSetClipRect(g.renderer, nullptr);
     Camera* mainCam = Camera::main();
     Color bg = mainCam ? mainCam->backgroundColor : Color::black();
+    g.barColor = bg;
     SDL_SetRenderDrawColor(g.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     SDL_RenderClear(g.renderer);
 
@@ -188,7 +300,16 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::EndOfFrame() {
-    if (g.renderer && g.window && g.drewThisFrame) SDL_RenderPresent(g.renderer);
+    if (g.renderer && g.drewThisFrame) {
+        Compose();
+        for (auto& p : g.screenshots) {
+            if (SaveScreenshotPNG(p)) Debug::Log("screenshot written to " + p);
+            else Debug::LogError("screenshot could not be written to " + p);
+        }
+        if (g.window) SDL_RenderPresent(g.renderer);
+        SDL_SetRenderTarget(g.renderer, g.frame);
+    }
+    g.screenshots.clear();
     g.drewThisFrame = false;
 }
 
@@ -211,7 +332,7 @@ bool RenderSystem::ReadPixels(int x, int y, int w, int h, Image& out) {
     if (x0 != x || y0 != y || x1 - x0 != w || y1 - y0 != h)
         Debug::LogWarning("RenderSystem::ReadPixels: region clipped to the frame");
     const int rw = x1 - x0, rh = y1 - y0;
-    if (g.offscreen) SDL_SetRenderTarget(g.renderer, g.frame);
+    SDL_SetRenderTarget(g.renderer, g.frame);
     SDL_Rect rect{x0, g.height - y1, rw, rh};
     std::vector<uint8_t> top((size_t)rw * rh * 4);
     if (SDL_RenderReadPixels(g.renderer, &rect, SDL_PIXELFORMAT_RGBA32, top.data(), rw * 4) != 0) {
@@ -230,8 +351,17 @@ bool RenderSystem::ReadPixels(int x, int y, int w, int h, Image& out) {
 }
 
 bool RenderSystem::SaveScreenshotPNG(const std::string& path) {
-    Image frame;
-    if (!ReadPixels(frame)) return false;
+    if (!g.renderer) return false;
+    std::vector<uint8_t> top;
+    int w = 0, h = 0;
+    if (!ReadOutput(top, w, h)) return false;
+    Image frame(w, h);
+    uint8_t* dst = frame.Data().data();
+    for (int row = 0; row < h; ++row) {
+        uint8_t* d = dst + (size_t)row * w * 4;
+        std::memcpy(d, top.data() + (size_t)(h - 1 - row) * w * 4, (size_t)w * 4);
+        for (int i = 0; i < w; ++i) d[i * 4 + 3] = 255;
+    }
     std::vector<uint8_t> png = ImageCodec::EncodePNG(frame);
     if (png.empty()) return false;
     return FileIO::WriteAllBytes(path, png);

@@ -10,27 +10,36 @@ struct SDL_Window;
 
 class RenderSystem : public EngineSystem {
 public:
+    /// The smallest window a player can drag it to, in pixels.
+    static constexpr int kMinWindowWidth = 270, kMinWindowHeight = 480;
+
     /// Creates the renderer and registers the system with the engine. Headless (or under the dummy video
-    /// driver) it draws with the software renderer into an offscreen frame of width × height pixels; otherwise a
-    /// resizable window is opened, scaled down by halves until it fits the desktop. Calling it again replaces
-    /// the previous renderer (textures made before are lost) unless only the size changes.
+    /// driver) it draws with the software renderer into an offscreen picture of width × height pixels; otherwise a
+    /// resizable window is opened, scaled down by halves until it fits the desktop. Either way the game draws
+    /// into a portrait frame letterboxed inside it (see Letterbox). Calling it again replaces the previous
+    /// renderer (textures made before are lost) unless only the size changes.
     static bool Init(bool headless, int width, int height, const char* title);
     static void Shutdown();
     static bool initialized();
-    /// The window or offscreen frame changed size (window events pass the window size; the drawable is queried).
+    /// The window or offscreen picture changed size (window events pass the window size; the drawable is queried).
     static void OnResize(int width, int height);
+    /// Switches the window between fullscreen (the desktop's size) and windowed.
+    static void ToggleFullscreen();
+    static bool fullscreen();
+    /// Writes a PNG of what the player sees at the end of the frame being drawn (frame and bars).
+    static void RequestScreenshot(const std::string& path);
 
     static SDL_Renderer* renderer();
     static SDL_Window* window();
-    /// Frame size in pixels (equals Screen::width()/height() once initialised).
+    /// Frame size in pixels, bars left out (equals Screen::width()/height() once initialised).
     static int frameWidth();
     static int frameHeight();
 
-    /// The frame drawn so far (this frame's before it is presented), rows bottom-up.
+    /// The frame drawn so far (this frame's before it is presented, without bars), rows bottom-up.
     static bool ReadPixels(Image& out);
     /// A region of it: (x, y) is the lower-left corner in pixels from the bottom-left; clipped to the frame.
     static bool ReadPixels(int x, int y, int w, int h, Image& out);
-    /// Writes the current frame as a PNG file.
+    /// Writes what the player sees (the frame with its bars) as a PNG file.
     static bool SaveScreenshotPNG(const std::string& path);
 
     int order() const override { return 100; }

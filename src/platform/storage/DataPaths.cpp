@@ -51,3 +51,4 @@ std::string DataPaths::PersistentDataPath() {
 }
 
 std::string DataPaths::SaveKeyPath() { return Root() + "/save.key"; }
+std::string DataPaths::WindowSettingsPath() { return Root() + "/window.json"; }

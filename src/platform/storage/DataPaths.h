@@ -14,4 +14,6 @@ public:
     static std::string PersistentDataPath();
     /// The save cipher key: root + "/save.key", outside files/ so erasing files keeps it.
     static std::string SaveKeyPath();
+    /// The window's remembered size: root + "/window.json", a setting that erasing the data keeps.
+    static std::string WindowSettingsPath();
 };
