@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "audio/AudioManager.h"
 #include "debug/ConsolePanel.h"
 #include "debug/DConsole.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,20 @@
 #include "shop/Shop.h"
 #include "state/Config.h"
 #include "ui/UiFactory.h"
+
+namespace {
+// The sound table: the interface click and the music loop, with their volumes (0..1).
+constexpr float kClickVolume = 0.7f, kMusicVolume = 0.45f;
+
+void MakeAudioManager() {
+    GameObject* g = GameObject::Create("AudioManager");
+    g->SetActive(false);  // the table is in place when it wakes
+    auto* m = g->AddComponent<AudioManager>();
+    m->audioClips = {AudioClips(AudioTag::Click, AudioClip::Load("sounds/click.wav"), kClickVolume),
+                     AudioClips(AudioTag::Background, AudioClip::Load("sounds/music.wav"), kMusicVolume)};
+    g->SetActive(true);
+}
+}  // namespace
 
 namespace GameScenes {
 void RegisterAll() {
@@ -26,6 +41,7 @@ void RegisterAll() {
 void CreateAppObjects() {
     // The console comes first so it shows every later message of the run.
     if (!DConsole::HasInstance()) ConsolePanel::Build();
+    if (!AudioManager::HasInstance()) MakeAudioManager();
     if (!SceneTransition::Instance()) SceneTransition::Create();
     // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
     Shop::ReconcilePurchase();

@@ -1,5 +1,6 @@
 #include "ui/UiFactory.h"
 
+#include "audio/AudioManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +69,7 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
     img->preserveAspect = true;
     auto* b = img->gameObject()->AddComponent<Button>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
+    b->onClick.AddListener([] { AudioManager::Click(); });
     return b;
 }
 

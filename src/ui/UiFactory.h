@@ -29,7 +29,7 @@ UIImage* MakeImage(Transform* parent, const std::string& name, const std::string
                    Vector2 size, Color color = Color::white());
 Text* MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize, Color color,
                Vector2 anchor, Vector2 pos, Vector2 size, TextAnchor align = TextAnchor::MiddleCenter);
-/// A button showing packaged art; the click handler is its first listener.
+/// A button showing packaged art that clicks when pressed; the click handler is its first listener.
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
                    Vector2 size, std::function<void()> onClick);
 /// A wide button with a label on it.

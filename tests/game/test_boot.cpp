@@ -41,13 +41,14 @@ TEST(BootTest, PrefsSetOnTheCommandLineSurviveAndABadStoreStartsFresh) {
     std::filesystem::remove_all(dir);
     auto [out1, rc1] = RunGame("--headless --frames 2 --set-pref totalStar=7 --set-pref color=#FF8000 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(rc1, 0);
-    EXPECT_EQ(out1, "color=#FF8000\ntotalStar=7\n");
+    // The first run also stores the sound manager's two switches.
+    EXPECT_EQ(out1, "color=#FF8000\nsettingMusic=1\nsettingSFX=1\ntotalStar=7\n");
     auto [out2, rc2] = RunGame("--headless --frames 2 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(out2, out1);
     std::ofstream(dir + "/prefs.db", std::ios::trunc) << "this is no database";
     auto [out3, rc3] = RunGame("--headless --frames 2 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(rc3, 0);
-    EXPECT_EQ(out3, "");
+    EXPECT_EQ(out3, "settingMusic=1\nsettingSFX=1\n") << "a fresh store is a first run again";
     std::filesystem::remove_all(dir);
 }
 

@@ -365,79 +365,78 @@ Buffer makeWhoosh() {
     return b;
 }
 
-// ~16 s looping tune in C major: soft chords, bass and a plucked melody.
-// Notes that ring past the end wrap to the start, so the loop is seamless.
+// ~64 s calm looping tune in F major at 60 beats a minute: a slow pad, a soft arpeggio, a walking bass and a
+// sparse melody over sixteen bars. Notes that ring past the end wrap to the start, so the loop is seamless.
 Buffer makeMusic() {
-    constexpr double beat = 0.5;  // 120 BPM
-    constexpr int bars = 8;
+    constexpr double beat = 1.0;  // 60 BPM
+    constexpr int bars = 16;
     constexpr double barLen = 4.0 * beat;
     Buffer b(samples(bars * barLen));
     const int n = static_cast<int>(b.size());
 
-    // Chord roots and triads (MIDI), one chord per bar: C Am F G C Am F G.
+    // One chord per bar (MIDI): bass and three pad notes.
     struct Chord {
         int bass;
         int notes[3];
     };
-    const Chord chords[4] = {
-        {48, {60, 64, 67}},  // C
-        {45, {60, 64, 69}},  // Am
-        {41, {60, 65, 69}},  // F
-        {43, {59, 62, 67}},  // G
-    };
+    const Chord F{41, {57, 60, 65}}, Dm{38, {57, 62, 65}}, Bb{46, {58, 62, 65}}, C{48, {55, 60, 64}},
+        Am{45, {57, 60, 64}}, Gm{43, {58, 62, 67}}, Csus{48, {55, 60, 65}};
+    const Chord chords[bars] = {F, Dm, Bb, C, F, Am, Bb, C, Dm, Am, Bb, F, Gm, Bb, Csus, C};
 
-    // Soft pad: detuned sine pairs with slow attack and release, wrapping around.
     for (int bar = 0; bar < bars; ++bar) {
-        const Chord& c = chords[bar % 4];
+        const Chord& c = chords[bar];
+        // Pad: detuned sine pairs that swell in and overlap into the next bar.
         const int s0 = samples(bar * barLen);
-        const int len = samples(barLen + 0.6);
+        const int len = samples(barLen + 1.2);
         for (int note : c.notes) {
             const double f = midiToHz(note);
             for (int i = 0; i < len; ++i) {
                 const double t = static_cast<double>(i) / kRate;
-                const double attack = std::min(1.0, t / 0.35);
-                const double release = t > barLen ? std::max(0.0, 1.0 - (t - barLen) / 0.6) : 1.0;
-                const double v = std::sin(kTwoPi * f * t) + std::sin(kTwoPi * f * 1.003 * t) +
-                                 0.25 * std::sin(kTwoPi * f * 2.0 * t);
-                b[(s0 + i) % n] += 0.045 * attack * release * v;
+                const double attack = std::min(1.0, t / 1.1);
+                const double release = t > barLen ? std::max(0.0, 1.0 - (t - barLen) / 1.2) : 1.0;
+                const double v = std::sin(kTwoPi * f * t) + std::sin(kTwoPi * f * 1.002 * t + 0.7) +
+                                 0.15 * std::sin(kTwoPi * f * 2.0 * t);
+                b[(s0 + i) % n] += 0.035 * attack * release * v;
             }
         }
-        // Bass on beats 1 and 3; soft off-beat chord plucks.
-        addPluck(b, bar * barLen, midiToHz(c.bass), 0.30, 0.35, true);
-        addPluck(b, bar * barLen + 2.0 * beat, midiToHz(c.bass + 7), 0.22, 0.3, true);
-        for (int k = 0; k < 4; ++k) {
-            const double t = bar * barLen + (k + 0.5) * beat;
-            for (int note : c.notes) addPluck(b, t, midiToHz(note), 0.045, 0.12, true);
+        // Bass on beats 1 and 3.
+        addPluck(b, bar * barLen, midiToHz(c.bass), 0.26, 0.7, true);
+        addPluck(b, bar * barLen + 2.0 * beat, midiToHz(c.bass + 7), 0.16, 0.6, true);
+        // A slow arpeggio in eighths rising through the chord an octave up.
+        const int arp[8] = {0, 1, 2, 1, 0, 1, 2, 1};
+        for (int k = 0; k < 8; ++k) {
+            const int note = c.notes[arp[k]] + (k == 2 || k == 6 ? 12 : 0);
+            addPluck(b, bar * barLen + k * 0.5 * beat, midiToHz(note), 0.05, 0.35, true);
         }
     }
 
-    // Melody: {MIDI note, start in beats within the bar, bar}.
+    // Melody: long notes a player can hum, resting every other phrase.
     struct Note {
         int bar;
         double beatPos;
         int midi;
     };
     const Note melody[] = {
-        {0, 0.0, 76}, {0, 1.0, 79}, {0, 1.5, 81}, {0, 2.0, 79}, {0, 3.0, 76},
-        {1, 0.0, 72}, {1, 1.0, 76}, {1, 1.5, 74}, {1, 2.0, 72}, {1, 3.0, 69},
-        {2, 0.0, 69}, {2, 0.5, 72}, {2, 1.0, 77}, {2, 2.0, 76}, {2, 2.5, 74}, {2, 3.0, 72},
-        {3, 0.0, 74}, {3, 1.0, 79}, {3, 2.0, 74}, {3, 2.5, 76}, {3, 3.0, 74},
-        {4, 0.0, 76}, {4, 1.0, 79}, {4, 1.5, 84}, {4, 2.0, 79}, {4, 3.0, 76},
-        {5, 0.0, 81}, {5, 1.0, 79}, {5, 1.5, 76}, {5, 2.0, 72}, {5, 3.0, 76},
-        {6, 0.0, 77}, {6, 0.5, 76}, {6, 1.0, 74}, {6, 1.5, 72}, {6, 2.0, 69}, {6, 3.0, 72},
-        {7, 0.0, 74}, {7, 1.0, 71}, {7, 1.5, 74}, {7, 2.0, 67},
+        {0, 0.0, 72}, {0, 2.0, 69}, {1, 0.0, 74}, {1, 2.5, 72},
+        {2, 0.0, 70}, {2, 2.0, 69}, {3, 0.0, 67},
+        {4, 0.0, 72}, {4, 1.5, 74}, {4, 2.0, 76}, {5, 0.0, 72}, {5, 2.0, 69},
+        {6, 0.0, 70}, {6, 2.0, 74}, {7, 0.0, 72},
+        {8, 0.0, 74}, {8, 2.0, 77}, {9, 0.0, 76}, {9, 2.0, 72},
+        {10, 0.0, 74}, {10, 2.0, 70}, {11, 0.0, 69}, {11, 2.0, 72},
+        {12, 0.0, 70}, {12, 2.0, 67}, {13, 0.0, 69}, {13, 2.0, 70},
+        {14, 0.0, 72}, {14, 2.0, 65}, {15, 0.0, 67},
     };
     for (const Note& m : melody) {
         const double t = m.bar * barLen + m.beatPos * beat;
         const double f = midiToHz(m.midi);
-        addPluck(b, t, f, 0.26, 0.28, true);
-        // Two soft echoes give a little space.
-        addPluck(b, t + 0.75, f, 0.07, 0.28, true);
-        addPluck(b, t + 1.5, f, 0.025, 0.28, true);
+        addPluck(b, t, f, 0.2, 0.6, true);
+        // Two soft echoes a dotted beat apart give a little space.
+        addPluck(b, t + 0.75, f, 0.06, 0.5, true);
+        addPluck(b, t + 1.5, f, 0.02, 0.5, true);
     }
 
     removeDc(b);
-    normalize(b);
+    normalize(b, 0.5);  // calmer than the effects
     return b;
 }
 
