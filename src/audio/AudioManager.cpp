@@ -7,11 +7,16 @@
 
 std::string AudioTagName(AudioTag tag) {
     switch (tag) {
-        case AudioTag::None: return "None";
-        case AudioTag::Click: return "Click";
-        case AudioTag::Drag: return "Drag";
-        case AudioTag::Drop: return "Drop";
-        case AudioTag::Background: return "Background";
+        case AudioTag::None:
+            return "None";
+        case AudioTag::Click:
+            return "Click";
+        case AudioTag::Drag:
+            return "Drag";
+        case AudioTag::Drop:
+            return "Drop";
+        case AudioTag::Background:
+            return "Background";
     }
     return std::to_string((int)tag);
 }
@@ -53,7 +58,7 @@ void AudioManager::Background() {
     if (!e) return;
     src->clip = e->clip();
     src->volume = e->volume();
-    if (_isMusic) src->Play();
+    if (_isMusic && src->clip) src->Play();
 }
 
 void AudioManager::Click() {
@@ -65,7 +70,7 @@ void AudioManager::Play(AudioTag tag) {
     AudioManager* m = Instance();
     const AudioClips* e = m->GetClip(tag);
     AudioSource* src = m->_audioSource.get();
-    if (!e || !src) return;
+    if (!e || !src || !e->clip()) return;
     src->clip = e->clip();
     src->volume = e->volume();
     src->Play();
@@ -78,8 +83,10 @@ void AudioManager::ToggleMusic(bool flag) {
     _isMusic = flag;
     AudioSource* src = _audioSourceBackground.get();
     if (!src) return;
-    if (flag && src->clip) src->Play();
-    else src->Stop();
+    if (flag && src->clip)
+        src->Play();
+    else
+        src->Stop();
 }
 
 const AudioClips* AudioManager::GetClip(AudioTag tag) const {

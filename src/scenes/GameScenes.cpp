@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "debug/ConsolePanel.h"
 #include "debug/DConsole.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -22,8 +23,10 @@ void MakeAudioManager() {
     GameObject* g = GameObject::Create("AudioManager");
     g->SetActive(false);  // the table is in place when it wakes
     auto* m = g->AddComponent<AudioManager>();
+    // A run without a sound device (the level tools) does not decode the minute of music.
+    auto music = AudioSystem::mixerOpen() ? AudioClip::Load("sounds/music.wav") : nullptr;
     m->audioClips = {AudioClips(AudioTag::Click, AudioClip::Load("sounds/click.wav"), kClickVolume),
-                     AudioClips(AudioTag::Background, AudioClip::Load("sounds/music.wav"), kMusicVolume)};
+                     AudioClips(AudioTag::Background, music, kMusicVolume)};
     g->SetActive(true);
 }
 }  // namespace
