@@ -11,8 +11,8 @@ def to_screen(x, y):
     return round(540 + 100 * x), round(960 - 100 * y)
 
 
-def hint_lines():
-    with open(os.path.join(ROOT, "assets/hints/hint1.txt"), newline="") as f:
+def hint_lines(level=1):
+    with open(os.path.join(ROOT, f"assets/hints/hint{level}.txt"), newline="") as f:
         text = f.read()
     lines = []
     for raw in text.split("\r\n"):

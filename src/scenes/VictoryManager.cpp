@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneTransition.h"
+#include "social/ShareLib.h"
 #include "state/Config.h"
 #include "state/Keys.h"
 
@@ -62,6 +63,20 @@ Vector3 VictoryManager::WorldOf(GameObject* g) {
 }
 
 void VictoryManager::NextLevel() {
+    if (askingRate) return;
+    // A finished level counts one game towards the rating question; the way on waits while it is asked.
+    if (!rateCounted) {
+        rateCounted = true;
+        askingRate = ShareLib::Instance()->CheckToShowRatePanel([this] {
+            askingRate = false;
+            GoToNextLevel();
+        });
+        if (askingRate) return;
+    }
+    GoToNextLevel();
+}
+
+void VictoryManager::GoToNextLevel() {
     int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
     if (cur >= GameManager::totalLevel) {
         if (!clicked) ChooseLevel();
@@ -83,5 +98,6 @@ void VictoryManager::OpenPromoAppB() { AddressOpener::Open(Config::StoreDetails(
 void VictoryManager::OpenPromoAppC() { AddressOpener::Open(Config::StoreDetails(Config::promoApps[2])); }
 
 void VictoryManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) HomeClick();
+    // While the rating question is up, the back key answers it (later) and the way on follows.
+    if (Input::GetKeyDown(KeyCode::Escape) && !askingRate) HomeClick();
 }

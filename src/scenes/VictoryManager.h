@@ -26,6 +26,9 @@ public:
     int bounce = 10;
     /// The next-level button has acted once on this screen.
     bool clicked = false;
+    /// The rate check has counted this screen's game; the rate alert is up and the way on waits for it.
+    bool rateCounted = false;
+    bool askingRate = false;
     /// Interstitial pacing after the stars have started; nothing is shown until the ad layer sets it.
     std::function<void()> interstitialPacing;
 
@@ -58,6 +61,8 @@ protected:
     virtual void Trace(const std::string&) {}
 
 private:
+    /// The next level (or the level selection after the last one), once the rating question is out of the way.
+    void GoToNextLevel();
     /// The world position of an object: UI elements through the camera, world objects as they are.
     static Vector3 WorldOf(GameObject* g);
 };

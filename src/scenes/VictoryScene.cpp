@@ -14,6 +14,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/VictoryManager.h"
+#include "social/ShareLib.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -81,6 +82,8 @@ void GameScenes::BuildVictory() {
         Prefabs::MakeSprite("Star", "star", slot->transform(), {0, 0, 0}, 0, 2);
     }
 
+    // Asks for a rating every so many finished levels.
+    GameObject::Create("ShareLib")->AddComponent<ShareLib>();
     GameObject* vmObj = GameObject::Create("VictoryManager");
     auto* vm = vmObj->AddComponent<VictoryManager>();
     AddSource(vmObj, "sounds/star.wav");
