@@ -6,6 +6,7 @@
 #include "platform/bridge/AddressOpener.h"
 #include "platform/bridge/ShareBridge.h"
 #include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -16,6 +17,7 @@
 #include "state/Config.h"
 #include "support/TestHost.h"
 #include "ui/Alert.h"
+#include "ui/AlertVar.h"
 
 namespace {
 // The centre of a UI object in screen pixels, origin top-left, as a tap wants it.
@@ -169,5 +171,50 @@ TEST(LinksTest, TheRateCheckCountsGamesAndAsksAtItsTurn) {
         EXPECT_EQ(ShareLib::Instance()->CheckToShowRatePanel([] {}), c.asks);
         EXPECT_EQ(PlayerPrefs::GetInt("gamePlayed", 0), c.after);
         EXPECT_EQ(Alert::alertStack.size(), alerts + (c.asks ? 1 : 0));
+    }
+}
+
+// The rate alert from the victory screen's next-level button: the way on waits for the answer; each answer goes
+// on to the next level, and only "Rate Now" stops the questions and opens the game's store page.
+TEST(LinksTest, EachAnswerToTheRateAlertGoesOnAndOnlyRatingStopsTheQuestions) {
+    enum class Answer { Later, Back, RateNow };
+    struct Case {
+        Answer answer;
+        int counter;
+        bool opensStore;
+    };
+    const Case cases[] = {
+        {Answer::Later, 1, false}, {Answer::Back, 1, false}, {Answer::RateNow, ShareLib::kRated, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((int)c.answer);
+        TestHost host({.startScene = "Victory", .prefs = {{"gamePlayed", "20"}, {"curLevel", "4"}}});
+        host.Step();
+        AddressOpener::ClearOpened();
+        host.Tap(CentreOf("NextButton"));
+        ASSERT_EQ(Alert::alertStack.size(), 1u);
+        Alert* alert = Alert::alertStack.back();
+        EXPECT_EQ(alert->alertVar->textTitle->text, "Rate Us");
+        EXPECT_EQ(alert->alertVar->textDescription->text, "Please support us by Rating 5 Star!");
+        EXPECT_EQ(PlayerPrefs::GetInt("gamePlayed", 0), 1);
+        host.Step(40);
+        EXPECT_EQ(SceneManager::activeSceneName(), "Victory") << "the way on waits for the answer";
+        EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 4);
+
+        Transform* holder = alert->alertVar->buttonHolder->transform();
+        ASSERT_EQ(holder->childCount(), 2);
+        auto tapButton = [&](int i, const char* label) {
+            GameObject* b = holder->GetChild(i)->gameObject();
+            EXPECT_EQ(b->GetComponentInChildren<Text>()->text, label);
+            Rect r = b->GetComponent<RectTransform>()->GetWorldRect();
+            host.Tap({r.x + r.width / 2, Screen::height() - (r.y + r.height / 2)});
+        };
+        if (c.answer == Answer::RateNow) tapButton(0, "Rate Now");
+        if (c.answer == Answer::Later) tapButton(1, "Later");
+        if (c.answer == Answer::Back) host.Back();
+        EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 120));
+        EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 5);
+        EXPECT_EQ(PlayerPrefs::GetInt("gamePlayed", 0), c.counter);
+        EXPECT_EQ(AddressOpener::opened(),
+                  c.opensStore ? std::vector<std::string>{Config::appLink} : std::vector<std::string>{});
     }
 }
