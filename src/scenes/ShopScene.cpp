@@ -16,6 +16,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "shop/BackGroundButton.h"
+#include "shop/ChosenFrame.h"
 #include "shop/ColorButton.h"
 #include "shop/GlassButton.h"
 #include "shop/ItemPicture.h"
@@ -30,6 +31,7 @@ constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
 constexpr Color kBuy{0.3f, 0.72f, 0.35f, 1};
 constexpr Color kChoose{0.22f, 0.55f, 0.93f, 1};
 constexpr Color kRowPanel{1, 1, 1, 0.55f};
+constexpr Color kChosenGlow{1, 0.84f, 0.3f, 0.6f};
 constexpr Color kShelf{0.14f, 0.2f, 0.29f, 0.25f};
 constexpr Vector2 kPill{150, 54};
 constexpr Vector2 kFace{56, 42};
@@ -133,6 +135,11 @@ GameObject* Row(Transform* canvas, const ShopCatalog& c, const ShopCatalog::Kind
     vr->SetAnchoredPosition({0, -y});
     MakeImage(view->transform(), "Panel", "", Center, {0, 0}, {0, 0}, kRowPanel)->raycastTarget = false;
     Fill(view->transform()->GetChild(0)->gameObject());
+    // The glow lies between the panel and the items, so it shows behind the chosen one.
+    UIImage* glow = MakeImage(view->transform(), "Chosen", "", Center, {0, 0}, {0, 0}, kChosenGlow);
+    glow->raycastTarget = false;
+    MakeImage(glow->transform(), "InUse", "check", TopLeft, {32, -32}, {52, 52})->raycastTarget = false;
+    auto* frame = glow->gameObject()->AddComponent<ChosenFrame>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = true;
     scroll->vertical = false;
@@ -145,6 +152,7 @@ GameObject* Row(Transform* canvas, const ShopCatalog& c, const ShopCatalog::Kind
     content->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = cr;
     for (size_t i = 0; i < k.items.size(); ++i) BuildItem(content->transform(), k, k.items[i], (int)i);
+    frame->list = content;
     return content;
 }
 }  // namespace
