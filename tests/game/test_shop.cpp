@@ -17,6 +17,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SaveFacility.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shop/ColorButton.h"
 #include "shop/GlassButton.h"
@@ -165,6 +166,11 @@ TEST(ShopTest, ChoosingAnOwnedItemMovesTheChooseMarksAndWritesTheLook) {
     EXPECT_TRUE(ChooseShown("color", 0)) << "the previous choice can be chosen again";
     EXPECT_FALSE(ChooseShown("color", 1));
     EXPECT_EQ(SavedRecord().selectedColor, 1);
+    host.Step();
+    Rect glow = RectTransform::Of(TheShop()->ListOf("color")->transform()->parent()->Find("Chosen")->gameObject())
+                    ->GetCanvasRect();
+    Rect item = RectTransform::Of(ItemAt("color", 1)->gameObject())->GetCanvasRect();
+    EXPECT_NEAR(glow.x + glow.width / 2, item.x + item.width / 2, 0.5f) << "the glow moves behind the new choice";
 
     ButtonAt("color", 1)->ButtonClick();  // the chosen one again: written and saved again, marks unchanged
     EXPECT_FALSE(ChooseShown("color", 1));
