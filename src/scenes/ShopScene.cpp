@@ -138,7 +138,6 @@ GameObject* Row(Transform* canvas, const ShopCatalog& c, const ShopCatalog::Kind
     // The glow lies between the panel and the items, so it shows behind the chosen one.
     UIImage* glow = MakeImage(view->transform(), "Chosen", "", Center, {0, 0}, {0, 0}, kChosenGlow);
     glow->raycastTarget = false;
-    MakeImage(glow->transform(), "InUse", "check", TopLeft, {32, -32}, {52, 52})->raycastTarget = false;
     auto* frame = glow->gameObject()->AddComponent<ChosenFrame>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->horizontal = true;
