@@ -100,6 +100,25 @@ TEST(ShopTest, TheLevelUnlocksOnePositionPerTenLevels) {
     }
 }
 
+TEST(ShopTest, AnOwnedItemBeyondTheUnlockKeepsItsMarksButNotItsButton) {
+    TestHost host(ShopAt({{"curLevel", "25"}}));
+    host.Step();
+    ShopData d;
+    d.PurchasedItems.push_back({"pen", 5});
+    d.PurchasedItems.push_back({"glass", 7});
+    d.PurchasedItems.push_back({"dragon", 1});
+    SaveFacility::Save("ShopData", d.ToJson(), true, nullptr);
+    SceneManager::LoadScene("Choose");
+    host.Step(2);
+    EXPECT_TRUE(Owned("pen", 5));
+    EXPECT_TRUE(ChooseShown("pen", 5));
+    EXPECT_FALSE(LockShown("pen", 5));
+    EXPECT_FALSE(Pressable("pen", 5));
+    EXPECT_TRUE(Owned("glass", 7));
+    EXPECT_FALSE(Shown(ItemAt("glass", 7), ItemButton::kCupSaleMark));
+    EXPECT_FALSE(Pressable("glass", 7));
+}
+
 TEST(ShopTest, APurchaseTakesThePriceStoresTheBalanceAndSavesTheRecordEnciphered) {
     TestHost host(ShopAt({{"curLevel", "25"}}));
     host.Step();
