@@ -113,7 +113,11 @@ void GameManager::DrawHintLines() {
 }
 
 void GameManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) HomeClick();
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        // Game time stands still under the hint board, so a scene change from it would never finish.
+        if (_hintBoardOpen) HintBoardBack();
+        else HomeClick();
+    }
     AuthoringHook::OnFrame(*this);
     if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
         LineRenderer* first = listHintLine.front().get();

@@ -71,6 +71,31 @@ public:
     /// Authoring: photographs the play screen into the source tree's previews.
     void SavePeviewClick();
 
+    // The hint board: opening it stops game time; a use pays 50 and restarts the level with its solution drawn.
+    /// Hint balance taken by one use.
+    static constexpr int kHintCost = 50;
+    /// Stars one bought hint costs.
+    static constexpr int kHintPrice = 50;
+    /// Opens the board (only while waiting or playing): game time and the water sound stop.
+    void showHintBoard();
+    /// Game time and the water sound run again.
+    void hideHintBoard();
+    void UsehintClick();
+    void BuyHintClick();
+    void GetHintPanelClose();
+    void PanelShopClose();
+
+    // The gift box: offered after every second improving win; its cards give 1 star, 5 stars or 1 hint.
+    /// Stars on card 0 and card 1, hints on card 2.
+    static constexpr int kCardStars[2] = {1, 5};
+    static constexpr int kCardHints = 1;
+    /// Opens the gift box (only while waiting): deals, turns, gathers and shuffles the cards.
+    void giftBoxClick();
+    /// The player picked card i (its child index 0, 1 or 2 in the gift panel).
+    void cardClick(int i);
+    Routine giftBoxClickIEnumerator();
+    Routine cardClickIE(int idx);
+
     Routine VictoryIEnumerator();
     Routine CountDownIEnumerator();
     Routine TakeScreenShot(std::string path);
@@ -86,6 +111,10 @@ public:
 
 private:
     void DrawHintLines();
+    /// The back key on the hint board closes what is on top: the shop panel, the get-hints panel, then the board.
+    void HintBoardBack();
+    bool _hintBoardOpen = false;
+    bool _cardPicked = false;  // one pick per gift box: a second press on the picked card pays nothing
     AudioSource* Source(int i) const;
     int _builtLevel = 1;
 };

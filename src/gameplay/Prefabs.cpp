@@ -138,9 +138,14 @@ Template Line() {
 Template HintLine() {
     return Template("HintLine", [](GameObject* g) {
         auto* lr = g->AddComponent<LineRenderer>();
-        lr->SetWidth(0.14f);
-        lr->SetStartColor(Color{1.0f, 0.55f, 0.15f, 0.75f});
-        lr->SetEndColor(Color{1.0f, 0.35f, 0.25f, 0.75f});
+        // Dashed so it never reads as a drawn line, with arrowheads that show which way to draw it.
+        lr->SetWidth(0.13f);
+        lr->dashLength = 0.28f;
+        lr->gapLength = 0.16f;
+        lr->arrowSpacing = 1.4f;
+        lr->arrowSize = 0.36f;
+        lr->SetStartColor(Color{1.0f, 0.55f, 0.15f, 0.85f});
+        lr->SetEndColor(Color{1.0f, 0.35f, 0.25f, 0.85f});
         lr->sortingOrder = HintOrder;
     });
 }

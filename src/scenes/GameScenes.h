@@ -9,6 +9,7 @@ class Transform;
 class GameManager;
 class LinkHelper;
 class ShareLib;
+class Text;
 
 namespace GameScenes {
 void RegisterAll();
@@ -37,4 +38,10 @@ constexpr Color kPaperBackdrop{0.96f, 0.93f, 0.86f, 1};
 constexpr Color kSkyBackdrop{0.76f, 0.91f, 0.96f, 1};
 /// A main camera for the portrait view, clearing to the scene's backdrop colour.
 GameObject* MakeMainCamera(const char* name = "Main Camera", Color backdrop = kPaperBackdrop);
+/// The play scene's hint button with its balance badge under the HUD; returns the badge's text.
+Text* BuildHintButton(Transform* hud, GameManager* gm);
+/// The hint board, the panel offered when no hint is left and the get-hints panel (all hidden).
+void BuildHintBoard(Transform* hud, GameManager* gm);
+/// The gift panel with its three cards and the gift box (hidden until the scene start offers it).
+GameObject* BuildGiftBoxPanel(Transform* hud, GameManager* gm);
 }  // namespace GameScenes

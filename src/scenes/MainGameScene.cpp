@@ -93,11 +93,10 @@ void GameScenes::BuildMainGame() {
     MakeButton(h, "LevelsButton", "btn_levels", TopLeft, {260, -100}, {140, 140}, [gm] { gm->ChooseLevel(); });
     MakeButton(h, "ReplayButton", "btn_replay", TopRight, {-100, -100}, {140, 140}, [gm] { gm->ReplayClick(); });
 
-    // Panels of later features start hidden.
-    gm->GiftBoxPanel = MakeObject(h, "GiftBoxPanel");
-    gm->GiftBoxPanel->SetActive(false);
-    gm->HintPanel = MakeObject(h, "HintPanel");
-    gm->HintPanel->SetActive(false);
+    gm->HintNumTxt = BuildHintButton(h, gm);
+    // The panels start hidden; the winner board comes after the thirteen HUD elements it hides.
+    gm->GiftBoxPanel = BuildGiftBoxPanel(h, gm);
+    BuildHintBoard(h, gm);
     gm->winnerBoard = BuildWinnerBoard(h, gm);
 
     // The line drawer, its preview segment and the pencil

@@ -241,6 +241,31 @@ TEST_F(RenderTest, LineCoversItsPathWithRoundJoinsAndCaps) {
     }
 }
 
+TEST_F(RenderTest, DashedLineLeavesGapsAndItsArrowheadPointsTheWayItRuns) {
+    auto* line = GameObject::Create("hint")->AddComponent<LineRenderer>();
+    line->SetWidth(0.1f);
+    line->SetColor(kGreen);
+    line->dashLength = 0.2f;
+    line->gapLength = 0.2f;
+    line->arrowSpacing = 10;  // one arrowhead, at the end
+    line->arrowSize = 0.3f;
+    line->SetPositions({{-0.8f, 0}, {0.8f, 0}});
+    Image frame = DrawFrame();
+    const struct { const char* what; Vector2 at; bool green; } probes[] = {
+        {"first dash", {-0.7f, 0}, true},
+        {"first gap", {-0.5f, 0}, false},
+        {"second dash", {-0.3f, 0}, true},
+        {"arrowhead, wider than the line", {0.62f, 0.08f}, true},
+        {"arrowhead tip beyond the last point", {0.84f, 0}, true},
+        {"beside the arrowhead", {0.62f, 0.14f}, false},
+        {"no arrowhead at the start", {-0.7f, 0.08f}, false},
+    };
+    for (auto& p : probes) {
+        Color got = At(frame, p.at);
+        EXPECT_EQ(Near(got, kGreen), p.green) << p.what << ": got " << Describe(got);
+    }
+}
+
 TEST_F(RenderTest, BurstParticlesDieAfterTheirLifetime) {
     auto* go = GameObject::Create("burst");
     auto* ps = go->AddComponent<ParticleSystem>();

@@ -45,10 +45,10 @@ Tweener& Create(const void* target, const Object* owner, float duration, std::fu
     return ref;
 }
 
-void Step(float dt) {
+void Step(float dt, float unscaledDt) {
     g_stepping = true;
     // A tween made before this pass with no delay and no duration lands on its end value here, in its first frame.
-    for (size_t i = 0; i < g_tweens.size(); ++i) Advance(*g_tweens[i], dt);
+    for (size_t i = 0; i < g_tweens.size(); ++i) Advance(*g_tweens[i], g_tweens[i]->unscaled ? unscaledDt : dt);
     g_stepping = false;
     for (auto& t : g_added) g_tweens.push_back(std::move(t));
     g_added.clear();

@@ -15,6 +15,8 @@ public:
     Tweener& SetEase(Ease e) { ease = e; return *this; }
     Tweener& SetEase(const std::string& name) { ease = Eases::FromName(name); return *this; }
     Tweener& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
+    /// True runs the tween on real time, so it plays while game time is stopped (a board over a paused level).
+    Tweener& SetUpdate(bool ignoreTimeScale) { unscaled = ignoreTimeScale; return *this; }
     void Kill() { killed = true; }
 
     const void* target = nullptr;
@@ -22,6 +24,7 @@ public:
     float duration = 0, delay = 0, elapsed = 0;
     Ease ease = Eases::kDefault;
     bool started = false, killed = false, done = false;
+    bool unscaled = false;
     std::function<void()> begin;       // captures the start value when the delay is over
     std::function<void(float)> apply;  // eased progress 0..1
     std::function<void()> onComplete;
@@ -31,7 +34,8 @@ namespace Tweens {
 /// A tween of target over duration; begin runs when it starts, apply with the eased progress each frame.
 Tweener& Create(const void* target, const Object* owner, float duration, std::function<void()> begin,
                 std::function<void(float)> apply);
-void Step(float dt);
+/// Advances every tween: by dt of scaled time, or by unscaledDt when it ignores the time scale.
+void Step(float dt, float unscaledDt);
 /// Stops the target's tweens; with complete, they jump to their end first.
 int Kill(const void* target, bool complete = false);
 bool IsTweening(const void* target);

@@ -55,7 +55,7 @@ void RunFrame(float realDt) {
     w.RunUpdates();
     // 4. routines, tweens
     RoutineRunner::Step();
-    Tweens::Step(Time::deltaTime());
+    Tweens::Step(Time::deltaTime(), Time::unscaledDeltaTime());
     // 5. LateUpdate
     w.RunLateUpdates();
     // 6. render: headless runs draw only what something will read

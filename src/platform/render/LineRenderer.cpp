@@ -1,5 +1,6 @@
 #include "platform/render/LineRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -7,8 +8,12 @@
 #include "platform/render/Camera.h"
 
 namespace {
-struct Node { Vector2 p; float halfWidth; Color color; };
-std::vector<Node> g_nodes;
+struct Node { Vector2 p; float halfWidth; Color color; float along; };
+std::vector<Node> g_nodes, g_piece;
+const float kPi = 3.14159265358979f;
+// Bounds on the pieces one line is cut into, so a tiny dash or spacing cannot flood the mesh.
+constexpr float kMaxDashes = 4096;
+constexpr size_t kMaxArrows = 256;
 
 Vector2 Perp(Vector2 d) { return {-d.y, d.x}; }
 
@@ -21,6 +26,74 @@ void Fan(const Node& n, float a0, float sweep, int steps, std::vector<Graphics::
         v.push_back({n.p + Vector2{std::cos(a), std::sin(a)} * n.halfWidth, n.color, {}});
         if (k > 0) idx.insert(idx.end(), {centre, centre + k, centre + k + 1});
     }
+}
+
+// The node s pixels along the line, between the two nodes around it.
+Node NodeAt(const std::vector<Node>& n, float s) {
+    size_t i = 1;
+    while (i + 1 < n.size() && n[i].along < s) ++i;
+    const Node &a = n[i - 1], &b = n[i];
+    float span = b.along - a.along, t = span > 0 ? std::clamp((s - a.along) / span, 0.0f, 1.0f) : 0;
+    return {Vector2::Lerp(a.p, b.p, t), Mathf::Lerp(a.halfWidth, b.halfWidth, t), Color::Lerp(a.color, b.color, t), s};
+}
+
+// The nodes of the stretch from s0 to s1 pixels along the line.
+const std::vector<Node>& Piece(const std::vector<Node>& n, float s0, float s1) {
+    g_piece.clear();
+    g_piece.push_back(NodeAt(n, s0));
+    for (const Node& k : n)
+        if (k.along > s0 && k.along < s1) g_piece.push_back(k);
+    g_piece.push_back(NodeAt(n, s1));
+    return g_piece;
+}
+
+// One solid stretch: quads along the segments, round joins on the outer side of bends, round caps.
+void Stroke(const std::vector<Node>& n, int cornerVertices, int capVertices, std::vector<Graphics::Vertex>& v,
+            std::vector<int>& idx) {
+    const int count = (int)n.size();
+    if (count < 2) return;
+    for (int i = 0; i + 1 < count; ++i) {
+        const Node &a = n[i], &b = n[i + 1];
+        Vector2 nrm = Perp((b.p - a.p).normalized());
+        const int base = (int)v.size();
+        v.push_back({a.p + nrm * a.halfWidth, a.color, {}});
+        v.push_back({a.p - nrm * a.halfWidth, a.color, {}});
+        v.push_back({b.p - nrm * b.halfWidth, b.color, {}});
+        v.push_back({b.p + nrm * b.halfWidth, b.color, {}});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        Vector2 d0 = (n[i].p - n[i - 1].p).normalized(), d1 = (n[i + 1].p - n[i].p).normalized();
+        float cross = d0.x * d1.y - d0.y * d1.x, dot = Vector2::Dot(d0, d1);
+        float turn = std::atan2(cross, dot);  // signed bend angle
+        if (std::fabs(turn) < 1e-4f) continue;
+        // Turning left, the outer side is the right (−normal); the wedge runs from seg i−1's outer normal to seg i's.
+        Vector2 outer0 = turn > 0 ? -Perp(d0) : Perp(d0);
+        float a0 = std::atan2(outer0.y, outer0.x);
+        int steps = std::max(1, (int)std::ceil(cornerVertices * std::fabs(turn) / kPi));
+        if (cornerVertices <= 0) steps = 1;
+        Fan(n[i], a0, turn, steps, v, idx);
+    }
+    if (capVertices > 0) {
+        Vector2 n0 = Perp((n[1].p - n[0].p).normalized());
+        Fan(n[0], std::atan2(n0.y, n0.x), kPi, std::max(2, capVertices), v, idx);
+        Vector2 n1 = -Perp((n[count - 1].p - n[count - 2].p).normalized());
+        Fan(n[count - 1], std::atan2(n1.y, n1.x), kPi, std::max(2, capVertices), v, idx);
+    }
+}
+
+// A filled arrowhead with its tip s pixels along the line, pointing the way the line runs.
+void Arrowhead(const std::vector<Node>& n, float s, float size, std::vector<Graphics::Vertex>& v, std::vector<int>& idx) {
+    Node tip = NodeAt(n, s), back = NodeAt(n, std::max(0.0f, s - size));
+    Vector2 d = tip.p - back.p;
+    if (d.magnitude() < 1e-3f) return;
+    d = d.normalized();
+    Vector2 base = tip.p - d * size, side = Perp(d) * (size * 0.5f);
+    const int k = (int)v.size();
+    v.push_back({tip.p + d * (size * 0.25f), tip.color, {}});
+    v.push_back({base + side, back.color, {}});
+    v.push_back({base - side, back.color, {}});
+    idx.insert(idx.end(), {k, k + 1, k + 2});
 }
 }  // namespace
 
@@ -68,49 +141,39 @@ void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphi
             if (d < 1e-3f) continue;
             total += d;
         }
-        g_nodes.push_back({s, total, {}});  // halfWidth holds the length along until below
+        g_nodes.push_back({s, 0, {}, total});
     }
     if (g_nodes.size() < 2) return;
     for (Node& n : g_nodes) {
-        float t = total > 0 ? n.halfWidth / total : 0;
+        float t = total > 0 ? n.along / total : 0;
         n.halfWidth = std::max(0.0f, Mathf::Lerp(startWidth, endWidth, t)) * scale * 0.5f;
         n.color = Color::Lerp(_startColor, _endColor, t);
     }
 
-    const int count = (int)g_nodes.size();
-    const float pi = 3.14159265358979f;
-    for (int i = 0; i + 1 < count; ++i) {
-        const Node &a = g_nodes[i], &b = g_nodes[i + 1];
-        Vector2 nrm = Perp((b.p - a.p).normalized());
-        const int base = (int)v.size();
-        v.push_back({a.p + nrm * a.halfWidth, a.color, {}});
-        v.push_back({a.p - nrm * a.halfWidth, a.color, {}});
-        v.push_back({b.p - nrm * b.halfWidth, b.color, {}});
-        v.push_back({b.p + nrm * b.halfWidth, b.color, {}});
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const float dash = dashLength * scale, gap = std::max(0.0f, gapLength) * scale;
+    const float arrowStep = arrowSpacing * scale, head = std::max(0.0f, arrowSize) * scale;
+    // Arrowheads from the end backwards; the dashes leave room for them.
+    std::vector<float> arrows;
+    if (arrowStep > 0 && head > 0)
+        for (float s = total; s >= head && arrows.size() < kMaxArrows; s -= arrowStep) arrows.push_back(s);
+    if (dash <= 0 && arrows.empty()) {
+        Stroke(g_nodes, numCornerVertices, numCapVertices, v, idx);
+        return;
     }
-    // Joins: fill the wedge on the outer side of each bend.
-    for (int i = 1; i + 1 < count; ++i) {
-        Vector2 d0 = (g_nodes[i].p - g_nodes[i - 1].p).normalized(), d1 = (g_nodes[i + 1].p - g_nodes[i].p).normalized();
-        float cross = d0.x * d1.y - d0.y * d1.x, dot = Vector2::Dot(d0, d1);
-        float turn = std::atan2(cross, dot);  // signed bend angle
-        if (std::fabs(turn) < 1e-4f) continue;
-        // Turning left, the outer side is the right (−normal); the wedge runs from seg i−1's outer normal to seg i's.
-        Vector2 outer0 = turn > 0 ? -Perp(d0) : Perp(d0);
-        float a0 = std::atan2(outer0.y, outer0.x);
-        int steps = std::max(1, (int)std::ceil(numCornerVertices * std::fabs(turn) / pi));
-        if (numCornerVertices <= 0) steps = 1;
-        Fan(g_nodes[i], a0, turn, steps, v, idx);
+    const float period = dash > 0 ? dash + gap : total + 1;
+    const float pieceLength = dash > 0 ? dash : total;
+    // A dash is cut where an arrowhead sits (from a little before its base to its tip).
+    for (float s0 = 0; s0 < total && s0 / period < kMaxDashes; s0 += period) {
+        float a = s0, b = std::min(total, s0 + pieceLength);
+        for (int k = (int)arrows.size() - 1; k >= 0 && a < b; --k) {
+            float cutFrom = arrows[k] - head * 1.3f, cutTo = arrows[k];
+            if (cutTo <= a || cutFrom >= b) continue;
+            if (cutFrom > a) Stroke(Piece(g_nodes, a, cutFrom), numCornerVertices, numCapVertices, v, idx);
+            a = cutTo;
+        }
+        if (b - a > 1e-3f) Stroke(Piece(g_nodes, a, b), numCornerVertices, numCapVertices, v, idx);
     }
-    // Caps: half discs beyond each end.
-    if (numCapVertices > 0) {
-        Vector2 d0 = (g_nodes[1].p - g_nodes[0].p).normalized();
-        Vector2 n0 = Perp(d0);
-        Fan(g_nodes[0], std::atan2(n0.y, n0.x), pi, std::max(2, numCapVertices), v, idx);
-        Vector2 d1 = (g_nodes[count - 1].p - g_nodes[count - 2].p).normalized();
-        Vector2 n1 = -Perp(d1);
-        Fan(g_nodes[count - 1], std::atan2(n1.y, n1.x), pi, std::max(2, numCapVertices), v, idx);
-    }
+    for (float s : arrows) Arrowhead(g_nodes, s, head, v, idx);
 }
 
 void LineRenderer::Draw(const Camera& camera) {

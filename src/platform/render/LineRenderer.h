@@ -14,6 +14,12 @@ public:
     float startWidth = 0.1f, endWidth = 0.1f;
     /// Segments in each round join and each round cap (0: bevelled joins, flat caps).
     int numCornerVertices = 6, numCapVertices = 6;
+    /// Dashes along the line: drawn pieces and the gaps between them, world units (dashLength 0: one solid line).
+    float dashLength = 0, gapLength = 0;
+    /// World units between arrowheads that point the way the points run, the last one at the end (0: none).
+    float arrowSpacing = 0;
+    /// Length and width of each arrowhead, world units.
+    float arrowSize = 0.3f;
 
     int positionCount() const { return (int)_points.size(); }
     /// Grows with copies of the last point (or the origin), or shrinks.

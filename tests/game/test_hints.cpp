@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "gameplay/GameManager.h"
+#include "gameplay/LineCreator.h"
+#include "gameplay/Pump.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneTransition.h"
+#include "support/TestHost.h"
+
+namespace {
+using Prefs = std::vector<std::pair<std::string, std::string>>;
+
+TestHost::Options PlayAt(int level, Prefs prefs = {}, unsigned seed = 1) {
+    GameManager::showHint = false;
+    TestHost::Options o;
+    o.startScene = "MainGame";
+    o.seed = seed;
+    o.prefs = std::move(prefs);
+    o.prefs.push_back({"curLevel", std::to_string(level)});
+    return o;
+}
+GameManager* GM() { return GameManager::Instance(); }
+int Hints() { return PlayerPrefs::GetInt("hintNum", -1000); }
+int Stars() { return PlayerPrefs::GetInt("totalStar", -1000); }
+
+// Steps through a restart of the play scene: the logo cover, the load, and the new scene's first frame.
+bool Restarted(TestHost& host, const Ref<GameManager>& before) {
+    return host.StepUntil([&] { return !before && GM() && !SceneTransition::Instance()->isTransition; }, 200);
+}
+
+Transform* Card(int i) { return GM()->GiftBoxPanel->transform()->GetChild(i); }
+Vector2 PlaceOf(int i) { return RectTransform::Of(Card(i)->gameObject())->anchoredPosition(); }
+bool Pickable(int i) { return Card(i)->gameObject()->GetComponent<Button>()->interactable(); }
+int Droplets() {
+    int n = 0;
+    for (Pump* p : GM()->GetComponentsInChildren<Pump>()) n += p->transform()->childCount();
+    return n;
+}
+}  // namespace
+
+TEST(HintBoardTest, ThreeUsesWalkTheBalanceToZeroAndEachRestartDrawsTheHint) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    for (int expected : {100, 50, 0}) {
+        SCOPED_TRACE(expected);
+        GM()->showHintBoard();
+        EXPECT_EQ(Time::timeScale(), 0);
+        EXPECT_TRUE(GM()->UseHint->interactable());
+        Ref<GameManager> before = GM();
+        GM()->UsehintClick();
+        EXPECT_EQ(Hints(), expected);
+        EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(expected));
+        EXPECT_FALSE(GM()->UseHint->interactable());
+        EXPECT_EQ(Time::timeScale(), 1) << "time runs again for the restart";
+        ASSERT_TRUE(Restarted(host, before));
+        EXPECT_FALSE(GameManager::showHint) << "the restart used the flag";
+        EXPECT_FALSE(GM()->listHintLine.empty()) << "the restarted level shows its solution";
+        EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(expected));
+    }
+    GM()->showHintBoard();
+    EXPECT_FALSE(GM()->UseHint->interactable()) << "an empty balance greys the use out";
+    GM()->hideHintBoard();
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST(HintBoardTest, StarsBuyOneHintForFiftyUntilTooFewAreLeft) {
+    TestHost host(PlayAt(1, {{"hintNum", "0"}, {"totalStar", "100"}}));
+    host.Step();
+    GM()->showHintBoard();
+    EXPECT_TRUE(GM()->BuyHint->interactable());
+    EXPECT_FALSE(GM()->UseHint->interactable());
+    GM()->BuyHintClick();
+    EXPECT_EQ(Hints(), 1);
+    EXPECT_EQ(Stars(), 50);
+    EXPECT_TRUE(GM()->BuyHint->interactable());
+    EXPECT_TRUE(GM()->UseHint->interactable()) << "a bought hint can be used at once";
+    GM()->BuyHintClick();
+    EXPECT_EQ(Hints(), 2);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_FALSE(GM()->BuyHint->interactable());
+    EXPECT_EQ(GM()->txtTotalStar->text, "0");
+    EXPECT_EQ(GM()->HintNumTxt->text, "2");
+    GM()->BuyHintClick();
+    EXPECT_EQ(Hints(), 2) << "without 50 stars a purchase changes nothing";
+    EXPECT_EQ(Stars(), 0);
+}
+
+TEST(HintBoardTest, TheBoardOpensWithItsButtonsSetByTheBalances) {
+    struct Case {
+        const char *hints, *stars;
+        bool use, buy;
+    };
+    const Case cases[] = {{"150", "49", true, false}, {"0", "50", false, true}, {"-49", "0", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hints) + " hints, " + c.stars + " stars");
+        TestHost host(PlayAt(1, {{"hintNum", c.hints}, {"totalStar", c.stars}}));
+        host.Step();
+        GM()->showHintBoard();
+        host.Step(30);
+        EXPECT_EQ(GM()->UseHint->interactable(), c.use);
+        EXPECT_EQ(GM()->BuyHint->interactable(), c.buy);
+        EXPECT_EQ(GM()->HintNumTxt->text, c.hints);
+        EXPECT_TRUE(GM()->HintPanel->activeSelf());
+        EXPECT_FLOAT_EQ(GM()->HintPanel->GetComponent<CanvasGroup>()->alpha(), 1)
+            << "the board comes in while time stands still";
+    }
+}
+
+TEST(HintBoardTest, AUseAtOneLeavesMinusFortyNineAndTheNextOpensTheShopPanel) {
+    TestHost host(PlayAt(1, {{"hintNum", "1"}}));
+    host.Step();
+    GM()->showHintBoard();
+    Ref<GameManager> before = GM();
+    GM()->UsehintClick();
+    EXPECT_EQ(Hints(), -49);
+    ASSERT_TRUE(Restarted(host, before));
+    EXPECT_EQ(GM()->HintNumTxt->text, "-49");
+    GM()->showHintBoard();
+    GM()->UsehintClick();
+    EXPECT_TRUE(GM()->ShopPanel->activeSelf());
+    EXPECT_EQ(Hints(), -49);
+    EXPECT_FALSE(GameManager::showHint);
+    EXPECT_EQ(Time::timeScale(), 0) << "the board stays open under the shop panel";
+    host.Step(80);
+    EXPECT_FALSE(SceneTransition::Instance()->isTransition) << "no restart";
+    GM()->PanelShopClose();
+    EXPECT_FALSE(GM()->ShopPanel->activeSelf());
+}
+
+TEST(HintBoardTest, TheBoardIsRefusedWhilePausedOrWon) {
+    for (GameStatus s : {GameStatus::PAUSE, GameStatus::VICTORY}) {
+        TestHost host(PlayAt(1));
+        host.Step();
+        GameManager::GameStatus = s;
+        GM()->showHintBoard();
+        host.Step();
+        EXPECT_EQ(Time::timeScale(), 1);
+        EXPECT_FALSE(GM()->HintPanel->activeSelf());
+    }
+}
+
+TEST(HintBoardTest, WhileTheBoardIsOpenWaterCountDownAndPencilStandStill) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    host.Stroke({{-2, -8}, {-1.5f, -8}, {-1, -8}});
+    ASSERT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
+    host.Step(10);
+    GM()->StartCountDown();
+    AudioSource* water = GM()->gameObject()->GetComponents<AudioSource>()[0];
+    ASSERT_TRUE(water->isPlaying());
+    int drops = Droplets();
+    ASSERT_GT(drops, 0);
+    GM()->showHintBoard();
+    EXPECT_TRUE(water->isPaused());
+    int lines = GM()->lineCreator->transform()->childCount();
+    host.Stroke({{2, -8}, {2.5f, -8}, {3, -8}});
+    host.Step(60 * 10);
+    EXPECT_EQ(Droplets(), drops);
+    EXPECT_FALSE(SceneTransition::Instance()->isTransition) << "the count-down waits with the board";
+    EXPECT_EQ(GM()->lineCreator->transform()->childCount(), lines) << "nothing is drawn under the board";
+    GM()->hideHintBoard();
+    EXPECT_FALSE(water->isPaused());
+    host.Step(10);
+    EXPECT_GT(Droplets(), drops);
+    EXPECT_TRUE(host.StepUntil([] { return SceneTransition::Instance()->isTransition; }, 60 * 9));
+}
+
+TEST(HintBoardTest, TheBackKeyClosesWhatIsOnTopOfTheBoardAndThenTheBoard) {
+    TestHost host(PlayAt(1, {{"hintNum", "0"}}));
+    host.Step();
+    GM()->showHintBoard();
+    GM()->UsehintClick();
+    GM()->getHintPanel->SetActive(true);
+    const struct {
+        const char* what;
+        bool shop, more, board;
+    } steps[] = {
+        {"the shop panel goes first", false, true, true},
+        {"then the get-hints panel", false, false, true},
+        {"then the board", false, false, false},
+    };
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        host.Back();
+        host.Step(20);
+        EXPECT_EQ(GM()->ShopPanel->activeSelf(), s.shop);
+        EXPECT_EQ(GM()->getHintPanel->activeSelf(), s.more);
+        EXPECT_EQ(GM()->HintPanel->activeSelf(), s.board);
+    }
+    EXPECT_EQ(Time::timeScale(), 1);
+    host.Back();
+    host.Step(70);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Menu") << "with the board closed the back key goes home";
+}
+
+TEST(HintBoardTest, AUseStillPaysWhenTheLevelHasNoHintFile) {
+    // A stored level past the list builds level 1, but its own hint file is looked for and missing.
+    TestHost host(PlayAt(500));
+    host.Step();
+    GM()->showHintBoard();
+    Ref<GameManager> before = GM();
+    GM()->UsehintClick();
+    ASSERT_TRUE(Restarted(host, before));
+    EXPECT_EQ(Hints(), 100);
+    EXPECT_TRUE(GM()->listHintLine.empty());
+    EXPECT_TRUE(host.LogContains("no hint for level 500"));
+}
+
+TEST(GiftBoxTest, TheCounterAtTwoOffersTheBoxAndOpeningItStoresZero) {
+    for (int counter : {0, 1, 2}) {
+        TestHost host(PlayAt(3, {{"countForGift", std::to_string(counter)}}));
+        host.Step();
+        EXPECT_EQ(GM()->GiftBoxPanel->activeSelf(), counter == 2) << counter;
+    }
+    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    host.Step();
+    GM()->giftBoxClick();
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PAUSE);
+    EXPECT_EQ(PlayerPrefs::GetInt("countForGift", -1), 0);
+    GM()->giftBoxClick();
+    EXPECT_EQ(PlayerPrefs::GetInt("countForGift", -1), 0) << "a second tap opens nothing more";
+}
+
+TEST(GiftBoxTest, OncePlayHasBegunTheBoxStaysShutAndIsOfferedAgainNextTime) {
+    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    host.Step();
+    host.Stroke({{-2, -8}, {-1.5f, -8}, {-1, -8}});
+    ASSERT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
+    GM()->giftBoxClick();
+    host.Step(10);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
+    EXPECT_EQ(PlayerPrefs::GetInt("countForGift", -1), 2);
+    EXPECT_FALSE(Card(0)->gameObject()->activeSelf());
+    Ref<GameManager> before = GM();
+    GM()->ReplayClick();
+    ASSERT_TRUE(Restarted(host, before));
+    EXPECT_TRUE(GM()->GiftBoxPanel->activeSelf());
+}
+
+TEST(GiftBoxTest, TheCardsAreDealtTurnedGatheredAndSpreadOnTheirTimes) {
+    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    host.Step();
+    const Vector2 places[3] = {PlaceOf(0), PlaceOf(1), PlaceOf(2)};
+    GM()->giftBoxClick();
+    auto at = [&](float seconds) { host.StepUntil([&] { return Time::time() >= seconds; }, 600); };
+    const double start = Time::time();
+    at(start + 0.35f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Card(i)->gameObject()->activeSelf()) << "dealt by 0.3 s";
+    at(start + 3.5f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Pickable(i)) << "not before the spread";
+        EXPECT_LT(Vector2::Distance(PlaceOf(i), places[1]), 1) << "gathered on the middle card";
+    }
+    at(start + 4.2f);
+    std::set<int> taken;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Pickable(i));
+        for (int p = 0; p < 3; ++p)
+            if (Vector2::Distance(PlaceOf(i), places[p]) < 0.5f) taken.insert(p);
+    }
+    EXPECT_EQ(taken.size(), 3u) << "every place holds one card";
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PAUSE);
+}
+
+TEST(GiftBoxTest, TheShuffleFollowsTheSeed) {
+    auto order = [](unsigned seed) {
+        TestHost host(PlayAt(3, {{"countForGift", "2"}}, seed));
+        host.Step();
+        std::vector<float> xs;
+        GM()->giftBoxClick();
+        host.Step(60 * 5);
+        for (int i = 0; i < 3; ++i) xs.push_back(PlaceOf(i).x);
+        return xs;
+    };
+    std::set<std::vector<float>> seen;
+    for (unsigned seed = 1; seed <= 8; ++seed) seen.insert(order(seed));
+    EXPECT_GT(seen.size(), 1u) << "different seeds deal different orders";
+    EXPECT_EQ(order(5), order(5));
+}
+
+TEST(GiftBoxTest, EachCardPaysItsOwnRewardOnceAndThePanelGoes) {
+    struct Case {
+        int card, stars, hints;
+    };
+    const Case cases[] = {{0, 11, 150}, {1, 15, 150}, {2, 10, 151}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        TestHost host(PlayAt(3, {{"countForGift", "2"}, {"totalStar", "10"}}));
+        host.Step();
+        GM()->giftBoxClick();
+        host.Step(60 * 4);
+        GM()->cardClick(c.card);
+        GM()->cardClick(c.card);
+        EXPECT_EQ(Stars(), c.stars);
+        EXPECT_EQ(Hints(), c.hints);
+        EXPECT_EQ(GM()->txtTotalStar->text, std::to_string(c.stars));
+        EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(c.hints));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Pickable(i), i == c.card);
+        host.Step(60 * 2 + 20);
+        EXPECT_EQ(GameManager::GameStatus, GameStatus::PAUSE);
+        host.Step(20);
+        EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
+        EXPECT_FALSE(GM()->GiftBoxPanel->activeSelf());
+        EXPECT_EQ(Stars(), c.stars) << "a second press on the picked card paid nothing";
+    }
+}
+
+TEST(GiftBoxTest, ALineBeingDrawnWhenTheBoxOpensIsDroppedUnfinished) {
+    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    host.Step();
+    const std::vector<Vector2> pts = {{-2, -8}, {-1.5f, -8}, {-1, -8}, {-0.5f, -8}};
+    host.Down(TestHost::ScreenOf(pts[0]));
+    host.Step();
+    for (size_t i = 1; i < 3; ++i) {
+        host.Move(TestHost::ScreenOf(pts[i]));
+        host.Step();
+    }
+    ASSERT_TRUE(GM()->lineCreator->activeLine);
+    GameObject* line = GM()->lineCreator->activeLine.get();
+    GM()->giftBoxClick();
+    host.Move(TestHost::ScreenOf(pts[3]));
+    host.Step();
+    host.Up(TestHost::ScreenOf(pts[3]));
+    host.Step(60 * 4);
+    GM()->cardClick(0);
+    host.Step(60 * 3);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING) << "the dropped line never started play";
+    ASSERT_EQ(GM()->lineCreator->transform()->childCount(), 1);
+    EXPECT_EQ(GM()->lineCreator->transform()->GetChild(0)->gameObject(), line) << "it stays on screen";
+    EXPECT_EQ(line->GetComponent<LineRenderer>()->positionCount(), 3);
+    EXPECT_EQ(line->GetComponent<PolygonCollider2D>()->pathCount(), 0) << "without a body";
+}
