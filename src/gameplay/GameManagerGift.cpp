@@ -106,10 +106,10 @@ void GameManager::cardClick(int i) {
 Routine GameManager::cardClickIE(int idx) {
     int stars = PlayerPrefs::GetInt(Keys::totalStar, 0);
     if (idx < 2) {
-        stars += kCardStars[idx];
+        stars = SaturatingAdd(stars, kCardStars[idx]);
         PlayerPrefs::SetInt(Keys::totalStar, stars);
     } else {
-        int hints = PlayerPrefs::GetInt(Keys::hintNum, 150) + kCardHints;
+        int hints = SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), kCardHints);
         PlayerPrefs::SetInt(Keys::hintNum, hints);
         if (HintNumTxt) HintNumTxt->text = std::to_string(hints);  // the hint button shows its new balance too
     }

@@ -58,10 +58,15 @@ void GameManager::UsehintClick() {
 void GameManager::BuyHintClick() {
     int stars = PlayerPrefs::GetInt(Keys::totalStar, 0);
     if (stars < kHintPrice) return;
-    int hints = PlayerPrefs::GetInt(Keys::hintNum, 150) + 1;
+    int hints = SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), 1);
     stars -= kHintPrice;
-    PlayerPrefs::SetInt(Keys::hintNum, hints);
-    PlayerPrefs::SetInt(Keys::totalStar, stars);
+    {
+        // The hint and its price land together or not at all.
+        PlayerPrefs::Transaction purchase;
+        PlayerPrefs::SetInt(Keys::hintNum, hints);
+        PlayerPrefs::SetInt(Keys::totalStar, stars);
+        purchase.Commit();
+    }
     if (stars < kHintPrice && BuyHint) BuyHint->SetInteractable(false);
     Show(txtTotalStar, stars);
     Show(HintNumTxt, hints);

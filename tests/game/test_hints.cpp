@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "gameplay/GameManager.h"
@@ -11,6 +12,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -206,16 +209,22 @@ TEST(HintBoardTest, TheBackKeyClosesWhatIsOnTopOfTheBoardAndThenTheBoard) {
 }
 
 TEST(HintBoardTest, AUseStillPaysWhenTheLevelHasNoHintFile) {
-    // A stored level past the list builds level 1, but its own hint file is looked for and missing.
-    TestHost host(PlayAt(500));
+    TestHost host(PlayAt(1));
     host.Step();
+    // From here on the game reads a package that holds no hint files.
+    std::string pkg = host.dataDir() + "-pkg";
+    std::filesystem::create_directories(pkg);
+    ASSERT_TRUE(FileIO::WriteAllText(pkg + "/note.txt", "no hints here"));
+    ASSERT_TRUE(AssetPackage::Pack(pkg + "/p.zip", {{"note.txt", pkg + "/note.txt"}}));
+    ASSERT_TRUE(AssetPackage::Open(pkg + "/p.zip"));
     GM()->showHintBoard();
     Ref<GameManager> before = GM();
     GM()->UsehintClick();
     ASSERT_TRUE(Restarted(host, before));
     EXPECT_EQ(Hints(), 100);
     EXPECT_TRUE(GM()->listHintLine.empty());
-    EXPECT_TRUE(host.LogContains("no hint for level 500"));
+    EXPECT_TRUE(host.LogContains("no hint for level 1"));
+    std::filesystem::remove_all(pkg);
 }
 
 TEST(GiftBoxTest, TheCounterAtTwoOffersTheBoxAndOpeningItStoresZero) {
