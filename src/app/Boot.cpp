@@ -160,6 +160,7 @@ bool Init(const Options& o) {
     g_queued.clear();
     Application::ClearQuit();
     Config::isDebug = o.debug || Application::isDebugBuild();
+    Debug::SetEchoInfo(Config::isDebug);
     // Each boot starts as the app does: covered by the black fade.
     SceneTransition::activeTransitionType = TransitionType::FadeToBlack;
     if (o.headless) {

@@ -1,6 +1,7 @@
 #include "gameplay/HintFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -20,7 +21,8 @@ bool ParseFloat(const std::string& t, float& out) {
     const char* e = b + t.size();
     if (*b == '+') ++b;
     auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
+    // "nan" and "inf" parse as numbers, but no line is drawn through them.
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
 }
 }  // namespace
 
@@ -62,8 +64,10 @@ std::vector<Line> Parse(const std::string& text, std::string* problems) {
 }
 
 std::string FormatFloat(float v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest round-trip form
+    if (!std::isfinite(v)) return "0";
+    // Fixed notation (never "5e-04"), with the fewest digits that read back as the same float.
+    char buf[128];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     std::string s(buf, r.ptr);
     if (s == "-0") s = "0";
     return s;
@@ -72,7 +76,8 @@ std::string FormatFloat(float v) {
 std::string Format(const std::vector<Line>& lines) {
     std::string out;
     for (auto& l : lines) {
-        for (auto& p : l) out += FormatFloat(p.x) + " " + FormatFloat(p.y) + " ";
+        for (auto& p : l)
+            if (std::isfinite(p.x) && std::isfinite(p.y)) out += FormatFloat(p.x) + " " + FormatFloat(p.y) + " ";
         out += "\r\n";
     }
     return out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/core/Application.h"
 #include "support/GameProcess.h"
 
 
@@ -18,9 +19,18 @@ TEST(MainRoadTest, TheScriptedRoadEndsWithTheExpectedProgress) {
     ASSERT_TRUE(std::filesystem::exists(std::string(BRIMLY_SOURCE_DIR) + "/assets/hints/hint1.txt"));
     std::string data = (std::filesystem::temp_directory_path() / ("brimly-mainroad-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(data);
-    std::string out =
-        RunGame("--headless --data-dir '" + data + "' --script '" + script + "' --frames 3000 --dump-prefs").out;
+    std::string log;
+    GameRun run = RunGame("--headless --data-dir '" + data + "' --script '" + script + "' --frames 3000 --dump-prefs", &log);
     std::filesystem::remove_all(data);
     for (const char* line : {"star_lv1=3\n", "LevelOpen=2\n", "curLevel=2\n", "totalStar=33\n"})
-        EXPECT_NE(out.find(line), std::string::npos) << "missing " << line << "in:\n" << out;
+        EXPECT_NE(run.out.find(line), std::string::npos) << "missing " << line << "in:\n" << run.out;
+    // A player's release build keeps its log to warnings and errors; debug builds and --debug say more.
+    if (!Application::isDebugBuild()) {
+        EXPECT_EQ(log.find("[info]"), std::string::npos) << log;
+    }
+    std::string shot = data + "-shot.png";
+    RunGame("--headless --debug --data-dir '" + data + "' --frames 2 --screenshot '1:" + shot + "'", &log);
+    std::filesystem::remove_all(data);
+    std::filesystem::remove(shot);
+    EXPECT_NE(log.find("[info] screenshot written"), std::string::npos) << log;
 }

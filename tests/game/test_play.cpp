@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -291,6 +292,10 @@ TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
         {"1 2 3 ", {1}, false},
         {"1 2 x 4 5 6 \r\n7 8 ", {1, 1}, true},
         {"", {0}, false},
+        {"1 2 nan 4 ", {1}, true},
+        {"inf 2 ", {0}, true},
+        {"1 -infinity ", {0}, true},
+        {"0.0005 -0.00001 ", {1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -304,6 +309,20 @@ TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
     EXPECT_FLOAT_EQ(l[0][0].x, 1.5f);
     EXPECT_FLOAT_EQ(l[0][0].y, -2);
     EXPECT_FLOAT_EQ(l[0][1].y, 4.25f);
+}
+
+TEST(HintFileTest, PointsAreWrittenInFixedNotationThatReadsBackExactly) {
+    struct Case { float v; const char* text; };
+    const Case cases[] = {{0.0005f, "0.0005"}, {-0.0000123f, "-0.0000123"}, {1.5f, "1.5"}, {-0.0f, "0"},
+                          {12345.678f, "12345.678"}, {3e-8f, "0.00000003"}, {NAN, "0"}, {INFINITY, "0"}};
+    for (const Case& c : cases) EXPECT_EQ(HintFile::FormatFloat(c.v), c.text);
+    HintFile::Line line{{0.0005f, 1e-6f, 0}, {NAN, 2, 0}, {-4.25f, 1e-9f, 0}};
+    std::string text = HintFile::Format({line});
+    EXPECT_EQ(text.find('e'), std::string::npos) << text;
+    auto back = HintFile::Parse(text);
+    ASSERT_EQ(back[0].size(), 2u) << "a point that is not a number is left out";
+    EXPECT_EQ(back[0][0].y, 1e-6f);
+    EXPECT_EQ(back[0][1].y, 1e-9f);
 }
 
 // The level on screen is the one the win, the preview and the next level are counted for.

@@ -20,6 +20,9 @@ void RemoveLogListener(int id);
 
 /// Whether messages are echoed to stderr (on by default; tests may quiet it).
 void SetEcho(bool echo);
+/// Whether info lines (LogType::Log) are echoed too; warnings and worse always are. Off by default, so a
+/// player's run prints only what is wrong; debug builds and --debug turn it on. Listeners get every line.
+void SetEchoInfo(bool echo);
 
 /// Every message since the last ClearCaptured (tests read these).
 struct Entry { LogType type; std::string message; };
