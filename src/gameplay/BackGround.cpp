@@ -19,7 +19,7 @@ void BackGround::Awake() {
     if (backGround && PlayerPrefs::HasKey(Keys::background)) {
         std::vector<uint8_t> bytes;
         Image img;
-        if (Base64::Decode(PlayerPrefs::GetString(Keys::background), bytes) && ImageCodec::Decode(bytes, img))
+        if (Base64::Decode(PlayerPrefs::GetString(Keys::background), bytes) && ImageCodec::Decode(bytes, img, ImageCodec::kBackgroundMaxSide))
             backGround->sprite = Sprite::FromImage(img, {0.5f, 0.5f}, 100);
         else
             Debug::LogWarning("the chosen background could not be read; keeping the scene's own");

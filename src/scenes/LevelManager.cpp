@@ -1,5 +1,6 @@
 #include "scenes/LevelManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -27,6 +28,15 @@ constexpr int kLock = 3, kPassed = 6;
 
 void Show(Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
+}
+
+// A preview larger than the button shows is kept at the shown size: a hundred of them stay small.
+Image ShownSize(Image img) {
+    const int side = GameManager::kPreviewSize;
+    if (img.Width() <= side && img.Height() <= side) return img;
+    int longest = std::max(img.Width(), img.Height());
+    int w = std::max(1, img.Width() * side / longest), h = std::max(1, img.Height() * side / longest);
+    return GameManager::ScaleTexture(img, w, h);
 }
 }  // namespace
 
@@ -88,7 +98,11 @@ void LevelManager::DecodeStoredPreviews() {
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back([&] {
-            for (size_t i; (i = next++) < levels.size();) ok[i] = ImageCodec::DecodeQuiet(files[i], images[i]);
+            for (size_t i; (i = next++) < levels.size();) {
+                ok[i] = ImageCodec::DecodeQuiet(files[i], images[i], ImageCodec::kPreviewMaxSide);
+                if (ok[i]) images[i] = ShownSize(std::move(images[i]));
+            }
+            ImageCodec::ReleaseThreadState();
         });
     for (auto& th : pool) th.join();
     for (size_t i = 0; i < levels.size(); ++i)
@@ -107,11 +121,11 @@ std::shared_ptr<Sprite> LevelManager::LoadPreview(int lv) {
     if (!FileIO::Exists(path)) return nullptr;
     std::vector<uint8_t> bytes;
     Image img;
-    if (!FileIO::ReadAllBytes(path, bytes) || !ImageCodec::Decode(bytes, img)) {
+    if (!FileIO::ReadAllBytes(path, bytes) || !ImageCodec::Decode(bytes, img, ImageCodec::kPreviewMaxSide)) {
         Debug::LogWarning("the preview of level " + std::to_string(lv) + " cannot be read");
         return nullptr;
     }
-    return Sprite::FromImage(img, {0.5f, 0.5f}, 100);
+    return Sprite::FromImage(ShownSize(std::move(img)), {0.5f, 0.5f}, 100);
 }
 
 void LevelManager::btnLvClick(int lv) {

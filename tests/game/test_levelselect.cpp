@@ -119,6 +119,29 @@ TEST(LevelSelectTest, APreviewInTheDataFolderIsUsedWithoutTheDefaultPackage) {
     std::filesystem::remove_all(pkgDir);
 }
 
+// Previews in the data folder may be anything: large ones are kept at the size the button shows, one
+// beyond the preview cap or not a picture at all shows no picture, and the scene goes on.
+TEST(LevelSelectTest, StoredPreviewsAreKeptAtTheShownSizeAndBadOnesAreSkipped) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    std::string dir = Application::persistentDataPath();
+    ASSERT_TRUE(FileIO::WriteAllBytes(dir + "/1.jpg", Jpeg(ImageCodec::kPreviewMaxSide, {1, 0, 0, 1})));
+    ASSERT_TRUE(FileIO::WriteAllBytes(dir + "/2.jpg", Jpeg(ImageCodec::kPreviewMaxSide + 8, {0, 1, 0, 1})));
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/3.jpg", "not a picture"));
+    ASSERT_TRUE(FileIO::WriteAllBytes(dir + "/4.jpg", Jpeg(120, {0, 0, 1, 1})));
+    SceneManager::LoadScene("ChooseLevel");
+    host.Step(2);
+    auto sprite = [](int n) { return LevelButton(n)->gameObject()->GetComponent<UIImage>()->sprite; };
+    ASSERT_TRUE(sprite(1));
+    EXPECT_EQ(sprite(1)->rect().width, 300);
+    EXPECT_EQ(sprite(1)->rect().height, 300);
+    EXPECT_FALSE(sprite(2));
+    EXPECT_FALSE(sprite(3));
+    ASSERT_TRUE(sprite(4));
+    EXPECT_EQ(sprite(4)->rect().width, 120);
+    EXPECT_TRUE(host.LogContains("the preview of level 2 cannot be read"));
+}
+
 TEST(LevelSelectTest, APackagedPreviewIsCopiedOnceAndALevelWithoutOneShowsNoPicture) {
     TestHost host({.startScene = "Menu"});
     host.Step();

@@ -119,6 +119,75 @@ TEST(ImageCodecTest, JunkIsRefusedWithALogLine) {
     Debug::SetEcho(true);
 }
 
+namespace {
+uint32_t Crc32(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+}
+void PutBig(std::vector<uint8_t>& b, size_t at, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * (n - 1 - i)));
+}
+// A real PNG whose header is rewritten to declare w x h, with a correct checksum, as a hostile file would.
+std::vector<uint8_t> PngDeclaring(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = ImageCodec::EncodePNG(Gradient(64, 64));
+    PutBig(png, 16, w, 4);
+    PutBig(png, 20, h, 4);
+    PutBig(png, 29, Crc32(&png[12], 17), 4);
+    return png;
+}
+// A real JPEG whose start-of-frame declares w x h.
+std::vector<uint8_t> JpegDeclaring(uint16_t w, uint16_t h) {
+    std::vector<uint8_t> jpg = ImageCodec::EncodeJPG(Gradient(64, 64), 80);
+    for (size_t i = 2; i + 9 < jpg.size(); ++i)
+        if (jpg[i] == 0xFF && (jpg[i + 1] == 0xC0 || jpg[i + 1] == 0xC2)) {
+            PutBig(jpg, i + 5, h, 2);
+            PutBig(jpg, i + 7, w, 2);
+            break;
+        }
+    return jpg;
+}
+}  // namespace
+
+// The declared size is checked before anything is decoded, against the cap of the picture's use.
+TEST(ImageCodecTest, APictureDeclaringMoreThanItsUseAllowsIsRefusedUnread) {
+    Debug::SetEcho(false);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int maxSide;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"PNG of 65535 x 65535", PngDeclaring(65535, 65535), ImageCodec::kBackgroundMaxSide, false},
+        {"PNG of 2^31 x 1", PngDeclaring(0x80000000u, 1), ImageCodec::kBackgroundMaxSide, false},
+        {"PNG of 0 x 64", PngDeclaring(0, 64), ImageCodec::kBackgroundMaxSide, false},
+        {"JPEG of 65500 x 65500", JpegDeclaring(65500, 65500), ImageCodec::kBackgroundMaxSide, false},
+        {"JPEG of 64 x 0", JpegDeclaring(64, 0), ImageCodec::kBackgroundMaxSide, false},
+        {"preview one pixel over", ImageCodec::EncodePNG(Gradient(ImageCodec::kPreviewMaxSide + 1, 2)),
+         ImageCodec::kPreviewMaxSide, false},
+        {"preview at the cap", ImageCodec::EncodeJPG(Gradient(ImageCodec::kPreviewMaxSide, 2), 80),
+         ImageCodec::kPreviewMaxSide, true},
+        {"the same as a pencil", ImageCodec::EncodePNG(Gradient(ImageCodec::kPreviewMaxSide + 1, 2)),
+         ImageCodec::kSpriteMaxSide, true},
+        {"a BMP", Bytes("BM" + std::string(60, '\0')), ImageCodec::kBackgroundMaxSide, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Debug::ClearCaptured();
+        Image out;
+        EXPECT_EQ(ImageCodec::Decode(c.bytes, out, c.maxSide), c.decodes);
+        EXPECT_EQ(out.Empty(), !c.decodes);
+        if (!c.decodes) {
+            EXPECT_TRUE(Debug::Contains("could not decode image"));
+        }
+    }
+    Debug::SetEcho(true);
+}
+
 TEST(ImageTest, BilinearSamplingUsesTexelCentresFromLowerLeft) {
     Image image(2, 2);
     const Color lowerLeft{1, 0, 0, 1}, lowerRight{0, 1, 0, 1}, upperLeft{0, 0, 1, 1}, upperRight{1, 1, 1, 0};

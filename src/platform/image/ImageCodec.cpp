@@ -102,21 +102,94 @@ void DecodeError(const std::string& m) {
 }
 }  // namespace
 
-bool ImageCodec::DecodeQuiet(const std::vector<uint8_t>& bytes, Image& out) {
+bool ImageCodec::DecodeQuiet(const std::vector<uint8_t>& bytes, Image& out, int maxSide) {
     t_quiet = true;
-    bool ok = Decode(bytes, out);
+    bool ok = Decode(bytes, out, maxSide);
     t_quiet = false;
     return ok;
 }
 
-bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out) {
+void ImageCodec::ReleaseThreadState() { SDL_TLSCleanup(); }
+
+namespace {
+uint32_t BigEndian(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+bool PngSize(const std::vector<uint8_t>& b, int& w, int& h) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // The decoder takes the size from the first chunk, which must be IHDR: 8 + 4 length + 4 type + 8.
+    if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+        return false;
+    uint32_t width = BigEndian(&b[16], 4), height = BigEndian(&b[20], 4);
+    if (width > INT32_MAX || height > INT32_MAX) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
+// Walks the markers up to the first start-of-frame, as the decoder does; scan data before it is junk.
+bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    size_t i = 2;
+    while (i + 1 < b.size()) {
+        if (b[i] != 0xFF) return false;
+        uint8_t marker = b[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        i += 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA || i + 2 > b.size()) return false;
+        size_t length = BigEndian(&b[i], 2);
+        if (length < 2 || i + length > b.size()) return false;
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7) return false;
+            h = static_cast<int>(BigEndian(&b[i + 3], 2));
+            w = static_cast<int>(BigEndian(&b[i + 5], 2));
+            return true;
+        }
+        i += length;
+    }
+    return false;
+}
+}  // namespace
+
+bool ImageCodec::ReadSize(const std::vector<uint8_t>& bytes, int& width, int& height, bool& isPng) {
+    width = height = 0;
+    isPng = PngSize(bytes, width, height);
+    return isPng || JpegSize(bytes, width, height);
+}
+
+bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out, int maxSide) {
     out = Image();
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
         DecodeError("could not decode image: " + std::string(bytes.empty() ? "no data" : "too large"));
         return false;
     }
+    int w = 0, h = 0;
+    bool png = false;
+    if (!ReadSize(bytes, w, h, png)) {
+        DecodeError("could not decode image: not a PNG or JPEG file");
+        return false;
+    }
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+        DecodeError("could not decode image: it declares " + std::to_string(w) + " x " + std::to_string(h) +
+                    " pixels, outside 1 to " + std::to_string(maxSide) + " a side");
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG") : nullptr;
+    // The decoder must have kept to the size the header declared.
+    if (loaded && (loaded->w != w || loaded->h != h)) {
+        SDL_FreeSurface(loaded);
+        loaded = nullptr;
+        SDL_SetError("the decoded size differs from the header");
+    }
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
