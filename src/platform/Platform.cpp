@@ -100,8 +100,11 @@ bool Init(const PlatformOptions& o) {
     std::error_code ec;
     auto wanted = std::filesystem::weakly_canonical(std::filesystem::absolute(o.assetsPath, ec), ec);
     g_ownPackage = !(AssetPackage::IsOpen() && AssetPackage::Path() == wanted.string());
-    if (g_ownPackage && !AssetPackage::Open(o.assetsPath))
+    // Without its package the game has no levels, art or sounds: it stops rather than run empty.
+    if (g_ownPackage && !AssetPackage::Open(o.assetsPath)) {
         Debug::LogError("the asset package could not be opened: " + o.assetsPath);
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
         return false;

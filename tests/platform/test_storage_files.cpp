@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
@@ -150,6 +151,74 @@ TEST_F(StorageFilesTest, PackageServesEntriesByAddressOnly) {
         EXPECT_EQ(request.text(), c.text);
     }
     EXPECT_EQ(fs::last_write_time(zip), zipBefore);
+}
+
+namespace {
+uint32_t Le(const std::string& b, size_t at) {
+    return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
+}
+void PutLe(std::string& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i));
+}
+// Rewrites a field of the entry `name` in both its local and its central header, so the package still
+// opens as consistent: offset 14 / 16 is the checksum, 22 / 24 the uncompressed size.
+void PatchEntry(std::string& zip, const std::string& name, size_t localField, uint32_t value) {
+    for (size_t at = zip.find("PK\x03\x04"); at != std::string::npos; at = zip.find("PK\x03\x04", at + 1))
+        if (zip.compare(at + 30, name.size(), name) == 0) PutLe(zip, at + localField, value);
+    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 1))
+        if (zip.compare(at + 46, name.size(), name) == 0) PutLe(zip, at + localField + 2, value);
+}
+// Flips a byte in the middle of the stored data of `name`.
+void DamageData(std::string& zip, const std::string& name) {
+    size_t at = zip.find("PK\x03\x04" + std::string());
+    while (zip.compare(at + 30, name.size(), name) != 0) at = zip.find("PK\x03\x04", at + 1);
+    size_t data = at + 30 + (Le(zip, at + 26) & 0xFFFF) + (Le(zip, at + 28) & 0xFFFF);
+    zip[data + Le(zip, at + 18) / 2] ^= 0x55;
+}
+}  // namespace
+
+// Each entry is checked against its checksum and its declared size before it is used; a damaged one
+// is reported and skipped, and the rest of the package reads on.
+TEST_F(StorageFilesTest, DamagedPackageEntriesAreReportedAndSkipped) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "line " + std::to_string(i * 7919 % 1000) + "\n";
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/text", text));
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/good", "fine"));
+    const std::string zip = dir + "/game.zip";
+    const std::string entry = "assets/data.txt";
+    ASSERT_TRUE(AssetPackage::Pack(zip, {{"data.txt", dir + "/text"}, {"good.txt", dir + "/good"}}));
+    std::string pristine;
+    ASSERT_TRUE(FileIO::ReadAllText(zip, pristine));
+
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"checksum", [&](std::string& z) { PatchEntry(z, entry, 14, Le(z, z.find(entry) - 16) ^ 1); }},
+        {"a data byte", [&](std::string& z) { DamageData(z, entry); }},
+        {"declared size of 4 GB", [&](std::string& z) { PatchEntry(z, entry, 22, 0xFFFFFFF0u); }},
+        {"declared size one short", [&](std::string& z) { PatchEntry(z, entry, 22, uint32_t(text.size() - 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = pristine;
+        c.damage(bytes);
+        ASSERT_TRUE(FileIO::WriteAllText(zip, bytes));
+        ASSERT_TRUE(AssetPackage::Open(zip));
+        Debug::ClearCaptured();
+        std::vector<uint8_t> out;
+        EXPECT_FALSE(AssetPackage::Read("data.txt", out));
+        EXPECT_TRUE(out.empty());
+        EXPECT_TRUE(Debug::Contains("asset package entry assets/data.txt is damaged"));
+        ASSERT_TRUE(AssetPackage::Read("good.txt", out));
+        EXPECT_EQ(std::string(out.begin(), out.end()), "fine");
+    }
+    ASSERT_TRUE(FileIO::WriteAllText(zip, pristine));
+    ASSERT_TRUE(AssetPackage::Open(zip));
+    std::vector<uint8_t> out;
+    ASSERT_TRUE(AssetPackage::Read("data.txt", out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), text);
 }
 
 TEST_F(StorageFilesTest, SavedRecordsRoundTripAndRejectTampering) {

@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/FileIO.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <list>
 #include <mutex>
@@ -19,6 +21,34 @@ std::string g_path;
 
 // Entries get a fixed time so the same inputs always give the same package.
 constexpr time_t kEntryTime = 315532800;  // 1980-01-01, the earliest zip time
+
+// Deflate cannot shrink data by more than about 1032 to 1; an entry declaring more is damaged.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+constexpr size_t kReadChunk = 64 * 1024;  // bytes read at a time, so a false size allocates nothing
+uint64_t g_packageBytes = 0;
+
+uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+// What the central directory claims must fit in the package itself.
+bool PlausibleSizes(const zip_stat_t& st) {
+    if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_CRC)) return false;
+    if (st.comp_size > g_packageBytes) return false;
+    bool stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
+    return stored ? st.size == st.comp_size : st.size <= st.comp_size * kMaxDeflateRatio + kReadChunk;
+}
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;
@@ -57,6 +87,9 @@ bool AssetPackage::Open(const std::string& zipPath) {
     }
     g_archive = archive;
     g_path = AbsolutePath(zipPath);
+    std::error_code ec;
+    g_packageBytes = fs::file_size(zipPath, ec);
+    if (ec) g_packageBytes = 0;
     return true;
 }
 
@@ -88,22 +121,40 @@ bool AssetPackage::Read(const std::string& name, std::vector<uint8_t>& bytes) {
     std::string entry = "assets/" + name;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(g_archive, entry.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+    if (zip_stat(g_archive, entry.c_str(), 0, &st) != 0) return false;
+    auto damaged = [&](const std::string& why) {
+        Debug::LogError("asset package entry " + entry + " is damaged (" + why + "); skipped");
+        bytes.clear();
+        return false;
+    };
+    if (!PlausibleSizes(st)) return damaged("its declared size does not fit the package");
     zip_file_t* file = zip_fopen_index(g_archive, st.index, 0);
     if (!file) {
         Debug::LogError("could not open " + entry + " in the asset package: " + zip_strerror(g_archive));
         return false;
     }
-    bytes.resize(static_cast<size_t>(st.size));
-    zip_int64_t got = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
-    bool ok = got == static_cast<zip_int64_t>(bytes.size());
-    if (!ok) Debug::LogError("could not read " + entry + " from the asset package: " + zip_file_strerror(file));
-    if (zip_fclose(file) != 0 && ok) {
-        Debug::LogError("asset package entry " + entry + " is damaged");
-        ok = false;
+    // Read up to one byte past the declared size so an entry that is longer than it says shows.
+    bool readFailed = false;
+    uint32_t crc = 0;
+    while (bytes.size() <= st.size) {
+        size_t at = bytes.size();
+        size_t want = static_cast<size_t>(std::min<uint64_t>(kReadChunk, st.size + 1 - at));
+        bytes.resize(at + want);
+        zip_int64_t got = zip_fread(file, bytes.data() + at, want);
+        if (got < 0) {
+            readFailed = true;
+            break;
+        }
+        bytes.resize(at + static_cast<size_t>(got));
+        crc = Crc32(bytes.data() + at, static_cast<size_t>(got), crc);
+        if (got == 0) break;
     }
-    if (!ok) bytes.clear();
-    return ok;
+    std::string readError = readFailed ? zip_file_strerror(file) : "";
+    zip_fclose(file);
+    if (readFailed) return damaged(readError);
+    if (bytes.size() != st.size) return damaged("its size differs from the directory's");
+    if (crc != st.crc) return damaged("checksum mismatch");
+    return true;
 }
 
 std::string AssetPackage::Address(const std::string& name) { return "jar:file://" + Path() + "!/assets/" + name; }

@@ -13,7 +13,8 @@ public:
     static bool IsOpen();
     /// Absolute path of the open package ("" when none is open).
     static std::string Path();
-    /// Reads the asset `name` (stored as "assets/<name>"); false when absent or unreadable.
+    /// Reads the asset `name` (stored as "assets/<name>"); false when absent or unreadable. An entry
+    /// whose checksum or size does not hold is logged as damaged and skipped.
     static bool Read(const std::string& name, std::vector<uint8_t>& bytes);
     /// The address WebRequest reads the asset `name` from: "jar:file://<Path()>!/assets/<name>".
     static std::string Address(const std::string& name);
