@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/LevelManager.h"
+#include "support/GameProcess.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -140,6 +143,26 @@ TEST(LevelSelectTest, StoredPreviewsAreKeptAtTheShownSizeAndBadOnesAreSkipped) {
     ASSERT_TRUE(sprite(4));
     EXPECT_EQ(sprite(4)->rect().width, 120);
     EXPECT_TRUE(host.LogContains("the preview of level 2 cannot be read"));
+}
+
+// The previews are decoded on worker threads; one that fails there must not leave the decoder's error
+// state behind (the sanitizer build's leak check fails the run at exit otherwise).
+TEST(LevelSelectTest, APreviewThatFailsToDecodeOnAWorkerLeavesNothingBehind) {
+    std::string data = (std::filesystem::temp_directory_path() / ("brimly-badpreview-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data + "/files");
+    std::vector<uint8_t> real;
+    ASSERT_TRUE(FileIO::ReadAllBytes(std::string(BRIMLY_SOURCE_DIR) + "/assets/previews/1.jpg", real));
+    for (size_t cut : {300u, 700u})  // a sound header, then the picture breaks off
+        ASSERT_TRUE(FileIO::WriteAllBytes(data + "/files/" + std::to_string(cut / 100) + ".jpg",
+                                          std::vector<uint8_t>(real.begin(), real.begin() + cut)));
+    const char* before = std::getenv("ASAN_OPTIONS");
+    std::string saved = before ? before : "";
+    setenv("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1", 1);
+    GameRun run = RunGame("--headless --start-scene ChooseLevel --frames 3 --data-dir '" + data + "'");
+    if (before) setenv("ASAN_OPTIONS", saved.c_str(), 1); else unsetenv("ASAN_OPTIONS");
+    EXPECT_EQ(run.status, 0);
+    std::filesystem::remove_all(data);
 }
 
 TEST(LevelSelectTest, APackagedPreviewIsCopiedOnceAndALevelWithoutOneShowsNoPicture) {
