@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -34,13 +37,34 @@ std::vector<Boot::Event> g_queued;
 InputRecorder g_recorder;
 bool g_booted = false;
 
+// A whole decimal integer: no blanks, no trailing junk, nothing out of range.
 bool ParseInt(const std::string& s, long& out) {
-    if (s.empty()) return false;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
+    if (*end || errno == ERANGE) return false;
     out = v;
     return true;
+}
+
+// One key=value per line even for values holding line ends or control bytes: those are escaped.
+std::string DumpText(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 std::string ExeDir() {
@@ -89,8 +113,12 @@ Vector2 ScriptPointOf(Vector3 world) {
 bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // The next argument is the value, unless it is the next option.
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
             out = argv[++i];
             return true;
         };
@@ -108,17 +136,19 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--assets") { if (!value(o.assets)) return false; }
         else if (a == "--start-scene") { if (!value(o.startScene)) return false; }
         else if (a == "--seed") {
-            if (!value(v) || !ParseInt(v, n) || n < 0) { error = "--seed needs a number"; return false; }
+            if (!value(v) || !ParseInt(v, n) || n < 0 || n > UINT32_MAX) { error = "--seed needs a number"; return false; }
             o.seed = (unsigned)n;
         } else if (a == "--size") {
             if (!value(v)) return false;
-            int w = 0, h = 0;
-            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
+            auto x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 8192 || h > 8192) {
                 error = "--size needs WxH, e.g. 1080x1920";
                 return false;
             }
-            o.width = w;
-            o.height = h;
+            o.width = (int)w;
+            o.height = (int)h;
             o.sizeGiven = true;
         } else if (a == "--set-pref") {
             if (!value(v)) return false;
@@ -158,6 +188,15 @@ bool Init(const Options& o) {
     g_scriptPos = 0;
     g_scriptQuit = false;
     g_queued.clear();
+    // A script that does not read is an error, before anything is opened: the run would never end.
+    if (!o.script.empty()) {
+        std::string err;
+        if (!InputScript::Load(o.script, g_script, err)) {
+            Debug::LogError("bad script: " + err);
+            g_script.clear();
+            return false;
+        }
+    }
     Application::ClearQuit();
     Config::isDebug = o.debug || Application::isDebugBuild();
     Debug::SetEchoInfo(Config::isDebug);
@@ -186,13 +225,6 @@ bool Init(const Options& o) {
     if (!o.record.empty()) {
         if (g_recorder.Open(o.record)) Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });
         else Debug::LogError("cannot write the input record " + o.record);
-    }
-    if (!o.script.empty()) {
-        std::string err;
-        if (!InputScript::Load(o.script, g_script, err)) {
-            Debug::LogError("bad script: " + err);
-            g_script.clear();
-        }
     }
     GameScenes::RegisterAll();
     GameScenes::CreateAppObjects();
@@ -251,13 +283,20 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err.c_str());
         return err.rfind("usage", 0) == 0 ? 0 : 2;
     }
+    if (!o.script.empty()) {
+        std::vector<ScriptEvent> events;
+        if (!InputScript::Load(o.script, events, err)) {
+            std::fprintf(stderr, "bad script: %s\n", err.c_str());
+            return 2;
+        }
+    }
     if (!Init(o)) {
         std::fprintf(stderr, "the game could not start\n");
         return 1;
     }
     while (!Finished()) RunFrame();
     if (o.dumpPrefs)
-        for (auto& [k, v] : PlayerPrefs::AllSorted()) std::printf("%s=%s\n", k.c_str(), v.c_str());
+        for (auto& [k, v] : PlayerPrefs::AllSorted()) std::printf("%s=%s\n", DumpText(k).c_str(), DumpText(v).c_str());
     Shutdown();
     return 0;
 }

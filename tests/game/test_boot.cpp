@@ -77,4 +77,39 @@ TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
     EXPECT_FALSE(InputScript::Parse("1 down 10\n", ev, err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
     EXPECT_FALSE(InputScript::Parse("x quit\n", ev, err));
+    EXPECT_TRUE(InputScript::Parse("1 down 10 20 # pressed\n2 quit # end\n", ev, err)) << err;
+    for (const char* bad : {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
+                            "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n"}) {
+        EXPECT_FALSE(InputScript::Parse(bad, ev, err)) << bad;
+        EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    }
+}
+
+// A script that does not read ends the run at once with status 2 (the run would otherwise never end
+// without --frames).
+TEST(BootTest, ABadScriptIsAnErrorAndTheRunEnds) {
+    std::string script = TempPath("bad.script");
+    std::ofstream(script) << "10 down 5 5\n20 wiggle\n";
+    std::string dir = TempPath("badscript");
+    auto run = RunGame("--headless --frames 600 --data-dir '" + dir + "' --script '" + script + "'");
+    EXPECT_EQ(run.status, 2);
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(script);
+}
+
+// --dump-prefs keeps one key=value a line whatever the stored text holds.
+TEST(BootTest, DumpedPrefsEscapeLineEndsAndControlCharacters) {
+    std::string dir = TempPath("dump");
+    auto run = RunGame("--headless --frames 1 --dump-prefs --data-dir '" + dir +
+                       "' --set-pref \"note=$(printf 'a\\nb\\tc\\001d\\\\e')\"");
+    EXPECT_EQ(run.out, "note=a\\nb\\tc\\x01d\\\\e\n");
+    std::filesystem::remove_all(dir);
+}
+
+// Without its asset package the game has nothing to show: it says so and ends with a failure status.
+TEST(BootTest, AMissingPackageEndsTheRunWithAFailure) {
+    std::string dir = TempPath("nopackage");
+    auto run = RunGame("--headless --frames 5 --data-dir '" + dir + "' --assets '" + dir + "/missing.assets'");
+    EXPECT_NE(run.status, 0);
+    std::filesystem::remove_all(dir);
 }

@@ -41,6 +41,12 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptEvent>& out, 
             error = "line " + std::to_string(lineNo) + ": unknown event '" + verb + "'";
             return false;
         }
+        // After the event only a comment may follow.
+        std::string rest;
+        if (ls >> rest && rest[0] != '#') {
+            error = "line " + std::to_string(lineNo) + ": unexpected '" + rest + "' after the event";
+            return false;
+        }
         out.push_back(e);
     }
     return true;
