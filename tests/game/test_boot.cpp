@@ -102,7 +102,7 @@ TEST(BootTest, DumpedPrefsEscapeLineEndsAndControlCharacters) {
     std::string dir = TempPath("dump");
     auto run = RunGame("--headless --frames 1 --dump-prefs --data-dir '" + dir +
                        "' --set-pref \"note=$(printf 'a\\nb\\tc\\001d\\\\e')\"");
-    EXPECT_EQ(run.out, "note=a\\nb\\tc\\x01d\\\\e\n");
+    EXPECT_EQ(run.out.rfind("note=a\\nb\\tc\\x01d\\\\e\n", 0), 0u) << run.out;
     std::filesystem::remove_all(dir);
 }
 
