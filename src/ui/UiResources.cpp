@@ -22,6 +22,8 @@ constexpr float kButtonSpacing = 48;
 constexpr Vector2 kToastSize{820, 150};
 // The toast waits this far outside the screen edge before it slides in.
 constexpr float kToastStandOff = 160;
+// Canvas units the toast's text moves right, past the drop drawn at the left end of its pill.
+constexpr float kToastTextShift = 40;
 
 void RootCanvas(GameObject* root, int order) {
     root->layer = 5;
@@ -79,7 +81,9 @@ void BuildMessage(GameObject* root) {
     RootCanvas(root, UiResources::kToastOrder);
     UIImage* box = MakeImage(root->transform(), "Box", "toast", Top, {0, kToastStandOff}, kToastSize);
     box->raycastTarget = false;
-    Text* t = MakeText(box->transform(), "Text", "", 44, Color::white(), Center, {0, 0}, {kToastSize.x - 60, 120});
+    // The text keeps clear of the drop at the pill's left end, also when a long message wraps.
+    Text* t = MakeText(box->transform(), "Text", "", 44, Color::white(), Center, {kToastTextShift, 0},
+                       {kToastSize.x - 60 - 2 * kToastTextShift, 120});
     t->raycastTarget = false;
 }
 }  // namespace
