@@ -2,6 +2,7 @@
 // (cup skins, pencils, water colours, backgrounds), laid out from the packaged catalogue.
 #include <memory>
 
+#include "audio/AudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/image/ColorText.h"
 #include "platform/image/ImageCodec.h"
@@ -75,6 +76,7 @@ B* ItemView(Transform* list, const ShopCatalog::Kind& k, const ShopCatalog::Entr
     auto* item = g->AddComponent<B>();
     item->price = e.price;
     button->onClick.AddListener([item] { item->ButtonClick(); });
+    button->onClick.AddListener([] { AudioManager::Click(); });
     Transform* t = g->transform();
     Pill(t, "ForSale", kBuy, std::to_string(e.price), true);
     Pill(t, "Choose", kChoose, "Use", false)->SetActive(false);
