@@ -1,5 +1,4 @@
 // The main menu: the sky backdrop, a pipe that pours a burst of water into a big cup, and the menu's buttons.
-#include <algorithm>
 
 #include "gameplay/Prefabs.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuManager.h"
+#include "screen/FullScreen.h"
 #include "social/LinkHelper.h"
 #include "social/ShareLib.h"
 #include "ui/UiFactory.h"
@@ -26,16 +26,6 @@ void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vecto
     g->transform()->SetLocalPosition({at.x, at.y, 0});
     g->transform()->SetLocalRotation(rot);
     g->AddComponent<BoxCollider2D>()->size = size;
-}
-
-// The backdrop fills the view whatever the screen's shape.
-void Backdrop(Camera* cam) {
-    SpriteRenderer* bg = Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);
-    if (!bg->sprite) return;
-    Rect view = cam->viewRect();
-    Vector2 size = bg->sprite->boundsSize();
-    float s = std::max(view.width / size.x, view.height / size.y);
-    bg->transform()->SetLocalScale({s, s, 1});
 }
 
 // The pipe comes in from the right edge; its mouth is where the droplets appear.
@@ -74,8 +64,10 @@ void Basin() {
 void GameScenes::BuildMenu() {
     using namespace UiFactory;
     MakeConfig();
-    GameObject* camObj = MakeMainCamera("Main Camera", kSkyBackdrop);
-    Backdrop(camObj->GetComponent<Camera>());
+    MakeMainCamera("Main Camera", kSkyBackdrop);
+    Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder)
+        ->gameObject()
+        ->AddComponent<FullScreen>();
     Pipe();
     Basin();
 

@@ -14,6 +14,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/VictoryManager.h"
+#include "screen/FullScreen.h"
 #include "social/ShareLib.h"
 #include "ui/UiFactory.h"
 
@@ -58,15 +59,10 @@ AudioSource* AddSource(GameObject* g, const char* clip) {
 void GameScenes::BuildVictory() {
     using namespace UiFactory;
     MakeConfig();
-    GameObject* camObj = MakeMainCamera("Main Camera", kSkyBackdrop);
-    Camera* cam = camObj->GetComponent<Camera>();
-    SpriteRenderer* bg = Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder);
-    if (bg->sprite) {
-        Rect view = cam->viewRect();
-        Vector2 size = bg->sprite->boundsSize();
-        float s = std::max(view.width / size.x, view.height / size.y);
-        bg->transform()->SetLocalScale({s, s, 1});
-    }
+    MakeMainCamera("Main Camera", kSkyBackdrop);
+    Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder)
+        ->gameObject()
+        ->AddComponent<FullScreen>();
 
     GameObject* canvas = MakeCanvas("Canvas", 0);
     Transform* c = canvas->transform();

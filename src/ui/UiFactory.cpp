@@ -8,13 +8,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "screen/CanvasScalerScript.h"
 
 namespace UiFactory {
 GameObject* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
     GameObject* g = GameObject::Create(name, parent);
     g->layer = 5;  // UI
     g->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    g->AddComponent<CanvasScaler>();
+    auto* scaler = g->AddComponent<CanvasScaler>();
+    // Phones follow the width, tablets the height.
+    g->AddComponent<CanvasScalerScript>()->canvasScaler = scaler;
     return g;
 }
 

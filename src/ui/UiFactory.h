@@ -17,7 +17,7 @@ namespace UiFactory {
 inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Center{0.5f, 0.5f},
     Right{1, 0.5f}, BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
-/// A screen canvas scaled against 1080 × 1920 (width match by default).
+/// A screen canvas scaled against 1080 × 1920: with the width on phones, the height on tablets.
 GameObject* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
 /// Places an object's rect: anchored at a point of its parent, offset by pos, of the given size (canvas units).
 RectTransform* Place(GameObject* g, Vector2 anchor, Vector2 pos, Vector2 size, Vector2 pivot = {0.5f, 0.5f});

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Application.h"
+#include "platform/image/Image.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasScaler.h"
+#include "screen/CanvasScalerScript.h"
+#include "screen/FullScreen.h"
+#include "screen/Helper.h"
+#include "support/TestHost.h"
+
+TEST(HelperTest, TabletsAreLargeScreensWithALongDiagonal) {
+    const struct {
+        float w, h, dpi;
+        bool tablet;
+    } cases[] = {
+        {1080, 1920, 420, false},  // about 5.2 inches
+        {1536, 2048, 264, true},   // about 9.7 inches
+        {600, 1024, 100, true},    // larger side 1024, about 11.9 inches
+        {480, 799, 50, false},     // below 800 pixels whatever the diagonal
+        {800, 480, 0, true},       // no density reported: an endless diagonal
+        {799, 480, 0, false},
+    };
+    for (auto c : cases) EXPECT_EQ(Helper::IsTablet(c.w, c.h, c.dpi), c.tablet) << c.w << "x" << c.h << "@" << c.dpi;
+
+    TestHost host({.startScene = "Menu"});
+    Screen::Set(1536, 2048, 264);
+    EXPECT_TRUE(Helper::IsTablet(-1, -1, -1)) << "-1 takes the screen's own values";
+    EXPECT_TRUE(Helper::IsTablet(-1, 2048, -1));
+    EXPECT_FALSE(Helper::IsTablet(-1, -1, 1000));
+}
+
+TEST(HelperTest, NumbersShortenToThousandsAndMillionsWithHalvesToEven) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {999, "999"},    {1000, "1K"},      {1500, "1.5K"}, {1250, "1.2K"},  {2345678, "2.35M"},
+        {1000000, "1M"}, {999999, "1000K"}, {0, "0"},       {12.5f, "12.5"}, {-40, "-40"},
+    };
+    for (auto c : cases) EXPECT_EQ(Helper::FormatNumber(c.value), c.text) << c.value;
+    EXPECT_EQ(Helper::RoundUp(12.5, 0), 12);
+    EXPECT_EQ(Helper::RoundUp(13.5, 0), 14);
+    EXPECT_DOUBLE_EQ(Helper::RoundUp(2.345678, 2), 2.35);
+}
+
+TEST(HelperTest, ColoursParseFromHtmlTextAndFallBackToWhite) {
+    Color c = Helper::SetColor("#28BEF3");
+    EXPECT_NEAR(c.r, 0x28 / 255.0f, 1e-4f);
+    EXPECT_NEAR(c.b, 0xF3 / 255.0f, 1e-4f);
+    EXPECT_EQ(Helper::SetColor("not a colour"), Color::white());
+}
+
+TEST(ScreenTest, CanvasesMatchTheHeightOnTabletsAndTheWidthOnPhones) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    for (const char* name : {"Canvas", "SceneTransition"}) {
+        GameObject* g = host.Find(name);
+        ASSERT_NE(g, nullptr) << name;
+        auto* script = g->GetComponent<CanvasScalerScript>();
+        ASSERT_NE(script, nullptr) << name;
+        CanvasScaler* scaler = g->GetComponent<CanvasScaler>();
+        EXPECT_EQ(scaler->matchWidthOrHeight, 0) << name;
+        Screen::Set(1536, 2048, 264);
+        script->ChangeCanvasScaler();
+        EXPECT_EQ(scaler->matchWidthOrHeight, 1) << name;
+        Screen::Set(1080, 1920, 420);
+        script->ChangeCanvasScaler();
+        EXPECT_EQ(scaler->matchWidthOrHeight, 0) << name;
+    }
+}
+
+TEST(ScreenTest, FullScreenSpansTheViewHeightInPortraitAndTheWidthInLandscape) {
+    const struct {
+        int w, h;
+        float factor;
+    } cases[] = {
+        {500, 1000, 2.5f},  // a view 10 units high with aspect 0.5, the sprite 4 units high
+        {1000, 500, 10},    // landscape: 20 units wide over a sprite 2 units wide
+    };
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    for (auto c : cases) {
+        Screen::Set(c.w, c.h, 420);  // the camera's aspect follows the screen
+        Camera::main()->orthographicSize = 5;
+        GameObject* g = GameObject::Create("Backdrop");
+        g->transform()->SetPosition({3, 2, 1});
+        g->transform()->SetLocalScale({1, 2, 1});
+        g->AddComponent<SpriteRenderer>()->sprite =
+            Sprite::FromImage(Image(200, 400, Color::white()), {0.5f, 0.5f}, 100);
+        g->AddComponent<FullScreen>();
+        EXPECT_EQ(g->transform()->position(), (Vector3{0, 0, 0}));
+        EXPECT_FLOAT_EQ(g->transform()->localScale().x, c.factor) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(g->transform()->localScale().y, 2 * c.factor) << "the old scale is kept in proportion";
+        EXPECT_EQ(g->transform()->localScale().z, 0);
+        DestroyImmediate(g);
+    }
+}
