@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/GameIdentity.h"
 #include "debug/DConsole.h"
 #include "platform/Platform.h"
 #include "platform/core/Application.h"
@@ -183,6 +184,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
 void QueueEvent(const Event& e) { g_queued.push_back(e); }
 
 bool Init(const Options& o) {
+    GameIdentity::Apply();
     g_opts = o;
     g_script.clear();
     g_scriptPos = 0;

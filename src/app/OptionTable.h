@@ -9,7 +9,7 @@ class OptionTable {
 public:
     enum class Takes { Nothing, Value, OptionalValue };  // an optional value is the next word unless it starts with '-'
     struct Option {
-        std::string name;   // "--frames"
+        std::string name;  // "--frames"
         Takes takes = Takes::Nothing;
         std::string value;  // the value's name in the usage ("N", "FROM-TO")
         std::string help;   // one line

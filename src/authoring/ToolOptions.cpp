@@ -36,8 +36,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
         };
     };
     table.Add({"--verify-levels", T::OptionalValue, "FROM-TO",
-               "play each level's hint from a fresh store; every level must win with 3 stars",
-               range(o.verifyLevels)});
+               "play each level's hint from a fresh store; every level must win with 3 stars", range(o.verifyLevels)});
     table.Add({"--jitter", T::Value, "PX", "with --runs: move every hint point by up to PX screen pixels",
                [&o](const std::string& v, std::string& e) {
                    char* end = nullptr;
@@ -102,7 +101,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                }});
     table.Add({"--debug", T::Nothing, "", "show the game's log while the levels play", flag(o.debug)});
     bool headless = false;
-    table.Add({"--headless", T::Nothing, "", "accepted for the game's sake; the tools always run headless",
-               flag(headless)});
+    table.Add(
+        {"--headless", T::Nothing, "", "accepted for the game's sake; the tools always run headless", flag(headless)});
     return table.Parse(argc, argv, error, help);
 }

@@ -8,8 +8,8 @@ class GameManager;
 
 namespace AuthoringHook {
 struct Hook {
-    std::function<std::string()> assetsDir;       // the authoring assets folder (hints/, previews/ below it)
-    std::function<void(GameManager&)> onFrame;    // once a frame of the play scene, after the back key
+    std::function<std::string()> assetsDir;     // the authoring assets folder (hints/, previews/ below it)
+    std::function<void(GameManager&)> onFrame;  // once a frame of the play scene, after the back key
 };
 /// Replaces the registered hook.
 void Register(Hook hook);

@@ -39,7 +39,7 @@ void RememberWindowSize() {
 // Window events: pointer, keys, quit and resize, turned into this frame's input.
 class SdlInput : public EngineSystem {
 public:
-    int order() const override { return 0; }
+    SystemOrder order() const override { return SystemOrder::Input; }
     void PollInput() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

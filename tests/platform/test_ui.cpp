@@ -47,8 +47,7 @@ protected:
     static void Tap(Vector2 p) { Down(p); Up(p); }
     // The centre of an element, origin bottom-left.
     static Vector2 Centre(RectTransform* rt) {
-        Vector2 top = UISystem::ScreenPointOf(rt);
-        return {top.x, Screen::height() - top.y};
+        return Screen::FlipY(UISystem::ScreenPointOf(rt));
     }
 
     static Canvas* MakeCanvas(float match = 0) {

@@ -2,10 +2,29 @@
 
 #include <vector>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
 namespace {
 std::vector<std::unique_ptr<Tweener>> g_tweens;
 bool g_stepping = false;
 std::vector<std::unique_ptr<Tweener>> g_added;  // created while stepping; join after the pass
+
+// Tweens advance after Update, once the routines have resumed.
+class TweenSystem : public EngineSystem {
+public:
+    SystemOrder order() const override { return SystemOrder::Tweens; }
+    void AfterUpdate() override { Tweens::Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
+    void OnReset() override { Tweens::KillAll(); }
+};
+
+void JoinFrame() {
+    static TweenSystem system;
+    static bool joined = false;
+    if (joined) return;
+    joined = true;
+    Engine::AddSystem(&system);
+}
 
 bool Alive(const Tweener& t) {
     auto l = t.life.lock();
@@ -34,6 +53,7 @@ void Advance(Tweener& t, float dt) {
 namespace Tweens {
 Tweener& Create(const void* target, const Object* owner, float duration, std::function<void()> begin,
                 std::function<void(float)> apply) {
+    JoinFrame();
     auto t = std::make_unique<Tweener>();
     t->target = target;
     if (owner) t->life = owner->life();

@@ -22,7 +22,7 @@ public:
     static float masterVolume();
     static constexpr int kFrequency = 44100, kChannels = 2, kMixChannels = 32;
 
-    int order() const override { return 900; }
+    SystemOrder order() const override { return SystemOrder::Audio; }
     void OnSceneUnloaded() override;
 
     /// Engine use (AudioSource): starts chunk on a free channel; returns the channel (-1 when none) and sets token.

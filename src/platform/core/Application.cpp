@@ -4,6 +4,7 @@
 
 
 namespace {
+std::string g_productName, g_identifier, g_dataFolder = "app";
 bool g_quit = false;
 int g_fps = -1;
 int g_w = 1080, g_h = 1920;
@@ -12,6 +13,14 @@ std::mt19937 g_rng(1);
 }  // namespace
 
 namespace Application {
+void SetIdentity(const std::string& productName, const std::string& identifier, const std::string& dataFolder) {
+    g_productName = productName;
+    g_identifier = identifier;
+    g_dataFolder = dataFolder.empty() ? "app" : dataFolder;
+}
+const char* productName() { return g_productName.c_str(); }
+const char* identifier() { return g_identifier.c_str(); }
+const std::string& dataFolder() { return g_dataFolder; }
 void Quit() { g_quit = true; }
 bool quitRequested() { return g_quit; }
 void ClearQuit() { g_quit = false; }

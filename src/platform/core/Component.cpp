@@ -16,6 +16,8 @@ void Component::SetEnabled(bool e) {
     else if (!e && _enabledCalled) { _enabledCalled = false; OnDisable(); }
 }
 
-RoutineHandle Component::StartRoutine(Routine r) { return RoutineRunner::Start(this, std::move(r)); }
-void Component::StopRoutine(RoutineHandle h) { RoutineRunner::Stop(h); }
-void Component::StopAllRoutines() { RoutineRunner::StopAllFor(this); }
+void Component::SetStopListener(void (*listener)(const Component*)) { s_stopListener = listener; }
+
+void Component::NotifyStopped(const Component* c) {
+    if (s_stopListener) s_stopListener(c);
+}

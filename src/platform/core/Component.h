@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/routine/Routine.h"
+#include "platform/core/Routine.h"
 
 class GameObject;
 class Transform;
@@ -26,10 +26,14 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    /// Starts a routine owned by this component; it runs at once up to its first wait.
+    /// Starts a routine owned by this component; it runs at once up to its first wait. The routine runner
+    /// (platform/routine) defines these three: it joins the frame with the first routine.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+    /// Engine use: told whenever a component stops, destroyed or its object deactivated (the routine runner
+    /// ends its routines then).
+    static void SetStopListener(void (*listener)(const Component*));
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -44,6 +48,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    static void NotifyStopped(const Component* c);
+    static inline void (*s_stopListener)(const Component*) = nullptr;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

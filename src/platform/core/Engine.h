@@ -4,25 +4,43 @@
 #include <string>
 #include <vector>
 
-/// A service with work at fixed points of the frame (input, physics, drawing...).
+/// Where a system runs within each step of the frame: a lower one runs first.
+enum class SystemOrder : int {
+    Routines = 0,      // resume before the tweens advance, and before anything else at the end of the frame
+    Tweens = 10,
+    Input = 20,        // window events
+    Physics = 30,
+    Render = 100,      // draws, then writes screenshots and presents at the end of the frame
+    UI = 200,          // canvas input after the window's events; the canvas drawn over the world
+    Audio = 900,
+};
+
+/// A service with work at fixed points of the frame (input, physics, routines, drawing...).
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    /// Lower runs first within each phase.
-    virtual int order() const { return 0; }
+    /// A service without a place of its own runs with the window's input.
+    virtual SystemOrder order() const { return SystemOrder::Input; }
     /// Step 1: gather input for this frame.
     virtual void PollInput() {}
     /// Step 2: one fixed physics step of dt seconds of scaled time (deliver contacts after it).
     virtual void FixedStep(float) {}
+    /// Step 4, after Update: resume what waited (routines), advance what moves over time (tweens).
+    virtual void AfterUpdate() {}
+    /// Whether this frame must be drawn even headless (something waits to read it).
+    virtual bool WantsDraw() const { return false; }
     /// Step 6: draw the frame.
     virtual void Render() {}
-    /// Step 7, after routines waiting for the end of the frame: present, write screenshots.
+    /// Step 7: resume what waited for the drawn frame, present, write screenshots.
     virtual void EndOfFrame() {}
     /// After a scene's objects are gone and before the next is built.
     virtual void OnSceneUnloaded() {}
+    /// Engine::Reset: drop everything running.
+    virtual void OnReset() {}
 };
 
 namespace Engine {
+/// Adds a system once (adding it again does nothing).
 void AddSystem(EngineSystem* s);
 void RemoveSystem(EngineSystem* s);
 /// Runs one frame lasting realDt seconds (headless runs pass exactly 1/60).
@@ -35,6 +53,7 @@ void RequestDraw();
 bool drawingThisFrame();
 /// Maximum fixed steps per frame.
 constexpr int kMaxStepsPerFrame = 4;
-/// Empties the world, the routines and the tweens, and starts time again (tests, app end); systems stay registered.
+/// Empties the world and every system (routines, tweens...), and starts time again (tests, app end); systems
+/// stay registered.
 void Reset();
 }  // namespace Engine

@@ -62,7 +62,7 @@ void GameObject::PropagateActive(bool nowActive) {
     } else {
         for (auto& c : _components) {
             if (c->_destroyed) continue;
-            RoutineRunner::StopAllFor(c.get());
+            Component::NotifyStopped(c.get());
             if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
         }
         auto kids = _transform.children();

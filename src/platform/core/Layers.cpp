@@ -4,9 +4,8 @@
 
 namespace {
 std::array<std::string, 32>& names() {
-    // The game's layers: the engine's usual first five, then ours.
-    static std::array<std::string, 32> n = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-                                            "Liquid", "Line", "Cup", "Obstacle"};
+    // The engine's usual first five; the game names its own at boot.
+    static std::array<std::string, 32> n = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     return n;
 }
 }  // namespace

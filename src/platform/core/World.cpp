@@ -54,7 +54,7 @@ void World::Kill(GameObject* g) {
     while (g->transform()->childCount() > 0) Kill(g->transform()->GetChild(g->transform()->childCount() - 1)->gameObject());
     for (auto& c : g->_components) {
         if (c->_destroyed) continue;
-        RoutineRunner::StopAllFor(c.get());
+        Component::NotifyStopped(c.get());
         if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
         if (c->_awoken) c->OnDestroy();
         c->_destroyed = true;
@@ -74,7 +74,7 @@ void World::DestroyNow(GameObject* g) {
 
 void World::DestroyNow(Component* c) {
     if (!c || c->_destroyed) return;
-    RoutineRunner::StopAllFor(c);
+    Component::NotifyStopped(c);
     if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
     if (c->_awoken) c->OnDestroy();
     c->_destroyed = true;

@@ -33,6 +33,7 @@ public:
 
     /// One step of dt seconds: pending rebuilds, transform → body sync, the Box2D step, body → transform sync,
     /// then contact callbacks.
+    SystemOrder order() const override { return SystemOrder::Physics; }
     void FixedStep(float dt) override;
     void OnSceneUnloaded() override;
 

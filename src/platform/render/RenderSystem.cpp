@@ -6,7 +6,6 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
@@ -283,7 +282,7 @@ void RenderSystem::Render() {
     SDL_SetRenderDrawColor(g.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     SDL_RenderClear(g.renderer);
 
-    const int liquid = LayerMask::NameToLayer("Liquid");
+    const int liquid = WaterRenderer::layer;
     const auto& renderers = Renderer::Sorted();
     for (Camera* cam : Camera::Sorted()) {
         bool waterDrawn = !cam->DrawsLayer(liquid);

@@ -42,7 +42,7 @@ public:
     /// Writes what the player sees (the frame with its bars) as a PNG file.
     static bool SaveScreenshotPNG(const std::string& path);
 
-    int order() const override { return 100; }
+    SystemOrder order() const override { return SystemOrder::Render; }
     void Render() override;
     void EndOfFrame() override;
 

@@ -8,12 +8,12 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WaterDroplet.h"
 
+int WaterRenderer::layer = -1;
 int WaterRenderer::sortingOrder = 0;
 float WaterRenderer::kernelScale = 2.2f;
 float WaterRenderer::threshold = 0.3f;
@@ -189,7 +189,7 @@ int WaterRenderer::BuildFields(const Camera& camera) {
         p.gh = gh;
         p.field.assign((size_t)gw * gh, 0.0f);
     }
-    const int liquid = LayerMask::NameToLayer("Liquid");
+    const int liquid = layer;
     float s, tx, ty;
     camera.WorldToScreen(s, tx, ty);
     const float toCell = 1.0f / p.cell, margin = 2;

@@ -1,5 +1,5 @@
 #pragma once
-/// The water pass: every enabled droplet on the "Liquid" layer, grouped by material, drawn as one smooth blobby body
+/// The water pass: every enabled droplet on the water layer, grouped by material, drawn as one smooth blobby body
 /// per material (a density field on a coarse screen grid, thresholded with a soft edge, drawn with linear filtering).
 #include <vector>
 
@@ -8,6 +8,8 @@ class WaterDroplet;
 
 class WaterRenderer {
 public:
+    /// The layer whose droplets the pass draws (the game names it at boot); −1: none.
+    static int layer;
     /// Where the water sits among renderers: after those of this order or lower, before higher ones.
     static int sortingOrder;
     /// Kernel radius as a multiple of the droplet radius.

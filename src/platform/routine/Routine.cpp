@@ -1,9 +1,9 @@
 #include "platform/routine/Routine.h"
 
-#include <exception>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -18,6 +18,26 @@ struct Entry {
 };
 std::vector<Entry> g_entries;
 uint64_t g_nextId = 1;
+
+// The runner's place in the frame: after Update, and first at the end of the frame.
+class RoutineSystem : public EngineSystem {
+public:
+    SystemOrder order() const override { return SystemOrder::Routines; }
+    void AfterUpdate() override { RoutineRunner::Step(); }
+    bool WantsDraw() const override { return RoutineRunner::HasEndOfFrameWaiters(); }
+    void EndOfFrame() override { RoutineRunner::StepEndOfFrame(); }
+    void OnReset() override { RoutineRunner::Clear(); }
+};
+
+// Joins the frame at the first routine; a component that stops (destroyed or deactivated) stops its routines.
+void JoinFrame() {
+    static RoutineSystem system;
+    static bool joined = false;
+    if (joined) return;
+    joined = true;
+    Engine::AddSystem(&system);
+    Component::SetStopListener([](const Component* c) { RoutineRunner::StopAllFor(c); });
+}
 
 Entry* FindEntry(uint64_t id) {
     for (auto& e : g_entries)
@@ -57,29 +77,9 @@ void Sweep() {
 }
 }  // namespace
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& ex) {
-        Debug::LogException(std::string("routine failed: ") + ex.what());
-    } catch (...) {
-        Debug::LogException("routine failed with an unknown exception");
-    }
-}
-
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = Routine::WaitKind::Seconds;
-    h.promise().resumeAt = Time::time() + seconds;
-}
-void WaitForFrame::await_suspend(Routine::Handle h) const {
-    h.promise().wait = Routine::WaitKind::NextFrame;
-    h.promise().suspendFrame = Time::frameCount();
-}
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { h.promise().wait = Routine::WaitKind::EndOfFrame; }
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    h.promise().wait = Routine::WaitKind::Until;
-    h.promise().until = condition;
-}
+RoutineHandle Component::StartRoutine(Routine r) { return RoutineRunner::Start(this, std::move(r)); }
+void Component::StopRoutine(RoutineHandle h) { RoutineRunner::Stop(h); }
+void Component::StopAllRoutines() { RoutineRunner::StopAllFor(this); }
 
 bool RoutineHandle::running() const {
     Entry* e = FindEntry(id);
@@ -89,6 +89,7 @@ bool RoutineHandle::running() const {
 namespace RoutineRunner {
 RoutineHandle Start(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
+    JoinFrame();
     if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
         Debug::LogWarning("a routine cannot start on an inactive object");
         return {};

@@ -1,8 +1,10 @@
 #include "platform/storage/DataPaths.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -11,8 +13,8 @@ namespace {
 std::mutex g_mutex;
 std::string g_root;
 
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
+std::string Env(const std::string& name) {
+    const char* v = std::getenv(name.c_str());
     return v ? std::string(v) : std::string();
 }
 }  // namespace
@@ -27,17 +29,20 @@ std::string DataPaths::Root() {
         std::lock_guard lock(g_mutex);
         if (!g_root.empty()) return g_root;
     }
-    std::string dir = Env("BRIMLY_DATA_DIR");
+    const std::string& folder = Application::dataFolder();
+    std::string variable;
+    for (char c : folder) variable += (char)std::toupper((unsigned char)c);
+    std::string dir = Env(variable + "_DATA_DIR");
     if (!dir.empty()) return dir;
     dir = Env("XDG_DATA_HOME");
-    if (!dir.empty()) return dir + "/brimly";
+    if (!dir.empty()) return dir + "/" + folder;
     dir = Env("HOME");
-    if (!dir.empty()) return dir + "/.local/share/brimly";
+    if (!dir.empty()) return dir + "/.local/share/" + folder;
     static std::atomic<bool> warned{false};
     if (!warned.exchange(true)) {
-        Debug::LogWarning("no data folder set and HOME is unset; using ./brimly-data");
+        Debug::LogWarning("no data folder set and HOME is unset; using ./" + folder + "-data");
     }
-    return "brimly-data";
+    return folder + "-data";
 }
 
 std::string DataPaths::StorePath() { return Root() + "/prefs.db"; }

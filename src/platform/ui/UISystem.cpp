@@ -167,7 +167,7 @@ Vector2 UISystem::ScreenPointOf(RectTransform* rt) {
     }
     Canvas::ForceUpdateCanvases();
     Rect r = rt->GetWorldRect();
-    return {r.x + r.width * 0.5f, Screen::height() - (r.y + r.height * 0.5f)};
+    return Screen::FlipY({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
 }
 
 void UISystem::PollInput() {

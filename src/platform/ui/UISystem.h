@@ -20,7 +20,7 @@ public:
     /// Pixels a press must travel before it becomes a scroll drag.
     static constexpr float kDragThreshold = 10;
 
-    int order() const override { return 200; }
+    SystemOrder order() const override { return SystemOrder::UI; }
     void PollInput() override;
     void Render() override;
     void OnSceneUnloaded() override;

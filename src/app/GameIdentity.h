@@ -1,0 +1,10 @@
+#pragma once
+/// What the game tells the engine about itself at boot: its name, package identifier, data folder and layers.
+namespace GameIdentity {
+constexpr const char* kProductName = "Brimly";
+constexpr const char* kIdentifier = "com.brimly.game";
+constexpr const char* kDataFolder = "brimly";  // under the user's data folder; $BRIMLY_DATA_DIR overrides it
+
+/// Names the product and the game's layers ("Liquid" is the water pass's); done before the platform starts.
+void Apply();
+}  // namespace GameIdentity
