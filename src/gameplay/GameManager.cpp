@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/image/Base64.h"
 #include "platform/image/ColorText.h"
 #include "platform/image/Image.h"
@@ -32,6 +33,7 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/VictoryManager.h"
 #include "state/Keys.h"
+#include "ui/PopupManager.h"
 
 void GameManager::Awake() {
     InitSingleton();
@@ -113,11 +115,9 @@ void GameManager::DrawHintLines() {
 }
 
 void GameManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) {
-        // Game time stands still under the hint board, so a scene change from it would never finish.
-        if (_hintBoardOpen) HintBoardBack();
-        else HomeClick();
-    }
+    KeepBackKeyInStep();
+    // Game time stands still under the hint board, so the back key closes what is on it instead of pausing.
+    if (_hintBoardOpen && Input::GetKeyDown(KeyCode::Escape)) HintBoardBack();
     AuthoringHook::OnFrame(*this);
     if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
         LineRenderer* first = listHintLine.front().get();
@@ -245,6 +245,22 @@ void GameManager::ReplayClick() {
 void GameManager::HomeClick() {
     if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING)
         SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo);
+}
+
+bool GameManager::PlayRuns() const {
+    return (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING) && !_hintBoardOpen &&
+           Time::timeScale() > 0;
+}
+
+// The popup manager answers the key; this controller is built before it, so the action is set for this
+// frame's press. In PAUSE and VICTORY the key does nothing.
+void GameManager::KeepBackKeyInStep() {
+    if (PopupManager::HasInstance())
+        PopupManager::Instance()->_onBackPressOpenPopup = PlayRuns() ? PopupID::GamePause : PopupID::None;
+}
+
+void GameManager::PauseClick() {
+    if (PlayRuns()) PopupManager::Instance()->PopupOpen(PopupID::GamePause, false);
 }
 
 void GameManager::ChooseLevel() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }

@@ -65,6 +65,8 @@ public:
     void StartCountDown();
     void ReplayClick();
     void HomeClick();
+    /// The pause button: opens the pause popup while play runs.
+    void PauseClick();
     void ChooseLevel();
     void NextLevel();
     void winnerFunction();
@@ -115,6 +117,10 @@ private:
     void HintBoardBack();
     bool _hintBoardOpen = false;
     bool _cardPicked = false;  // one pick per gift box: a second press on the picked card pays nothing
+    /// Whether play runs on: waiting or playing, with game time not held by the hint board.
+    bool PlayRuns() const;
+    /// The back key opens the pause popup while play runs and does nothing otherwise.
+    void KeepBackKeyInStep();
     AudioSource* Source(int i) const;
     int _builtLevel = 1;
 };

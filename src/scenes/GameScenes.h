@@ -10,6 +10,7 @@ class GameManager;
 class LinkHelper;
 class ShareLib;
 class Text;
+class Popup_Pause;
 
 namespace GameScenes {
 void RegisterAll();
@@ -32,6 +33,8 @@ GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
 GameObject* MakeConfig();
 /// The menu's links panel under its canvas (hidden until opened), with the links controller that opens it.
 LinkHelper* BuildLinksPanel(Transform* canvas, ShareLib* share);
+/// The play scene's pause popup under its own canvas above the HUD (hidden until opened).
+Popup_Pause* BuildPausePopup(Transform* canvas);
 /// The paper behind the play scene; also the bars beside the portrait frame in a wide window.
 constexpr Color kPaperBackdrop{0.96f, 0.93f, 0.86f, 1};
 /// The sky of the menu screens, for the bars beside their frame.

@@ -5,6 +5,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelLibrary.h"
 #include "gameplay/LineCreator.h"
+#include "gameplay/Popup_Pause.h"
 #include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
 #include "platform/audio/AudioClip.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
+#include "ui/PopupManager.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -92,12 +94,23 @@ void GameScenes::BuildMainGame() {
     MakeButton(h, "HomeButton", "btn_home", TopLeft, {100, -100}, {140, 140}, [gm] { gm->HomeClick(); });
     MakeButton(h, "LevelsButton", "btn_levels", TopLeft, {260, -100}, {140, 140}, [gm] { gm->ChooseLevel(); });
     MakeButton(h, "ReplayButton", "btn_replay", TopRight, {-100, -100}, {140, 140}, [gm] { gm->ReplayClick(); });
+    MakeButton(h, "PauseButton", "btn_pause", TopLeft, {100, -250}, {120, 120}, [gm] { gm->PauseClick(); });
 
     gm->HintNumTxt = BuildHintButton(h, gm);
     // The panels start hidden; the winner board comes after the thirteen HUD elements it hides.
     gm->GiftBoxPanel = BuildGiftBoxPanel(h, gm);
     BuildHintBoard(h, gm);
     gm->winnerBoard = BuildWinnerBoard(h, gm);
+
+    // Popups above the HUD, and their manager, made after the controller so it sees the back action the
+    // controller sets in the same frame.
+    Transform* popups = MakeCanvas("Popups", 100)->transform();
+    GameObject* pmObj = GameObject::Create("PopupManager");
+    pmObj->SetActive(false);
+    auto* pm = pmObj->AddComponent<PopupManager>();
+    pm->_popups = {BuildPausePopup(popups)};
+    pm->_onBackPressOpenPopup = PopupID::GamePause;
+    pmObj->SetActive(true);
 
     // The line drawer, its preview segment and the pencil
     GameObject* lcObj = GameObject::Create("LineCreator");

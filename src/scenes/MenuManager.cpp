@@ -7,7 +7,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/image/ColorText.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Material.h"
 #include "platform/storage/FileIO.h"
@@ -17,10 +16,12 @@
 #include "scenes/SceneTransition.h"
 #include "state/Config.h"
 #include "state/Keys.h"
+#include "ui/Alert.h"
+#include "ui/Toast.h"
 
 void MenuManager::Awake() {
     // Before the first frame: the water takes the colour chosen in the shop.
-    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : "#28BEF3";
+    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : kDefaultColor;
     Color c = ColorFromHex(hex);
     if (WaterColor) WaterColor->color = c;
 }
@@ -35,10 +36,6 @@ void MenuManager::Start() {
     ShowAudio(AudioSwitch());
     SceneTransition::Instance()->Out();
     StartRoutine(waterFall());
-}
-
-void MenuManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
 }
 
 Routine MenuManager::waterFall() {
@@ -77,4 +74,24 @@ void MenuManager::ClearAllData() {
     if (!FileIO::DeleteDirectory(Application::persistentDataPath()))
         Debug::LogWarning("the private data folder could not be deleted completely");
     PlayerPrefs::DeleteAll();
+}
+
+void MenuManager::EraseClick() {
+    Ref<MenuManager> self(this);
+    Alert::Show(kEraseTitle, kEraseDescription, 1, nullptr,
+                {{"Yes",
+                  [self] {
+                      if (MenuManager* m = self.get()) {
+                          m->ClearAllData();
+                          m->ShowResetState();
+                          Toast::ShowMessage(kErasedMessage, Toast::Position::top, kErasedSeconds);
+                      }
+                  }},
+                 {"No", nullptr}},
+                AlertDirection::Left);
+}
+
+void MenuManager::ShowResetState() {
+    ShowAudio(AudioSwitch());
+    if (WaterColor) WaterColor->color = ColorFromHex(kDefaultColor);
 }

@@ -26,9 +26,16 @@ public:
     static constexpr Vector2 kPush{-5, 1.5f};
     static constexpr float kInterval = 0.02f;
 
+    /// The water colour while the shop has stored none.
+    static constexpr const char* kDefaultColor = "#28BEF3";
+    /// The erase question, and the toast after an erase (seconds on screen).
+    static constexpr const char* kEraseTitle = "Erase all progress?";
+    static constexpr const char* kEraseDescription = "Levels, stars, hints and the items you chose will be gone for good.";
+    static constexpr const char* kErasedMessage = "All progress erased";
+    static constexpr float kErasedSeconds = 2.5f;
+
     void Awake() override;
     void Start() override;
-    void Update() override;
 
     void StartClick();
     /// The cosmetics shop.
@@ -37,12 +44,16 @@ public:
     void ChooseLevelClick();
     void AudioClick();
     void MoreApps();
-    /// Deletes the private data folder, then every key of the store; takes effect at the next scene start.
+    /// The erase button: asks first; only "Yes" erases, then a toast confirms and the menu shows the fresh state.
+    void EraseClick();
+    /// Deletes the private data folder, then every key of the store.
     void ClearAllData();
 
 private:
     Color ColorFromHex(const std::string& hex);
     Routine waterFall();
+    /// After an erase: the switch on again and the water in its default colour, as a first start shows them.
+    void ShowResetState();
     /// The switch picture and the master volume for a stored "audio" value.
     void ShowAudio(int a);
     /// The stored master switch as shown: -1 off, anything else 1 on.

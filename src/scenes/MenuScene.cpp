@@ -13,6 +13,7 @@
 #include "screen/FullScreen.h"
 #include "social/LinkHelper.h"
 #include "social/ShareLib.h"
+#include "ui/PopupManager.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -88,10 +89,13 @@ void GameScenes::BuildMenu() {
     MakeButton(c, "ShopButton", "btn_shop", Bottom, {80, 230}, {150, 150}, [menu] { menu->ChooseGlassClick(); });
     menu->btnAudio = MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
     // Erasing sits small in the corner, far from the buttons a player reaches for.
-    MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {64, 64}, {84, 84}, [menu] { menu->ClearAllData(); });
+    MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {64, 64}, {84, 84}, [menu] { menu->EraseClick(); });
     // "More" opens the links panel: the maker's games, rating, the social page and sharing.
     auto* share = GameObject::Create("ShareLib")->AddComponent<ShareLib>();
     LinkHelper* links = BuildLinksPanel(c, share);
     MakeButton(c, "MoreAppsButton", "btn_more", Bottom, {420, 230}, {150, 150}, [links] { links->Openpanel(); });
     menuObj->SetActive(true);
+
+    // The menu has no popups of its own; its back key asks whether to quit.
+    GameObject::Create("PopupManager")->AddComponent<PopupManager>()->_onBackPressQuitGame = true;
 }

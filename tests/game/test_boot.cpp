@@ -17,9 +17,10 @@ std::string TempPath(const std::string& name) {
 }
 }  // namespace
 
-TEST(BootTest, AScriptedBackKeyOnTheMenuEndsTheRun) {
+TEST(BootTest, AScriptedBackKeyOnTheMenuAsksAndYesEndsTheRun) {
     std::string script = TempPath("back.script");
-    std::ofstream(script) << "# the menu quits on the back key\n30 back\n";
+    // The quit question's "Yes" is the left button of the alert's row.
+    std::ofstream(script) << "# the menu asks on the back key\n30 back\n70 down 346 1160\n71 up 346 1160\n";
     Boot::Options o;
     o.headless = true;
     o.dataDir = TempPath("data");
@@ -30,7 +31,8 @@ TEST(BootTest, AScriptedBackKeyOnTheMenuEndsTheRun) {
         Boot::RunFrame();
         ++frames;
     }
-    EXPECT_EQ(frames, 30) << "the menu saw the back key in frame 30";
+    EXPECT_GT(frames, 71) << "the back key alone does not end the run";
+    EXPECT_LT(frames, 71 + 30) << "\"Yes\" ends it once the alert has slid out";
     Boot::Shutdown();
     std::filesystem::remove_all(o.dataDir);
     std::filesystem::remove(script);

@@ -205,7 +205,8 @@ TEST(HintBoardTest, TheBackKeyClosesWhatIsOnTopOfTheBoardAndThenTheBoard) {
     EXPECT_EQ(Time::timeScale(), 1);
     host.Back();
     host.Step(70);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Menu") << "with the board closed the back key goes home";
+    EXPECT_EQ(SceneManager::activeSceneName(), "MainGame");
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PAUSE) << "with the board closed the back key pauses";
 }
 
 TEST(HintBoardTest, AUseStillPaysWhenTheLevelHasNoHintFile) {

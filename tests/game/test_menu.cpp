@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "gameplay/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
@@ -13,11 +14,14 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 #include "scenes/MenuManager.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
+#include "ui/Alert.h"
+#include "ui/AlertVar.h"
 
 namespace {
 MenuManager* Menu() { return GameObject::FindObjectOfType<MenuManager>(); }
@@ -147,4 +151,47 @@ TEST(MenuTest, InAWideWindowThePlayButtonAnswersWhereItIsDrawnAndTheBarsAnswerNo
     EXPECT_EQ(SceneManager::activeSceneName(), "Menu") << "a press on the bar pressed something";
     host.Tap({onFrame.x + f.x, onFrame.y + f.y});
     EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 90));
+}
+
+// The erase button only asks: "No" and the back key leave every key and file in place; "Yes" erases, says so
+// in a toast and shows the menu as a first start does.
+TEST(MenuTest, TheEraseButtonAsksFirstAndOnlyYesErases) {
+    for (const char* answer : {"No", "back", "Yes"}) {
+        SCOPED_TRACE(answer);
+        TestHost host({.startScene = "Menu", .prefs = {{"totalStar", "40"}, {"audio", "-1"}, {"color", "#FF0000"}}});
+        host.Step();
+        std::string picture = Application::persistentDataPath() + "/7.jpg";
+        ASSERT_TRUE(FileIO::WriteAllText(picture, "picture"));
+        auto before = PlayerPrefs::AllSorted();
+        host.Tap(UISystem::ScreenPointOf(host.Find("EraseButton")->GetComponent<RectTransform>()));
+        host.Step(35);
+        ASSERT_EQ(Alert::alertStack.size(), 1u);
+        Alert* erase = Alert::alertStack.back();
+        EXPECT_EQ(erase->alertVar->textTitle->text, MenuManager::kEraseTitle);
+        EXPECT_EQ(PlayerPrefs::AllSorted(), before) << "asking erases nothing";
+
+        if (std::string(answer) == "back") {
+            host.Back();
+        } else {
+            for (Button* b : erase->alertVar->buttonHolder->GetComponentsInChildren<Button>())
+                if (b->GetComponentInChildren<Text>()->text == answer)
+                    host.Tap(UISystem::ScreenPointOf(b->GetComponent<RectTransform>()));
+        }
+        host.Step(25);
+        EXPECT_TRUE(Alert::alertStack.empty());
+        GameObject* toast = host.Find("Message");
+        if (answer[0] != 'Y') {
+            EXPECT_EQ(PlayerPrefs::AllSorted(), before);
+            EXPECT_TRUE(FileIO::Exists(picture));
+            EXPECT_EQ(toast, nullptr);
+            continue;
+        }
+        EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+        EXPECT_FALSE(FileIO::Exists(picture));
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, MenuManager::kErasedMessage);
+        EXPECT_EQ(Menu()->btnAudio->GetComponent<UIImage>()->sprite, Menu()->audioOn);
+        EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
+        EXPECT_EQ(Menu()->WaterColor->color, GameManager::ColorFromHex_color(MenuManager::kDefaultColor));
+    }
 }

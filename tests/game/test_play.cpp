@@ -218,7 +218,7 @@ TEST(PlaySceneTest, TheCountDownDoesNothingAfterVictory) {
     EXPECT_FALSE(SceneTransition::Instance()->isTransition);
 }
 
-TEST(PlaySceneTest, TheBackKeyIsIgnoredWhilePausedOrWon) {
+TEST(PlaySceneTest, TheBackKeyIsIgnoredWhilePausedOrWonAndPausesRunningPlay) {
     for (GameStatus s : {GameStatus::PAUSE, GameStatus::VICTORY}) {
         TestHost host(PlayAt(1));
         host.Step();
@@ -231,7 +231,8 @@ TEST(PlaySceneTest, TheBackKeyIsIgnoredWhilePausedOrWon) {
     host.Step();
     host.Back();
     host.Step(70);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
+    EXPECT_EQ(SceneManager::activeSceneName(), "MainGame");
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PAUSE) << "running play pauses on the back key";
 }
 
 TEST(PlaySceneTest, PreviewRegionIsTheCentredSquare) {

@@ -1,0 +1,78 @@
+#include "gameplay/Popup_Pause.h"
+
+#include "gameplay/GameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIImage.h"
+#include "state/Keys.h"
+#include "ui/PopupManager.h"
+
+void Popup_Pause::OnStart() {
+    Popup::OnStart();
+    ShowAudio();
+}
+
+void Popup_Pause::OnOpen() {
+    ShowAudio();
+    // Only running play is paused; a won level or the gift cards keep their own state.
+    ::GameStatus s = GameManager::GameStatus;
+    if (s != ::GameStatus::WAITING && s != ::GameStatus::PLAYING) return;
+    _holding = true;
+    _statusBefore = s;
+    GameManager::GameStatus = ::GameStatus::PAUSE;
+    StartRoutine(StopWorldAfterSlide());
+}
+
+// The world stops once the popup has slid in (the slide itself runs on game time): water, obstacles,
+// the count-down and the level's sounds hold where they are until the popup closes.
+Routine Popup_Pause::StopWorldAfterSlide() {
+    co_await WaitForSeconds(_animationSettings.enable ? _animationSettings.openDelay + _animationSettings.openDuration
+                                                      : 0.0f);
+    if (!_holding || _stopped) co_return;
+    _stopped = true;
+    _timeScaleBefore = Time::timeScale();
+    Time::SetTimeScale(0);
+    for (Component* c : World::Get().components())
+        if (auto* src = dynamic_cast<AudioSource*>(c); src && src->IsAlive() && src->isPlaying()) {
+            src->Pause();
+            _paused.push_back(src);
+        }
+}
+
+void Popup_Pause::OnClose() {
+    if (_stopped) {
+        Time::SetTimeScale(_timeScaleBefore);
+        for (auto& ref : _paused)
+            if (AudioSource* src = ref.get()) src->UnPause();
+        _paused.clear();
+        _stopped = false;
+    }
+    if (_holding && GameManager::GameStatus == ::GameStatus::PAUSE) GameManager::GameStatus = _statusBefore;
+    _holding = false;
+}
+
+void Popup_Pause::RestartClick() {
+    PopupManager::Instance()->PopupClose(this);
+    GameManager::Instance()->ReplayClick();
+}
+
+void Popup_Pause::HomeClick() {
+    PopupManager::Instance()->PopupClose(this);
+    GameManager::Instance()->HomeClick();
+}
+
+void Popup_Pause::AudioClick() {
+    int a = PlayerPrefs::GetInt(Keys::audio, 1) == -1 ? 1 : -1;
+    PlayerPrefs::SetInt(Keys::audio, a);
+    AudioSystem::SetMasterVolume(a == 1 ? 1.0f : 0.0f);
+    ShowAudio();
+}
+
+void Popup_Pause::ShowAudio() {
+    if (!btnAudio) return;
+    bool on = PlayerPrefs::GetInt(Keys::audio, 1) != -1;
+    if (auto* img = btnAudio->GetComponent<UIImage>()) img->sprite = on ? audioOn : audioOff;
+}

@@ -1,0 +1,60 @@
+// The play scene's pause popup: a card over the dimmed level with resume, restart, home and the sound switch.
+// The card slides in from the left and out to the right; the dim stays.
+#include "gameplay/Popup_Pause.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/GameScenes.h"
+#include "ui/UiFactory.h"
+
+namespace {
+constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
+constexpr Vector2 kCard{800, 930};
+constexpr Vector2 kRoundButton{170, 170};
+constexpr float kRowY = -170, kRowGap = 230;
+}  // namespace
+
+Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
+    using namespace UiFactory;
+    GameObject* root = MakeObject(canvas, "PausePopup");
+    Fill(root);
+    auto* dim = root->AddComponent<UIImage>();
+    dim->SetColor(kDim);
+    dim->blocksWorldInput = true;
+    auto* pause = root->AddComponent<Popup_Pause>();
+    pause->_onBackPressClose = true;
+
+    UIImage* card = MakeImage(root->transform(), "Card", "popup_frame", Center, {0, 0}, kCard);
+    pause->_popupContainer = card->gameObject();
+    Transform* c = card->transform();
+    Text* head = MakeText(c, "Heading", "PAUSED", 70, Color::white(), Top, {0, -77}, {560, 110});
+    head->shadowColor = Color{0.09f, 0.36f, 0.52f, 0.7f};
+    head->shadowOffset = {4, -5};
+
+    Button* resume = MakeLabelButton(c, "PauseResumeButton", "Resume", Center, {0, 130}, {540, 160}, nullptr);
+    Button* close = MakeButton(c, "PauseCloseButton", "btn_close", TopRight, {-14, -96}, {120, 120}, nullptr);
+    pause->_buttonClose = {resume, close};
+
+    struct Entry {
+        const char* name;
+        const char* art;
+        const char* label;
+        void (Popup_Pause::*action)();
+    };
+    const Entry row[] = {{"PauseRestartButton", "btn_replay", "Restart", &Popup_Pause::RestartClick},
+                         {"PauseHomeButton", "btn_home", "Home", &Popup_Pause::HomeClick},
+                         {"PauseAudioButton", "btn_sound_on", "Sound", &Popup_Pause::AudioClick}};
+    float x = -kRowGap;
+    for (const Entry& e : row) {
+        Button* b =
+            MakeButton(c, e.name, e.art, Center, {x, kRowY}, kRoundButton, [pause, f = e.action] { (pause->*f)(); });
+        MakeText(c, std::string(e.name) + "Label", e.label, 40, kInk, Center, {x, kRowY - 120}, {220, 60});
+        if (e.action == &Popup_Pause::AudioClick) pause->btnAudio = b;
+        x += kRowGap;
+    }
+    pause->audioOn = Sprite::Load("btn_sound_on");
+    pause->audioOff = Sprite::Load("btn_sound_off");
+    return pause;
+}
