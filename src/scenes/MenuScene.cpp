@@ -1,5 +1,6 @@
 // The main menu: the sky backdrop, a pipe that pours a burst of water into a big cup, and the menu's buttons.
 
+#include "audio/SoundSettings.h"
 #include "gameplay/Prefabs.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -88,6 +89,19 @@ void GameScenes::BuildMenu() {
     MakeLabelButton(c, "LevelsButton", "Levels", Center, {190, -300}, {440, 136}, [menu] { menu->ChooseLevelClick(); });
     MakeButton(c, "ShopButton", "btn_shop", Bottom, {80, 230}, {150, 150}, [menu] { menu->ChooseGlassClick(); });
     menu->btnAudio = MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
+    // Music and effects switches sit apart in the top corner, away from the master sound switch.
+    GameObject* soundObj = GameObject::Create("SoundSettings");
+    soundObj->SetActive(false);
+    auto* sound = soundObj->AddComponent<SoundSettings>();
+    sound->musicOn = Sprite::Load("btn_music_on");
+    sound->musicOff = Sprite::Load("btn_music_off");
+    sound->effectsOn = Sprite::Load("btn_sfx_on");
+    sound->effectsOff = Sprite::Load("btn_sfx_off");
+    sound->btnMusic = MakeButton(c, "MusicButton", "btn_music_on", TopRight, {-215, -90}, {120, 120},
+                                 [sound] { sound->MusicClick(); });
+    sound->btnEffects = MakeButton(c, "EffectsButton", "btn_sfx_on", TopRight, {-85, -90}, {120, 120},
+                                   [sound] { sound->EffectsClick(); });
+    soundObj->SetActive(true);
     // Erasing sits small in the corner, far from the buttons a player reaches for.
     MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {64, 64}, {84, 84}, [menu] { menu->EraseClick(); });
     // "More" opens the links panel: the maker's games, rating, the social page and sharing.

@@ -105,3 +105,24 @@ TEST(AudioManagerTest, TheMusicToggleStopsAndResumesWithoutRestartingWhatPlays) 
     EXPECT_TRUE(Music()->isPlaying());
     EXPECT_EQ(PlayerPrefs::GetInt("settingMusic", -1), 1);
 }
+
+// Kept for the next run: the stored switches are what the manager reads at start (tested above).
+TEST(AudioManagerTest, TheMenuSwitchesStoreTheirChoice) {
+    const Vector2 kMusicButton{1080 - 215, 90}, kEffectsButton{1080 - 85, 90};
+    TestHost host({.startScene = "Menu"});
+    host.Step(2);
+    host.Tap(kMusicButton);
+    EXPECT_FALSE(Music()->isPlaying());
+    EXPECT_EQ(PlayerPrefs::GetInt("settingMusic", -1), 0);
+    EXPECT_EQ(Effects()->playedCount(), 1) << "the switch itself clicks";
+    host.Tap(kEffectsButton);
+    EXPECT_FALSE(AudioManager::isSFX());
+    EXPECT_EQ(PlayerPrefs::GetInt("settingSFX", -1), 0);
+    EXPECT_EQ(Effects()->playedCount(), 1) << "switching effects off is silent";
+    host.Tap(kMusicButton);
+    host.Tap(kEffectsButton);
+    EXPECT_TRUE(Music()->isPlaying());
+    EXPECT_EQ(PlayerPrefs::GetInt("settingMusic", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("settingSFX", -1), 1);
+    EXPECT_EQ(Effects()->playedCount(), 2) << "switching effects on clicks";
+}
