@@ -32,12 +32,13 @@ GameObject* MakeCover(Transform* parent, const char* name, const char* art, Colo
             DOAnchorPos(rt, Vector2{0, 0}, TransitionCovers::kLogoInSeconds).SetEase(Ease::OutCubic);
         }
     });
+    // The lift runs on real time: a board that stops game time right after a scene starts must not freeze it.
     anim->OnTrigger("out", [group, rt, slides] {
         DOKill(group);
-        DOFade(group, 0.0f, TransitionCovers::kOutSeconds).SetEase(Ease::InQuad);
+        DOFade(group, 0.0f, TransitionCovers::kOutSeconds).SetEase(Ease::InQuad).SetUpdate(true);
         if (slides) {
             DOKill(rt);
-            DOAnchorPos(rt, Vector2{0, -600}, TransitionCovers::kOutSeconds).SetEase(Ease::InCubic);
+            DOAnchorPos(rt, Vector2{0, -600}, TransitionCovers::kOutSeconds).SetEase(Ease::InCubic).SetUpdate(true);
         }
     });
     return g;

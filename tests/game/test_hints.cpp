@@ -121,6 +121,16 @@ TEST(HintBoardTest, TheBoardOpensWithItsButtonsSetByTheBalances) {
     }
 }
 
+TEST(HintBoardTest, TheSceneStartCoverLiftsEvenWhenTheBoardOpensAtOnce) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    GM()->showHintBoard();
+    host.Step(60);
+    Transform* cover = SceneTransition::Instance()->transform()->GetChild((int)SceneTransition::activeTransitionType);
+    EXPECT_EQ(cover->gameObject()->GetComponent<CanvasGroup>()->alpha(), 0) << "no cover left over the board";
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
 TEST(HintBoardTest, AUseAtOneLeavesMinusFortyNineAndTheNextOpensTheShopPanel) {
     TestHost host(PlayAt(1, {{"hintNum", "1"}}));
     host.Step();
