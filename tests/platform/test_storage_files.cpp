@@ -10,7 +10,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <unistd.h>
 #include <optional>
 #include <sys/stat.h>
 
@@ -151,6 +155,37 @@ TEST_F(StorageFilesTest, PackageServesEntriesByAddressOnly) {
         EXPECT_EQ(request.text(), c.text);
     }
     EXPECT_EQ(fs::last_write_time(zip), zipBefore);
+}
+
+// Files in the data folder can be anything a user or another program put there.
+TEST_F(StorageFilesTest, ReadsAcceptRegularFilesUpToTheCapOnly) {
+    const std::string zero = dir + "/zero.jpg", fifo = dir + "/fifo.jpg", big = dir + "/big.jpg", link = dir + "/link.jpg";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(FileIO::WriteAllText(big, ""));
+    fs::resize_file(big, FileIO::kMaxReadBytes + 1);  // sparse: nothing is written
+    ASSERT_TRUE(FileIO::WriteAllText(dir + "/real.jpg", "picture"));
+    ASSERT_EQ(symlink((dir + "/real.jpg").c_str(), link.c_str()), 0);
+
+    for (const std::string& path : {zero, fifo, big}) {
+        SCOPED_TRACE(path);
+        Debug::ClearCaptured();
+        // A pipe without a writer would block a plain read for ever: read aside and give up after a while.
+        auto read = std::async(std::launch::async, [path] {
+            std::vector<uint8_t> out;
+            return FileIO::ReadAllBytes(path, out) || !out.empty();
+        });
+        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read hangs";
+            std::ofstream(fifo) << "x";  // lets it go
+        }
+        EXPECT_FALSE(read.get());
+        EXPECT_TRUE(Debug::Contains("refused to read " + path));
+    }
+    std::string text;
+    EXPECT_TRUE(FileIO::ReadAllText(link, text));
+    EXPECT_EQ(text, "picture");
+    EXPECT_FALSE(FileIO::ReadAllText(dir + "/real.jpg", text, 3)) << "a smaller cap of the caller's";
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/input/InputScript.h"
 
+#include "platform/storage/FileIO.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -53,14 +55,12 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptEvent>& out, 
 }
 
 bool InputScript::Load(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    std::string text;
+    if (!FileIO::ReadAllText(path, text)) {
         error = "cannot read script " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Parse(ss.str(), out, error);
+    return Parse(text, out, error);
 }
 
 std::string InputScript::Format(const ScriptEvent& e) {

@@ -41,15 +41,23 @@ bool FileIO::Exists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
-bool FileIO::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
+bool FileIO::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so opening a pipe with no writer returns at once; it is refused just below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!S_ISDIR(st.st_mode)) Debug::LogError("refused to read " + path + ": not a regular file");
         ::close(fd);
         return false;
     }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        Debug::LogError("refused to read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+        ::close(fd);
+        return false;
+    }
+    out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -61,15 +69,22 @@ bool FileIO::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
             return false;
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            Debug::LogError("refused to read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+            ::close(fd);
+            out.clear();
+            return false;
+        }
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
     return true;
 }
 
-bool FileIO::ReadAllText(const std::string& path, std::string& out) {
+bool FileIO::ReadAllText(const std::string& path, std::string& out, size_t maxBytes) {
     std::vector<uint8_t> bytes;
-    bool ok = ReadAllBytes(path, bytes);
+    bool ok = ReadAllBytes(path, bytes, maxBytes);
     out.assign(bytes.begin(), bytes.end());
     return ok;
 }

@@ -7,9 +7,14 @@
 
 class FileIO {
 public:
+    /// Largest file a whole-file read accepts: the game's own files are far smaller.
+    static constexpr size_t kMaxReadBytes = 64u << 20;
+
     static bool Exists(const std::string& path);
-    static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
-    static bool ReadAllText(const std::string& path, std::string& out);
+    /// Reads a regular file of at most maxBytes; a device, a pipe, a folder or a larger file is refused
+    /// with a log line (a missing file quietly), so a hostile data folder can neither hang nor exhaust us.
+    static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = kMaxReadBytes);
+    static bool ReadAllText(const std::string& path, std::string& out, size_t maxBytes = kMaxReadBytes);
     /// Writes through a temp file in the same folder, fsyncs it, renames it over `path` and fsyncs the folder.
     /// On failure the temp is removed, an error is logged and the old file is untouched.
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode = 0644);
