@@ -3,8 +3,10 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN ?= build-asan
 WERROR ?= ON
+FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test build asan setup bench clean verify
+.PHONY: play test build asan setup bench clean verify fuzz
 
 setup:
 	@sh tools/setup.sh
@@ -28,8 +30,17 @@ play: build
 test: build asan
 	sh tools/run_tests.sh $(BUILD) $(ASAN)
 
+# libFuzzer targets (clang, ASan + UBSan), each run for FUZZ_SECONDS from its seed corpus.
+$(FUZZ)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMLY_FUZZ=ON \
+	  -DBRIMLY_BENCH=OFF -DBRIMLY_WERROR=OFF
+
+fuzz: setup $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS)
+	sh tools/run_fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
 bench: build
 	./$(BUILD)/brimly_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)
