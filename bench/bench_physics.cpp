@@ -243,3 +243,26 @@ void BM_PhysicsCupOverlapCollider(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsCupOverlapCollider)->Unit(benchmark::kMicrosecond);
 }  // namespace
+
+// Splitting a level outline into convex pieces: a comb of N points, the worst shape for ear clipping
+// (every tooth is a reflex corner). Grows about as N^2.
+static void BM_DecomposeComb(benchmark::State& state) {
+    const int teeth = (int)state.range(0) / 4;
+    std::vector<Vector2> outline;
+    for (int i = 0; i < teeth; ++i) {
+        float x = 0.1f * (float)i;
+        outline.push_back({x, 0});
+        outline.push_back({x, 1});
+        outline.push_back({x + 0.05f, 1});
+        outline.push_back({x + 0.05f, 0.2f});
+    }
+    outline.push_back({0.1f * (float)teeth, 0});
+    outline.push_back({0.1f * (float)teeth, -0.5f});
+    outline.push_back({0, -0.5f});
+    for (auto _ : state) {
+        std::vector<std::vector<Vector2>> pieces;
+        std::string why;
+        benchmark::DoNotOptimize(ConvexDecomposition::Decompose(outline, pieces, why));
+    }
+}
+BENCHMARK(BM_DecomposeComb)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);

@@ -69,6 +69,11 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
                 error = where + ": a polygon needs at least 3 points";
                 return false;
             }
+            if (o["points"].size() > kMaxPolygonPoints) {
+                error = where + ": a polygon has " + std::to_string(o["points"].size()) + " points, more than " +
+                        std::to_string(kMaxPolygonPoints);
+                return false;
+            }
             for (const json& p : o["points"]) {
                 if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
                     error = where + ": a point must be [x, y]";

@@ -27,6 +27,9 @@ struct LevelData {
 };
 
 namespace LevelFormat {
+/// Most points a polygon outline may have: far more than any level draws, and few enough that
+/// splitting it into convex pieces stays instant.
+inline constexpr size_t kMaxPolygonPoints = 256;
 /// Parses a level file; false with a reason for anything malformed.
 bool Parse(const std::string& json, LevelData& out, std::string& error);
 std::string Write(const LevelData& level);

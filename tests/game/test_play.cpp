@@ -407,6 +407,21 @@ TEST(LevelFormatTest, AWrittenLevelReadsBackTheSameAndMalformedFilesAreRefused) 
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"polygon\", \"points\": [[0, 0]]}]}",
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"wall\", \"pos\": [1e30, 0]}]}"};
     for (const char* b : bad) EXPECT_FALSE(LevelFormat::Parse(b, back, err)) << b;
+
+    // An outline may have up to 256 points; more is refused by the loader with a clear reason.
+    for (size_t n : {LevelFormat::kMaxPolygonPoints, LevelFormat::kMaxPolygonPoints + 1, size_t{3000}}) {
+        poly.points.clear();
+        for (size_t i = 0; i < n; ++i) {
+            float a = 6.2831853f * (float)i / (float)n;
+            poly.points.push_back({std::cos(a), std::sin(a)});
+        }
+        l.objects = {poly};
+        bool fits = n <= LevelFormat::kMaxPolygonPoints;
+        EXPECT_EQ(LevelFormat::Parse(LevelFormat::Write(l), back, err), fits) << n;
+        if (!fits) {
+            EXPECT_NE(err.find("more than 256"), std::string::npos) << err;
+        }
+    }
 }
 
 TEST(PlaySceneTest, StoredPicturesAndColoursThatDoNotReadKeepTheDefaults) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/ConvexDecomposition.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -247,6 +249,46 @@ TEST_F(PhysicsTest, PolygonPathsBecomeConvexShapesAndBadPathsAreRejected) {
     line->SetPath(3, {});
     EXPECT_EQ(line->shapeCount(), 14);
     Frame();
+}
+
+namespace {
+double Area(const std::vector<Vector2>& loop) {
+    double a = 0;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        Vector2 p = loop[i], q = loop[(i + 1) % loop.size()];
+        a += (double)p.x * q.y - (double)q.x * p.y;
+    }
+    return a / 2;
+}
+}  // namespace
+
+// Outlines as large as a level may hold split into valid convex pieces that cover them exactly.
+TEST_F(PhysicsTest, LargeOutlinesSplitIntoPiecesThatCoverThem) {
+    for (int teeth : {1, 16, 63}) {
+        SCOPED_TRACE(teeth);
+        std::vector<Vector2> comb;
+        for (int i = 0; i < teeth; ++i) {
+            float x = 0.1f * (float)i;
+            comb.insert(comb.end(), {{x, 0}, {x, 1}, {x + 0.05f, 1}, {x + 0.05f, 0.2f}});
+        }
+        comb.insert(comb.end(), {{0.1f * (float)teeth, 0}, {0.1f * (float)teeth, -0.5f}, {0, -0.5f}});
+        for (bool clockwise : {false, true}) {
+            std::vector<Vector2> outline = comb;
+            if (clockwise) std::reverse(outline.begin(), outline.end());
+            std::vector<std::vector<Vector2>> pieces;
+            std::string why;
+            ASSERT_TRUE(ConvexDecomposition::Decompose(outline, pieces, why)) << why;
+            double covered = 0;
+            for (auto& p : pieces) {
+                EXPECT_TRUE(ConvexDecomposition::IsValidPolygon(p.data(), (int)p.size()));
+                EXPECT_GT(Area(p), 0) << "pieces run counter-clockwise";
+                covered += Area(p);
+            }
+            EXPECT_NEAR(covered, std::fabs(Area(outline)), 1e-4);
+            // Joined across diagonals, far fewer pieces than the triangles of the split.
+            EXPECT_LT(pieces.size(), outline.size() - 2);
+        }
+    }
 }
 
 TEST_F(PhysicsTest, BadSettingsAreLoggedAndNeverReachBox2D) {

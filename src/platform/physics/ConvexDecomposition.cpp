@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace {
@@ -62,6 +63,84 @@ void Clean(std::vector<P>& pts) {
         }
     }
     pts.swap(kept);
+}
+
+// Ear clipping over a ring of the counter-clockwise outline. Each vertex's ear test costs one pass over
+// the ring; after a clip only the two neighbours are tested again, so the whole split is O(n^2).
+bool EarClip(const std::vector<P>& pts, std::vector<std::vector<int>>& triangles) {
+    const int n = (int)pts.size();
+    std::vector<int> prev(n), next(n);
+    for (int i = 0; i < n; ++i) {
+        prev[i] = (i + n - 1) % n;
+        next[i] = (i + 1) % n;
+    }
+    auto isEar = [&](int i) {
+        int a = prev[i], c = next[i];
+        if (Turn(pts[a], pts[i], pts[c]) <= 0) return false;
+        for (int r = next[c]; r != a; r = next[r])
+            if (InTriangle(pts[r], pts[a], pts[i], pts[c])) return false;
+        return true;
+    };
+    std::vector<char> ear(n);
+    for (int i = 0; i < n; ++i) ear[i] = isEar(i);
+    int remaining = n, i = 0, sinceClip = 0;
+    while (remaining > 3) {
+        if (!ear[i]) {
+            i = next[i];
+            if (++sinceClip > remaining) return false;  // a whole round without an ear
+            continue;
+        }
+        int a = prev[i], c = next[i];
+        triangles.push_back({a, i, c});
+        next[a] = c;
+        prev[c] = a;
+        --remaining;
+        ear[a] = isEar(a);
+        ear[c] = isEar(c);
+        i = c;
+        sinceClip = 0;
+    }
+    if (Turn(pts[prev[i]], pts[i], pts[next[i]]) > 0) triangles.push_back({prev[i], i, next[i]});
+    return true;
+}
+
+// Joins neighbouring pieces across their shared diagonal while the union stays convex and within
+// kMaxVertices. One pass over the diagonals is enough: pieces only grow, so a join refused once stays
+// refused. Each join touches at most 2 x kMaxVertices edges.
+void MergeAcrossDiagonals(const std::vector<P>& pts, std::vector<std::vector<int>>& loops) {
+    std::map<std::pair<int, int>, size_t> owner;  // directed edge -> the piece it runs along
+    for (size_t k = 0; k < loops.size(); ++k)
+        for (size_t e = 0; e < loops[k].size(); ++e) owner[{loops[k][e], loops[k][(e + 1) % loops[k].size()]}] = k;
+    std::vector<std::pair<int, int>> diagonals;
+    for (auto& [edge, piece] : owner)
+        if (edge.first < edge.second && owner.count({edge.second, edge.first})) diagonals.push_back(edge);
+    std::vector<char> alive(loops.size(), 1);
+    for (auto [u, v] : diagonals) {
+        auto ia = owner.find({u, v}), ib = owner.find({v, u});
+        if (ia == owner.end() || ib == owner.end() || ia->second == ib->second) continue;
+        const std::vector<int>& A = loops[ia->second];
+        const std::vector<int>& B = loops[ib->second];
+        size_t la = A.size(), lb = B.size();
+        if (la + lb - 2 > (size_t)ConvexDecomposition::kMaxVertices) continue;
+        size_t sa = 0, sb = 0;
+        while (!(A[sa] == u && A[(sa + 1) % la] == v)) ++sa;
+        while (!(B[sb] == v && B[(sb + 1) % lb] == u)) ++sb;
+        std::vector<int> joined;
+        for (size_t s = 0; s < la; ++s) joined.push_back(A[(sa + 1 + s) % la]);  // v .. u
+        for (size_t s = 2; s < lb; ++s) joined.push_back(B[(sb + s) % lb]);      // after u .. before v
+        if (!IsConvexLoop(pts, joined)) continue;
+        size_t keep = ia->second, gone = ib->second;
+        owner.erase(ia);
+        owner.erase(ib);
+        loops[keep] = std::move(joined);
+        alive[gone] = 0;
+        for (size_t e = 0; e < loops[keep].size(); ++e)
+            owner[{loops[keep][e], loops[keep][(e + 1) % loops[keep].size()]}] = keep;
+    }
+    std::vector<std::vector<int>> kept;
+    for (size_t k = 0; k < loops.size(); ++k)
+        if (alive[k]) kept.push_back(std::move(loops[k]));
+    loops.swap(kept);
 }
 }  // namespace
 
@@ -165,58 +244,11 @@ bool ConvexDecomposition::Decompose(const std::vector<Vector2>& outline, std::ve
     for (int i = 0; i < n; ++i) all[i] = i;
     if (n <= kMaxVertices && IsConvexLoop(pts, all)) {
         loops.push_back(all);
+    } else if (!EarClip(pts, loops)) {
+        reason = "it could not be split into convex pieces";
+        return false;
     } else {
-        // Ear clipping into triangles...
-        std::vector<int> idx = all;
-        size_t start = 0;
-        while (idx.size() > 3) {
-            size_t m = idx.size();
-            bool clipped = false;
-            for (size_t step = 0; step < m; ++step) {
-                size_t k = (start + step) % m;
-                int i0 = idx[(k + m - 1) % m], i1 = idx[k], i2 = idx[(k + 1) % m];
-                P a = pts[i0], b = pts[i1], c = pts[i2];
-                if (Turn(a, b, c) <= 0) continue;
-                bool blocked = false;
-                for (int r : idx)
-                    if (r != i0 && r != i1 && r != i2 && InTriangle(pts[r], a, b, c)) { blocked = true; break; }
-                if (blocked) continue;
-                loops.push_back({i0, i1, i2});
-                idx.erase(idx.begin() + (long)k);
-                start = k % idx.size();
-                clipped = true;
-                break;
-            }
-            if (!clipped) { reason = "it could not be split into convex pieces"; return false; }
-        }
-        if (Turn(pts[idx[0]], pts[idx[1]], pts[idx[2]]) > 0) loops.push_back(idx);
-        // ...then merge neighbours across shared diagonals while the union stays convex and small enough.
-        bool merged = true;
-        while (merged) {
-            merged = false;
-            for (size_t a = 0; a < loops.size() && !merged; ++a)
-                for (size_t b = a + 1; b < loops.size() && !merged; ++b) {
-                    const auto& A = loops[a];
-                    const auto& B = loops[b];
-                    size_t la = A.size(), lb = B.size();
-                    if (la + lb - 2 > (size_t)kMaxVertices) continue;
-                    for (size_t ia = 0; ia < la && !merged; ++ia) {
-                        int u = A[ia], v = A[(ia + 1) % la];
-                        for (size_t jb = 0; jb < lb; ++jb) {
-                            if (B[jb] != v || B[(jb + 1) % lb] != u) continue;
-                            std::vector<int> joined;
-                            for (size_t s = 0; s < la; ++s) joined.push_back(A[(ia + 1 + s) % la]);     // v .. u
-                            for (size_t s = 2; s < lb; ++s) joined.push_back(B[(jb + s) % lb]);         // after u .. before v
-                            if (IsConvexLoop(pts, joined)) {
-                                loops[a] = std::move(joined);
-                                loops.erase(loops.begin() + (long)b);
-                                merged = true;
-                            }
-                            break;
-                        }
-                    }
-                }
-        }
+        MergeAcrossDiagonals(pts, loops);
     }
 
     for (auto& loop : loops) {
