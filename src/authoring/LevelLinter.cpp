@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactFilter2D.h"
+#include "platform/physics/ConvexDecomposition.h"
 
 namespace {
 std::string Where(int level, size_t index, const GameObject* g) {
@@ -84,6 +85,36 @@ void LintStatic(int level, std::vector<std::string>& problems, std::vector<Vecto
 }  // namespace
 
 namespace LevelLinter {
+std::vector<std::string> LintData(const LevelData& level) {
+    std::vector<std::string> problems;
+    auto where = [&](size_t i, const LevelObject& o) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level.number, i, o.type.c_str(),
+                      o.pos.x, o.pos.y);
+        return std::string(buf);
+    };
+    int cups = 0;
+    for (size_t i = 0; i < level.objects.size(); ++i) {
+        const LevelObject& o = level.objects[i];
+        cups += o.type == "cup";
+        bool boxed = o.type == "wall" || o.type == "heat" || o.type == "obstacle";
+        if (boxed && (o.size.x < kMinSide || o.size.y < kMinSide)) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, " is %.3g x %.3g, thinner than %.2g", o.size.x, o.size.y, kMinSide);
+            problems.push_back(where(i, o) + buf);
+        }
+        if (o.type == "peg" && o.radius < kMinSide) problems.push_back(where(i, o) + " has a radius too small to be a peg");
+        if (o.type == "polygon") {
+            std::vector<std::vector<Vector2>> pieces;
+            std::string why;
+            if (!ConvexDecomposition::Decompose(o.points, pieces, why))
+                problems.push_back(where(i, o) + " has no physics: " + why);
+        }
+    }
+    if (cups == 0) problems.push_back("level " + std::to_string(level.number) + ": has no cup");
+    return problems;
+}
+
 bool OverlapDeeperThan(const Collider2D& a, const Collider2D& b, float tolerance) {
     Rect ra = a.bounds(), rb = b.bounds();
     float x0 = std::max(ra.x, rb.x), x1 = std::min(ra.x + ra.width, rb.x + rb.width);
@@ -108,6 +139,7 @@ std::vector<std::string> Lint(int level) {
         problems.push_back("level " + std::to_string(level) + ": " + err);
         return problems;
     }
+    problems = LintData(data);
     std::vector<Vector2> cups;
     LintStatic(level, problems, cups);
     auto hint = LevelVerifier::HintStrokes(level);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "authoring/AuthoringTools.h"
 #include "authoring/LevelAuthor.h"
 #include "authoring/LevelLinter.h"
 #include "authoring/LevelVerifier.h"
 #include "authoring/StrokeMaker.h"
+#include "gameplay/LevelFormat.h"
+#include "platform/storage/FileIO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -20,6 +24,65 @@ BoxCollider2D* Box(Vector2 centre, Vector2 size, float rotation = 0) {
     return c;
 }
 }  // namespace
+
+// Broken levels the file shows: each is a lint error naming the object, and a sound level is clean.
+TEST(LevelLinterTest, LevelsThatCannotPlayAreErrors) {
+    LevelData sound;
+    std::string err;
+    std::string text;
+    ASSERT_TRUE(FileIO::ReadAllText(std::string(BRIMLY_SOURCE_DIR) + "/assets/levels/level1.json", text));
+    ASSERT_TRUE(LevelFormat::Parse(text, sound, err)) << err;
+    auto with = [&](std::function<void(LevelData&)> change) {
+        LevelData l = sound;
+        change(l);
+        return l;
+    };
+    auto object = [](const char* type, std::function<void(LevelObject&)> set) {
+        LevelObject o;
+        o.type = type;
+        o.pos = {0, -2};
+        set(o);
+        return o;
+    };
+    struct Case {
+        const char* what;
+        LevelData level;
+        const char* problem;  // nullptr: clean
+    };
+    const Case cases[] = {
+        {"level 1 as it is", sound, nullptr},
+        {"no cup",
+         with([](LevelData& l) { std::erase_if(l.objects, [](const LevelObject& o) { return o.type == "cup"; }); }),
+         "has no cup"},
+        {"zero-size wall",
+         with([&](LevelData& l) { l.objects.push_back(object("wall", [](LevelObject& o) { o.size = {1e-6f, 1e-6f}; })); }),
+         "thinner than"},
+        {"hair-thin heat plate",
+         with([&](LevelData& l) { l.objects.push_back(object("heat", [](LevelObject& o) { o.size = {2, 0.001f}; })); }),
+         "thinner than"},
+        {"self-crossing polygon", with([&](LevelData& l) {
+             l.objects.push_back(object("polygon", [](LevelObject& o) { o.points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}}; }));
+         }),
+         "crosses itself"},
+        {"polygon touching itself", with([&](LevelData& l) {
+             l.objects.push_back(object("polygon", [](LevelObject& o) {
+                 o.points = {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {0, 2}};
+             }));
+         }),
+         "has no physics"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto problems = LevelLinter::LintData(c.level);
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        EXPECT_EQ(problems[0].rfind("level 1: ", 0), 0u) << problems[0];
+    }
+}
 
 TEST(LevelLinterTest, OnlyOverlapsDeeperThanTheToleranceCount) {
     TestHost host;
