@@ -81,7 +81,8 @@ TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
     EXPECT_FALSE(InputScript::Parse("x quit\n", ev, err));
     EXPECT_TRUE(InputScript::Parse("1 down 10 20 # pressed\n2 quit # end\n", ev, err)) << err;
     for (const char* bad : {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
-                            "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n"}) {
+                            "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n",
+                            "1 quit\n2 key \x01\x02\n"}) {
         EXPECT_FALSE(InputScript::Parse(bad, ev, err)) << bad;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
     }

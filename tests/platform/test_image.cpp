@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace {
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -139,6 +141,14 @@ std::vector<uint8_t> PngDeclaring(uint32_t w, uint32_t h) {
     PutBig(png, 29, Crc32(&png[12], 17), 4);
     return png;
 }
+std::vector<uint8_t> FileBytes(const std::string& inSource) {
+    std::ifstream in(std::string(BRIMLY_SOURCE_DIR) + "/" + inSource, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+std::vector<uint8_t> Half(std::vector<uint8_t> b) {
+    b.resize(b.size() / 2);
+    return b;
+}
 // A real JPEG whose start-of-frame declares w x h.
 std::vector<uint8_t> JpegDeclaring(uint16_t w, uint16_t h) {
     std::vector<uint8_t> jpg = ImageCodec::EncodeJPG(Gradient(64, 64), 80);
@@ -174,6 +184,9 @@ TEST(ImageCodecTest, APictureDeclaringMoreThanItsUseAllowsIsRefusedUnread) {
         {"the same as a pencil", ImageCodec::EncodePNG(Gradient(ImageCodec::kPreviewMaxSide + 1, 2)),
          ImageCodec::kSpriteMaxSide, true},
         {"a BMP", Bytes("BM" + std::string(60, '\0')), ImageCodec::kBackgroundMaxSide, false},
+        // Found by fuzzing: its chunks run past the end, and the decoder looped for ever on its buffer.
+        {"PNG cut short", FileBytes("tests/fuzz/corpus/picture_text/cut-short-loops.png"), ImageCodec::kBackgroundMaxSide, false},
+        {"PNG cut in half", Half(ImageCodec::EncodePNG(Gradient(64, 64))), ImageCodec::kBackgroundMaxSide, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -130,6 +130,19 @@ bool PngSize(const std::vector<uint8_t>& b, int& w, int& h) {
     return true;
 }
 
+// The decoder does not notice a stream that ends early and can loop for ever on what is left in its
+// buffer: every chunk up to IEND must lie inside the data.
+bool PngChunksInside(const std::vector<uint8_t>& b) {
+    size_t at = 8;
+    while (at + 12 <= b.size()) {
+        uint32_t length = BigEndian(&b[at], 4);
+        if (length > 0x7FFFFFFFu || length > b.size() - at - 12) return false;
+        if (std::memcmp(&b[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 // Walks the markers up to the first start-of-frame, as the decoder does; scan data before it is junk.
 bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
     if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
@@ -180,6 +193,10 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out, int maxSi
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
         DecodeError("could not decode image: it declares " + std::to_string(w) + " x " + std::to_string(h) +
                     " pixels, outside 1 to " + std::to_string(maxSide) + " a side");
+        return false;
+    }
+    if (png && !PngChunksInside(bytes)) {
+        DecodeError("could not decode image: the PNG file is cut short");
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -37,6 +37,11 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptEvent>& out, 
                 error = "line " + std::to_string(lineNo) + ": key needs a name";
                 return false;
             }
+            for (unsigned char c : e.key)
+                if (c < 0x21 || c > 0x7e) {
+                    error = "line " + std::to_string(lineNo) + ": a key name is letters, digits and signs";
+                    return false;
+                }
         } else if (verb == "quit") {
             e.kind = ScriptEvent::Quit;
         } else {
