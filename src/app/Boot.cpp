@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -210,6 +211,7 @@ bool Init(const Options& o) {
     }
     DataPaths::SetRoot(o.dataDir);
     PlayerPrefs::Open(DataPaths::StorePath());
+    DataFolder::TidyAtStart();
     ApplyPrefs(o.prefs);
 
     PlatformOptions p;

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Material.h"
 #include "platform/storage/FileIO.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
@@ -71,9 +72,8 @@ void MenuManager::AudioClick() {
 void MenuManager::MoreApps() { AddressOpener::Open(Config::developerLink); }
 
 void MenuManager::ClearAllData() {
-    if (!FileIO::DeleteDirectory(Application::persistentDataPath()))
-        Debug::LogWarning("the private data folder could not be deleted completely");
-    PlayerPrefs::DeleteAll();
+    // The folder and the keys go together: a kill part-way never leaves progress without its pictures.
+    DataFolder::EraseAll();
 }
 
 void MenuManager::EraseClick() {

@@ -343,6 +343,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     StatementUse use(g_store.erase);
     BindKey(g_store.erase, key);
     if (sqlite3_step(g_store.erase) != SQLITE_DONE) WriteFailed("delete '" + key + "' from");
+    if (g_writeListener) g_writeListener(key);
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -350,6 +351,7 @@ void PlayerPrefs::DeleteAll() {
     if (!Writable("a delete")) return;
     StatementUse use(g_store.eraseAll);
     if (sqlite3_step(g_store.eraseAll) != SQLITE_DONE) WriteFailed("clear");
+    if (g_writeListener) g_writeListener("");
 }
 
 std::vector<std::pair<std::string, std::string>> PlayerPrefs::AllSorted() {

@@ -52,7 +52,7 @@ public:
     /// Every key with its value as text, sorted by key (for --dump-prefs).
     static std::vector<std::pair<std::string, std::string>> AllSorted();
     /// Called with the key after each write or delete has reached the database (inside an open batch:
-    /// before the batch commits). The crash test stops the process there; nullptr removes it.
+    /// before the batch commits); "" for DeleteAll. The crash tests stop the process there; nullptr removes it.
     static void SetWriteListener(void (*listener)(const std::string& key));
 
 private:
