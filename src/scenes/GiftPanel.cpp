@@ -1,5 +1,6 @@
 // The play scene's gift panel: a backdrop of rays, three reward cards laid out face up (1 star, 5 stars,
 // 1 hint), and the gift box that opens them. Shown at scene start after every second improving win.
+#include "audio/AudioManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GiftBox.h"
 #include "platform/anim/Animator.h"
@@ -38,6 +39,7 @@ GameObject* GameScenes::BuildGiftBoxPanel(Transform* hud, GameManager* gm) {
         GameObject* card = img->gameObject();
         auto* button = card->AddComponent<Button>();
         button->onClick.AddListener([gm, i] { gm->cardClick(i); });
+        button->onClick.AddListener([] { AudioManager::Click(); });
         button->disabledColor = Color::white();                   // a card waiting its turn keeps its colours
         card->AddComponent<Animator>()->SetBool("isOpen", true);  // laid out face up
         card->AddComponent<CanvasGroup>();

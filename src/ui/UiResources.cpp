@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "screen/CanvasScalerScript.h"
 #include "ui/AlertVar.h"
 #include "ui/UiFactory.h"
 
@@ -28,7 +29,7 @@ constexpr float kToastTextShift = 40;
 void RootCanvas(GameObject* root, int order) {
     root->layer = 5;
     root->AddComponent<Canvas>()->sortingOrder = order;
-    root->AddComponent<CanvasScaler>();
+    root->AddComponent<CanvasScalerScript>()->canvasScaler = root->AddComponent<CanvasScaler>();
 }
 
 Template AlertButton() {
