@@ -30,8 +30,9 @@ Transform* MakeSheet(Transform* hud, const std::string& name, Vector2 size, Game
     return MakeImage(root->transform(), "Board", "panel", Center, {0, 60}, size)->transform();
 }
 
-Text* Title(Transform* board, const std::string& text) {
-    Text* t = MakeText(board, "Title", text, 76, kInk, Top, {0, -95}, {640, 100});
+Text* Title(Transform* board, const std::string& text, int fontSize = 76) {
+    Text* t = MakeText(board, "Title", text, fontSize, kInk, Top, {0, -95}, {740, 100});
+    t->horizontalOverflow = Text::WrapMode::Overflow;
     t->shadowColor = Color{1, 1, 1, 0.8f};
     return t;
 }
@@ -110,8 +111,8 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     Transform* shop = MakeSheet(hud, "ShopPanel", {800, 640}, root);
     root->SetActive(false);
     gm->ShopPanel = root;
-    Title(shop, "NO HINTS LEFT");
-    Note(shop, "Buy a hint for 50 stars on the board,\nor find more hints.", {0, 50}, {700, 140});
+    Title(shop, "NO HINTS LEFT", 64);
+    Note(shop, "Buy one for 50 stars\non the board, or find more.", {0, 50}, {740, 140});
     MakeLabelButton(shop, "GetHints", "GET HINTS", Center, {0, -110}, {520, 140}, [gm] {
         gm->PanelShopClose();
         if (gm->getHintPanel) gm->getHintPanel->SetActive(true);
@@ -122,11 +123,12 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     Transform* more = MakeSheet(hud, "GetHintPanel", {800, 680}, root);
     root->SetActive(false);
     gm->getHintPanel = root;
-    Title(more, "MORE HINTS");
-    Note(more, "Stars pay for hints: win levels with\nbetter results to earn them.", {0, 90}, {700, 140});
-    MakeImage(more, "Star", "star", Center, {-90, -80}, {110, 110})->raycastTarget = false;
-    MakeText(more, "Price", "50  =  1", 64, kInk, Center, {40, -80}, {220, 100});
-    MakeImage(more, "Bulb", "bulb", Center, {190, -80}, {110, 110})->raycastTarget = false;
+    Title(more, "MORE HINTS", 64);
+    Note(more, "Win levels with better results\nfor stars: 50 buy one hint.", {0, 90}, {740, 140});
+    MakeImage(more, "Star", "star", Center, {-230, -80}, {110, 110})->raycastTarget = false;
+    Text* rate = MakeText(more, "Price", "50  =  1", 64, kInk, Center, {0, -80}, {300, 100});
+    rate->horizontalOverflow = Text::WrapMode::Overflow;
+    MakeImage(more, "Bulb", "bulb", Center, {230, -80}, {110, 110})->raycastTarget = false;
     // Further offers (a rewarded video) take this place under the price.
     Place(MakeObject(more, "GetHintsPlace"), Center, {0, -230}, {560, 150});
     MakeButton(more, "CloseButton", "btn_close", TopRight, {-30, -30}, {130, 130}, [gm] { gm->GetHintPanelClose(); });
