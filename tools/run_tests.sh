@@ -25,9 +25,8 @@ check() {
     grep -v -E -e ': won stars 3 ink [0-9.]+ seconds [0-9.]+ robust [0-9]+/[0-9]+$' -e ': clean$' -e ': no shortcut' "$LOG/$name.txt" | sed '/^$/,$d' || true
     echo "   ($((end - start)) s)"
 }
-FIRST_SHORTCUT=11
 check verify --verify-levels "$LEVELS" --jitter 4 --runs 20
-check shortcuts --check-shortcuts "$(echo "$LEVELS" | awk -F- -v f=$FIRST_SHORTCUT '{ a = $1 < f ? f : $1; b = $2 == "" ? $1 : $2; print a "-" (b < a ? a : b) }')"
+check shortcuts --check-shortcuts "$LEVELS"  # the tool knows which levels may be solved any way
 check lint --lint-levels "$LEVELS"
 echo "== levels: ink, stars, seconds to win and robustness (wins of 20 jittered runs)"
 sed -n '/^level  *ink/,$p' "$LOG/verify.txt"

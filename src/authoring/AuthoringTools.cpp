@@ -11,12 +11,12 @@
 #include "authoring/PreviewWriter.h"
 #include "authoring/ShortcutCheck.h"
 #include "authoring/WorkerPool.h"
-#include "gameplay/GameManager.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/AssetPackage.h"
 #include "state/Config.h"
+#include "state/PlayState.h"
 
 namespace AuthoringTools {
 int Main(int argc, char** argv) {
@@ -51,7 +51,7 @@ int Run(const ToolOptions& o) {
 }
 
 bool ParseRange(const std::string& s, int& from, int& to) {
-    if (s == "all") { from = 1; to = GameManager::totalLevel; return true; }
+    if (s == "all") { from = 1; to = PlayState::totalLevel; return true; }
     char tail = 0;
     if (std::sscanf(s.c_str(), "%d-%d%c", &from, &to, &tail) == 2) return from >= 1 && to >= from;
     if (std::sscanf(s.c_str(), "%d%c", &from, &tail) == 1) { to = from; return from >= 1; }
@@ -129,8 +129,8 @@ int ForEachLevel(const ToolOptions& o, const std::string& option, const std::str
     }
     // Until the package holds every level, a missing one is work in progress rather than a fault.
     int present = 0;
-    for (int l = 1; l <= GameManager::totalLevel; ++l) present += LevelPresent(l);
-    bool complete = present == GameManager::totalLevel;
+    for (int l = 1; l <= PlayState::totalLevel; ++l) present += LevelPresent(l);
+    bool complete = present == PlayState::totalLevel;
     std::vector<std::vector<std::string>> tasks;
     std::vector<int> taskLevel;
     std::vector<std::string> lines(to - from + 1);

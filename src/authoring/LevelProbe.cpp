@@ -8,6 +8,7 @@
 
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LineCreator.h"
 #include "gameplay/Pump.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -57,7 +58,5 @@ bool LevelProbe::IsFree(Vector2 p) const {
 bool LevelProbe::Blocked(Vector2 a, Vector2 b) const {
     float d = Vector2::Distance(a, b);
     if (d <= 0) return false;
-    RaycastHit2D hit = Physics2D::Raycast(a, (b - a).normalized(), d);
-    int liquid = LayerMask::NameToLayer("Liquid");
-    return hit && !(hit.collider && hit.collider->gameObject()->layer == liquid);
+    return !LineCreator::StrokeIsFree(a, b);
 }

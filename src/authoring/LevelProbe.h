@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "screen/ViewFitter.h"
 
 class GameObject;
 
 class LevelProbe {
 public:
-    /// The visible play area, world units.
-    static constexpr float kLeft = -5.4f, kRight = 5.4f, kBottom = -9.6f, kTop = 6.0f;
+    /// The visible play area under the HUD, world units.
+    static constexpr float kLeft = -ViewFitter::kMinHalfWidth, kRight = ViewFitter::kMinHalfWidth,
+                           kBottom = -ViewFitter::kMinHalfHeight, kTop = ViewFitter::kPlayTop;
 
     struct PumpInfo {
         Vector2 pos;

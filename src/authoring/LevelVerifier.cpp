@@ -20,6 +20,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/AssetPackage.h"
 #include "scenes/SceneTransition.h"
+#include "state/PlayState.h"
 
 namespace {
 std::string TempDataDir(int level, unsigned seed) {
@@ -53,7 +54,7 @@ public:
 
     /// Non-empty reason once the level cannot be won any more (or, with stall seconds, is not being won).
     std::string Lost(double now, float stall) {
-        if (!_gm || GameManager::GameStatus != GameStatus::PLAYING) return "";
+        if (!_gm || PlayState::gameStatus != GameStatus::PLAYING) return "";
         int needed = 0;
         for (auto& c : _cups)
             if (Cup* cup = c.get(); cup && cup->face() != 2) needed += Cup::kFullCount;
@@ -160,7 +161,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
             Platform::RequestScreenshot(std::string(shots) + "/level" + std::to_string(level) + "-" +
                                         std::to_string(Time::frameCount() + 1) + ".png");
         Boot::RunFrame();
-        if (playStart < 0 && GameManager::GameStatus == GameStatus::PLAYING) playStart = Time::time();
+        if (playStart < 0 && PlayState::gameStatus == GameStatus::PLAYING) playStart = Time::time();
         r.water = std::max(r.water, watch.Water());
         if (ro.onFrame) ro.onFrame();
     };
@@ -179,7 +180,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     }
     // A level that no stroke started is decided at once; otherwise play until the win or the loss.
     while (playStart >= 0) {
-        if (GameManager::GameStatus == GameStatus::VICTORY) break;
+        if (PlayState::gameStatus == GameStatus::VICTORY) break;
         SceneTransition* t = SceneTransition::Instance();
         if (t && t->isTransition) {
             r.why = "the count-down restarted the level";
@@ -197,7 +198,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     }
     if (gm && gm->starSlider) r.ink = gm->starSlider->lengthDrawed;
     r.seconds = playStart < 0 ? 0 : (float)(Time::time() - playStart);
-    if (GameManager::GameStatus == GameStatus::VICTORY) {
+    if (PlayState::gameStatus == GameStatus::VICTORY) {
         r.won = true;
         r.why.clear();
         if (gm && gm->starSlider) r.stars = gm->starSlider->starNum;

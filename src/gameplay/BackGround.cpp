@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "gameplay/StoredPicture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/image/Base64.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/render/Camera.h"
@@ -16,14 +16,11 @@
 
 void BackGround::Awake() {
     if (!backGround) backGround = GetComponent<SpriteRenderer>();
-    if (backGround && PlayerPrefs::HasKey(Keys::background)) {
-        std::vector<uint8_t> bytes;
-        Image img;
-        if (Base64::Decode(PlayerPrefs::GetString(Keys::background), bytes) && ImageCodec::Decode(bytes, img, ImageCodec::kBackgroundMaxSide))
-            backGround->sprite = Sprite::FromImage(img, {0.5f, 0.5f}, 100);
-        else
-            Debug::LogWarning("the chosen background could not be read; keeping the scene's own");
-    }
+    if (backGround)
+        if (auto s = StoredPicture::Load(Keys::background, {0.5f, 0.5f},
+                                         "the chosen background could not be read; keeping the scene's own",
+                                         ImageCodec::kBackgroundMaxSide))
+            backGround->sprite = std::move(s);
     Fit();
 }
 

@@ -1,9 +1,10 @@
 #include "gameplay/Cup.h"
 
+#include "gameplay/DynamicObstacle.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/StoredPicture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/image/Base64.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/core/Application.h"
@@ -26,14 +27,10 @@ void SetFaceSprite(Transform* face, std::shared_ptr<Sprite> s) {
 void Cup::Awake() {
     res.assign(kBufferSize, nullptr);
     if (!PlayerPrefs::HasKey(Keys::glass)) return;
-    std::vector<uint8_t> bytes;
-    Image img;
-    if (Base64::Decode(PlayerPrefs::GetString(Keys::glass), bytes) && ImageCodec::Decode(bytes, img)) {
-        if (auto* r = GetComponent<SpriteRenderer>()) r->sprite = Sprite::FromImage(img, {0.5f, 0.5f}, 100);
-    } else {
-        // A stored cup look that is no picture leaves the template's look; the faces still follow the shop.
-        Debug::LogWarning("the chosen cup picture could not be read; keeping the default cup");
-    }
+    // A stored cup look that is no picture leaves the template's look; the faces still follow the shop.
+    if (auto s = StoredPicture::Load(Keys::glass, {0.5f, 0.5f},
+                                     "the chosen cup picture could not be read; keeping the default cup"))
+        if (auto* r = GetComponent<SpriteRenderer>()) r->sprite = std::move(s);
     SetFaceSprite(transform()->GetChild(2), LoadImage("Happy.png"));
     SetFaceSprite(transform()->GetChild(0), LoadImage("Sad.png"));
     SetFaceSprite(transform()->GetChild(1), LoadImage("Surprize.png"));
@@ -58,9 +55,7 @@ int Cup::face() const {
 }
 
 void Cup::Update() {
-    if (GameManager::GameStatus == GameStatus::PLAYING)
-        if (auto* rb = GetComponent<Rigidbody2D>(); rb && rb->bodyType() != RigidbodyType2D::Dynamic)
-            rb->SetBodyType(RigidbodyType2D::Dynamic);
+    DynamicObstacle::FollowPlay(GetComponent<Rigidbody2D>());
     if (!PolygonInsideCup) return;
     int c = PolygonInsideCup->OverlapCollider(LiquidFilter, res.data(), kBufferSize);
     _lastCount = c;

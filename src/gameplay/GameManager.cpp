@@ -8,6 +8,7 @@
 #include "gameplay/LevelLibrary.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/StarSlider.h"
+#include "gameplay/StoredPicture.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -15,10 +16,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/image/Base64.h"
 #include "platform/image/ColorText.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/image/ImageOps.h"
 #include "platform/input/Input.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -80,16 +81,12 @@ void GameManager::Start() {
     if (!PlayerPrefs::HasKey(Keys::hintNum)) PlayerPrefs::SetInt(Keys::hintNum, 150);
     if (HintNumTxt) HintNumTxt->text = std::to_string(PlayerPrefs::GetInt(Keys::hintNum, 150));
     // 9.
-    if (PlayerPrefs::HasKey(Keys::pen) && Pencil) {
-        std::vector<uint8_t> bytes;
-        Image img;
-        if (Base64::Decode(PlayerPrefs::GetString(Keys::pen), bytes) && ImageCodec::Decode(bytes, img))
-            Pencil->sprite = Sprite::FromImage(img, {0.5f, 0.0f}, 100);
-        else
-            Debug::LogWarning("the chosen pencil picture could not be read; keeping the default pencil");
-    }
+    if (Pencil)
+        if (auto s = StoredPicture::Load(Keys::pen, {0.5f, 0.0f},
+                                         "the chosen pencil picture could not be read; keeping the default pencil"))
+            Pencil->sprite = std::move(s);
     // 10.
-    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : "#28BEF3";
+    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : Keys::kDefaultColor;
     if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
 }
 
@@ -201,10 +198,7 @@ Routine GameManager::CountDownIEnumerator() {
     if (GameStatus != ::GameStatus::VICTORY) ReplayClick();
 }
 
-void GameManager::PreviewRegion(int w, int h, int& y, int& side) {
-    side = w;
-    y = (h - w) / 2;  // truncates toward zero
-}
+void GameManager::PreviewRegion(int w, int h, int& y, int& side) { ImageOps::CentredSquare(w, h, y, side); }
 
 Routine GameManager::TakeScreenShot(std::string path) {
     co_await WaitForEndOfFrame();
@@ -222,20 +216,9 @@ Routine GameManager::TakeScreenShot(std::string path) {
     DConsole::Log("Save to:" + path);
 }
 
-Image GameManager::ScaleTexture(const Image& source, int tw, int th) {
-    Image out(tw, th);
-    for (int y = 0; y < th; ++y)
-        for (int x = 0; x < tw; ++x)
-            out.SetPixel(x, y, source.GetPixelBilinear((float)x / tw, (float)y / th));
-    return out;
-}
+Image GameManager::ScaleTexture(const Image& source, int tw, int th) { return ImageOps::Scaled(source, tw, th); }
 
-Color GameManager::ColorFromHex_color(const std::string& hex) {
-    Color c;
-    if (ColorText::TryParseHtmlString(hex, c)) return c;
-    Debug::LogWarning("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB.");
-    return {1, 1, 1, 1};
-}
+Color GameManager::ColorFromHex_color(const std::string& hex) { return ColorText::FromHex(hex); }
 
 void GameManager::ReplayClick() {
     if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING)

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/GameStatus.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 #include "scenes/Singleton.h"
+#include "state/PlayState.h"
 
 class Text;
 class StarSlider;
@@ -21,10 +21,10 @@ struct Material;
 
 class GameManager : public Singleton<GameManager> {
 public:
-    // Process-wide values: one copy for the whole run, not saved.
-    static inline ::GameStatus GameStatus = ::GameStatus::WAITING;
-    static inline bool showHint = false;
-    static inline int totalLevel = 100;
+    // Process-wide values, kept in src/state for every scene and tool; these are the play scene's names for them.
+    static inline ::GameStatus& GameStatus = PlayState::gameStatus;
+    static inline bool& showHint = PlayState::showHint;
+    static inline int& totalLevel = PlayState::totalLevel;
 
     Text* txtLevel = nullptr;
     Text* txtCountDown = nullptr;

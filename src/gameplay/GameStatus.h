@@ -1,5 +1,3 @@
 #pragma once
-/// The play state of the play scene; one value for the whole app run.
-#include <cstdint>
-
-enum class GameStatus : int32_t { WAITING = 0, PLAYING = 1, PAUSE = 2, VICTORY = 3, GAMEOVER = 4 };
+/// The play state moved to state/GameStatus.h with the other values of the run; this name still reaches it.
+#include "state/GameStatus.h"

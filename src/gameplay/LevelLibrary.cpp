@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "gameplay/GameManager.h"
 #include "platform/core/Log.h"
+#include "state/PlayState.h"
 
 namespace {
 struct Library {
@@ -16,7 +16,7 @@ Library g_lib;
 void Load() {
     if (g_lib.loaded) return;
     g_lib.loaded = true;
-    int n = GameManager::totalLevel;
+    int n = PlayState::totalLevel;
     g_lib.templates.assign(n, Template());
     g_lib.levels.clear();
     g_lib.levels.resize(n);

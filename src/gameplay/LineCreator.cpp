@@ -69,9 +69,7 @@ void LineCreator::UpdateLine(Vector2 p) {
     Vector2 last{l3.x, l3.y};
     float d = Vector2::Distance(last, p);
     if (d <= kMinStep) return;
-    RaycastHit2D hit = Physics2D::Raycast(last, (p - last).normalized(), d);
-    int liquid = LayerMask::NameToLayer("Liquid");
-    bool free = !hit || (hit.collider && hit.collider->gameObject()->layer == liquid);
+    bool free = StrokeIsFree(last, p);
     float tsl = starSlider ? starSlider->threeStarLength : 5;
     bool withinBudget = lengthActiveLine <= 3 * tsl + 1;
     LineRenderer* pv = preview();
@@ -145,4 +143,10 @@ void LineCreator::SaveHintToPrefab() {
         return;
     }
     DConsole::Log("Save Hint");
+}
+
+bool LineCreator::StrokeIsFree(Vector2 a, Vector2 b) {
+    RaycastHit2D hit = Physics2D::Raycast(a, (b - a).normalized(), Vector2::Distance(a, b));
+    int liquid = LayerMask::NameToLayer("Liquid");
+    return !hit || (hit.collider && hit.collider->gameObject()->layer == liquid);
 }

@@ -20,6 +20,8 @@ public:
     Ref<GameObject> activeLine;
     AudioSource* audioSource = nullptr;
 
+    /// Whether a line may go straight from a to b: nothing but liquid lies in the way (world points).
+    static bool StrokeIsFree(Vector2 a, Vector2 b);
     /// Shortest step a line takes, world units.
     static constexpr float kMinStep = 0.15f;
     /// Half the width of a line's collider, world units.

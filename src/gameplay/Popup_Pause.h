@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/GameStatus.h"
+#include "state/GameStatus.h"
 #include "ui/Popup.h"
 
 class AudioSource;

@@ -1,5 +1,4 @@
 // The level selection: a bar with the way home and the star balance over a scrolling grid of level buttons.
-#include "gameplay/GameManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelManager.h"
+#include "state/PlayState.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -104,7 +104,7 @@ void GameScenes::BuildChooseLevel() {
 
     GameObject* frames = MakeObject(view->transform(), "TileFrames");
     Grid(frames, kTile, kGap, RectOffset{0, 0, kTopPad, 0});
-    for (int n = 0; n < GameManager::totalLevel; ++n)
+    for (int n = 0; n < PlayState::totalLevel; ++n)
         MakeImage(frames->transform(), "Frame", "level_button", Center, {0, 0}, kTile)->raycastTarget = false;
 
     GameObject* content = MakeObject(view->transform(), "btnLvContainer");

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/image/ImageOps.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/AssetPackage.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/SceneTransition.h"
 #include "state/Keys.h"
+#include "state/PlayState.h"
 
 namespace {
 // Children of a level button the selection uses.
@@ -36,7 +38,7 @@ Image ShownSize(Image img) {
     if (img.Width() <= side && img.Height() <= side) return img;
     int longest = std::max(img.Width(), img.Height());
     int w = std::max(1, img.Width() * side / longest), h = std::max(1, img.Height() * side / longest);
-    return GameManager::ScaleTexture(img, w, h);
+    return ImageOps::Scaled(img, w, h);
 }
 }  // namespace
 
@@ -47,7 +49,7 @@ void LevelManager::Start() {
     } else {
         int levelOpen = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
         DecodeStoredPreviews();
-        for (int n = 1; n <= GameManager::totalLevel; ++n) MakeButton(n, levelOpen);
+        for (int n = 1; n <= PlayState::totalLevel; ++n) MakeButton(n, levelOpen);
         _decoded.clear();
     }
     SceneTransition::Instance()->Out();
@@ -83,7 +85,7 @@ void LevelManager::DecodeStoredPreviews() {
     std::string folder = Application::persistentDataPath();
     std::vector<int> levels;
     std::vector<std::vector<uint8_t>> files;
-    for (int n = 1; n <= GameManager::totalLevel; ++n) {
+    for (int n = 1; n <= PlayState::totalLevel; ++n) {
         std::vector<uint8_t> bytes;
         std::string path = folder + "/" + std::to_string(n) + ".jpg";
         if (FileIO::Exists(path) && FileIO::ReadAllBytes(path, bytes)) {

@@ -1,7 +1,5 @@
 #include "scenes/MenuManager.h"
 
-#include "gameplay/GameManager.h"
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
@@ -22,14 +20,13 @@
 
 void MenuManager::Awake() {
     // Before the first frame: the water takes the colour chosen in the shop.
-    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : kDefaultColor;
+    std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : Keys::kDefaultColor;
     Color c = ColorFromHex(hex);
     if (WaterColor) WaterColor->color = c;
 }
 
 Color MenuManager::ColorFromHex(const std::string& hex) {
-    // The same parse and warning as the play scene's water.
-    return GameManager::ColorFromHex_color(hex);
+    return ColorText::FromHex(hex);
 }
 
 void MenuManager::Start() {

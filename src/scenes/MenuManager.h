@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
+#include "state/Keys.h"
 
 struct Material;
 class Button;
@@ -27,7 +28,7 @@ public:
     static constexpr float kInterval = 0.02f;
 
     /// The water colour while the shop has stored none.
-    static constexpr const char* kDefaultColor = "#28BEF3";
+    static constexpr const char* kDefaultColor = Keys::kDefaultColor;
     /// The erase question, and the toast after an erase (seconds on screen).
     static constexpr const char* kEraseTitle = "Erase all progress?";
     static constexpr const char* kEraseDescription = "Levels, stars, hints and the items you chose will be gone for good.";

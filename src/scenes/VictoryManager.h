@@ -7,14 +7,15 @@
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 #include "scenes/TransitionType.h"
+#include "state/PlayState.h"
 
 class Text;
 class GameObject;
 
 class VictoryManager : public Component {
 public:
-    /// Stars of the last win, 0..3; written by the play scene before "Victory" loads.
-    static inline int numStar = 0;
+    /// Stars of the last win, 0..3; written by the play scene before "Victory" loads (kept in src/state).
+    static inline int& numStar = PlayState::numStar;
 
     /// Children 0..2 are the star slots; child 0 of each slot is the star that bounces in.
     GameObject* Board = nullptr;

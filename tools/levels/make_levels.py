@@ -33,6 +33,13 @@ def seg_dist(p, a, b):
 HAIR = 0.004         # how far apart two pieces that rest on each other are set
 
 
+def star_length_for(ink):
+    """ThreeStarLength for a solution of this ink: 1.2 x ink rounded up to a tenth, an exact tenth staying.
+    The same arithmetic as LevelAuthor::StarLengthFor (src/authoring/LevelAuthor.cpp), which --author-level
+    writes with, so the generator and the tool never disagree."""
+    return math.ceil(1.2 * ink * 10 - 1e-3) / 10
+
+
 def corners(o):
     """The corners of a box object (wall, heat plate or block), counter-clockwise."""
     (cx, cy), (w, h) = o["pos"], o["size"]
@@ -207,7 +214,7 @@ class Level:
         return sum(math.dist(s[i], s[i + 1]) for s in self.strokes for i in range(len(s) - 1))
 
     def data(self, n):
-        tsl = math.ceil(round(1.2 * self.ink(), 6) * 10) / 10
+        tsl = star_length_for(self.ink())
         return {"level": n, "name": self.name, "mechanic": self.mechanic, "ThreeStarLength": tsl,
                 "objects": self.objects}
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/core/Log.h"
+
 namespace {
 int ChannelByte(float c) {
     if (std::isnan(c)) return 0;
@@ -70,6 +72,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 std::string ColorText::ToHexRGB(Color color) { return Hex(color, false); }
 
 std::string ColorText::ToHexRGBA(Color color) { return Hex(color, true); }
+
+Color ColorText::FromHex(const std::string& hex) {
+    Color c;
+    if (TryParseHtmlString(hex, c)) return c;
+    Debug::LogWarning("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB.");
+    return {1, 1, 1, 1};
+}
 
 bool ColorText::TryParseHtmlString(const std::string& text, Color& color) {
     if (text.empty()) return false;

@@ -13,4 +13,6 @@ public:
     /// Accepts "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (any case) and names such as "red" or "lightblue".
     /// False leaves `color` unchanged.
     static bool TryParseHtmlString(const std::string& text, Color& color);
+    /// A stored colour text as TryParseHtmlString reads it; opaque white and a warning when it does not parse.
+    static Color FromHex(const std::string& hex);
 };
