@@ -46,13 +46,20 @@ LinkHelper* GameScenes::BuildLinksPanel(Transform* canvas, ShareLib* share) {
         MakeLabelButton(card, e.name, e.label, Center, {0, y}, kEntry, [links, f = e.action] { (links->*f)(); });
         y -= kEntryGap;
     }
-    // Sharing sends the text and keeps the share picture ready in the data folder.
-    MakeLabelButton(card, "ShareButton", "Share", Center, {0, y}, kEntry, [links, share] {
+    // Sharing sends the text and keeps the share picture ready in the data folder. These two handlers play
+    // the click themselves, so their buttons carry only the handler and the press clicks once.
+    auto onlyHandler = [](Button* b, std::function<void()> handler) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(std::move(handler));
+        return b;
+    };
+    onlyHandler(MakeLabelButton(card, "ShareButton", "Share", Center, {0, y}, kEntry, nullptr), [links, share] {
         share->DoShare("Menu");
         links->OnAndroidTextSharingClick();
     });
-    Button* privacy = MakeLabelButton(card, "PrivacyButton", "Privacy Policy", Bottom, {0, 110}, {420, 90},
-                                      [share] { share->PrivacyPolicy(); });
+    Button* privacy =
+        onlyHandler(MakeLabelButton(card, "PrivacyButton", "Privacy Policy", Bottom, {0, 110}, {420, 90}, nullptr),
+                    [share] { share->PrivacyPolicy(); });
     privacy->GetComponent<UIImage>()->SetColor(Color{0.55f, 0.75f, 0.95f, 1});
     return links;
 }

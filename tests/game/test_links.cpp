@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "audio/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/bridge/ShareBridge.h"
 #include "platform/core/Application.h"
@@ -28,6 +30,7 @@ Vector2 CentreOf(const std::string& name) {
     Rect r = g->GetComponent<RectTransform>()->GetWorldRect();
     return {r.x + r.width / 2, Screen::height() - (r.y + r.height / 2)};
 }
+AudioSource* Effects() { return GameObject::FindObjectOfType<AudioManager>()->_audioSource.get(); }
 LinkHelper* Links() { return GameObject::FindObjectOfType<LinkHelper>(); }
 GameObject* Panel() { return Links()->panel; }
 
@@ -61,10 +64,15 @@ TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
     EXPECT_TRUE(Panel()->activeSelf());
 
     AddressOpener::ClearOpened();
-    for (const char* b : {"MoreGamesButton", "RateButton", "FacebookButton", "InstagramButton"}) host.Tap(CentreOf(b));
+    for (const char* b : {"MoreGamesButton", "RateButton", "FacebookButton", "InstagramButton", "PrivacyButton"}) {
+        SCOPED_TRACE(b);
+        int clicks = Effects()->playedCount();
+        host.Tap(CentreOf(b));
+        EXPECT_EQ(Effects()->playedCount(), clicks + 1) << "one click for each press";
+    }
     const std::vector<std::string> want = {Config::developerLink,
                                            "https://store.example/details?id=" + std::string(Application::identifier()),
-                                           LinkHelper::socialPage, LinkHelper::socialPage};
+                                           LinkHelper::socialPage, LinkHelper::socialPage, Config::appPrivacyLink};
     EXPECT_EQ(AddressOpener::opened(), want);
 
     host.Tap(CentreOf("CloseButton"));
@@ -102,8 +110,10 @@ TEST(LinksTest, SharingOnTheDesktopCopiesTheTextAndKeepsThePictureReady) {
     host.Step();
     host.Tap(CentreOf("MoreAppsButton"));
     AddressOpener::ClearOpened();
+    int clicks = Effects()->playedCount();
     host.Tap(CentreOf("ShareButton"));
     host.Step();
+    EXPECT_EQ(Effects()->playedCount(), clicks + 1);
     char* clip = SDL_GetClipboardText();
     EXPECT_EQ(std::string(clip ? clip : ""), Links()->body);
     SDL_free(clip);
