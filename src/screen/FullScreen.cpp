@@ -6,14 +6,27 @@
 #include "platform/render/SpriteRenderer.h"
 
 void FullScreen::Awake() {
+    _scale = transform()->localScale();
+    Fit();
+}
+
+void FullScreen::LateUpdate() {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    float h = 2 * cam->orthographicSize, w = h * cam->aspect();
+    if (w != _viewW || h != _viewH) Fit();
+}
+
+void FullScreen::Fit() {
     Camera* cam = Camera::main();
     auto* r = GetComponent<SpriteRenderer>();
     if (!cam || !r || !r->sprite) return;
     Vector2 b = r->sprite->boundsSize();
     if (b.x <= 0 || b.y <= 0) return;
     float h = 2 * cam->orthographicSize, w = h * cam->aspect();
+    _viewW = w;
+    _viewH = h;
     float s = w >= h ? w / b.x : h / b.y;
     transform()->SetPosition({0, 0, 0});
-    Vector3 old = transform()->localScale();
-    transform()->SetLocalScale({old.x * s, old.y * s, 0});
+    transform()->SetLocalScale({_scale.x * s, _scale.y * s, 0});
 }

@@ -56,19 +56,31 @@ TEST(HelperTest, ColoursParseFromHtmlTextAndFallBackToWhite) {
 TEST(ScreenTest, CanvasesMatchTheHeightOnTabletsAndTheWidthOnPhones) {
     TestHost host({.startScene = "Menu"});
     host.Step();
+    struct Case {
+        int w, h;
+        float dpi, match;
+    };
+    const Case cases[] = {
+        {1536, 2048, 264, 1},  // a tablet
+        {1080, 1920, 420, 0},  // a phone
+        {1440, 3200, 515, 0},  // a large tall phone counts as a tablet, but the layout would lose its sides
+        {760, 1773, 100, 0},   // a tall desktop window likewise
+        {1080, 1920, 100, 1},  // a desktop window of the layout's own shape
+    };
+    std::vector<CanvasScaler*> scalers;
     for (const char* name : {"Canvas", "SceneTransition"}) {
         GameObject* g = host.Find(name);
         ASSERT_NE(g, nullptr) << name;
-        auto* script = g->GetComponent<CanvasScalerScript>();
-        ASSERT_NE(script, nullptr) << name;
-        CanvasScaler* scaler = g->GetComponent<CanvasScaler>();
-        EXPECT_EQ(scaler->matchWidthOrHeight, 0) << name;
-        Screen::Set(1536, 2048, 264);
-        script->ChangeCanvasScaler();
-        EXPECT_EQ(scaler->matchWidthOrHeight, 1) << name;
-        Screen::Set(1080, 1920, 420);
-        script->ChangeCanvasScaler();
-        EXPECT_EQ(scaler->matchWidthOrHeight, 0) << name;
+        ASSERT_NE(g->GetComponent<CanvasScalerScript>(), nullptr) << name;
+        scalers.push_back(g->GetComponent<CanvasScaler>());
+        EXPECT_EQ(scalers.back()->matchWidthOrHeight, 0) << name;
+    }
+    for (const Case& c : cases) {
+        Screen::Set(c.w, c.h, c.dpi);
+        host.Step();  // a screen of another size or density picks again
+        for (CanvasScaler* scaler : scalers)
+            EXPECT_EQ(scaler->matchWidthOrHeight, c.match)
+                << scaler->gameObject()->name << " " << c.w << "x" << c.h << "@" << c.dpi;
     }
 }
 
@@ -95,6 +107,9 @@ TEST(ScreenTest, FullScreenSpansTheViewHeightInPortraitAndTheWidthInLandscape) {
         EXPECT_FLOAT_EQ(g->transform()->localScale().x, c.factor) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(g->transform()->localScale().y, 2 * c.factor) << "the old scale is kept in proportion";
         EXPECT_EQ(g->transform()->localScale().z, 0);
+        Camera::main()->orthographicSize = 10;  // the view doubles (a resized window): fitted again
+        g->GetComponent<FullScreen>()->LateUpdate();
+        EXPECT_FLOAT_EQ(g->transform()->localScale().x, 2 * c.factor);
         DestroyImmediate(g);
     }
 }
