@@ -1,5 +1,6 @@
 #include "gameplay/Popup_Pause.h"
 
+#include "audio/AudioManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -7,16 +8,25 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
+#include "state/KeyName.h"
 #include "state/Keys.h"
 #include "ui/PopupManager.h"
 
+namespace {
+bool AppLifetime(const Component* c) {
+    Transform* t = c->transform();
+    while (t->parent()) t = t->parent();
+    return t->gameObject()->dontDestroyOnLoad();
+}
+}  // namespace
+
 void Popup_Pause::OnStart() {
     Popup::OnStart();
-    ShowAudio();
+    ShowSwitches();
 }
 
 void Popup_Pause::OnOpen() {
-    ShowAudio();
+    ShowSwitches();
     // Only running play is paused; a won level or the gift cards keep their own state.
     ::GameStatus s = GameManager::GameStatus;
     if (s != ::GameStatus::WAITING && s != ::GameStatus::PLAYING) return;
@@ -35,8 +45,9 @@ Routine Popup_Pause::StopWorldAfterSlide() {
     _stopped = true;
     _timeScaleBefore = Time::timeScale();
     Time::SetTimeScale(0);
+    // The level's own sounds hold; the app's music plays on.
     for (Component* c : World::Get().components())
-        if (auto* src = dynamic_cast<AudioSource*>(c); src && src->IsAlive() && src->isPlaying()) {
+        if (auto* src = dynamic_cast<AudioSource*>(c); src && src->IsAlive() && src->isPlaying() && !AppLifetime(src)) {
             src->Pause();
             _paused.push_back(src);
         }
@@ -68,11 +79,20 @@ void Popup_Pause::AudioClick() {
     int a = PlayerPrefs::GetInt(Keys::audio, 1) == -1 ? 1 : -1;
     PlayerPrefs::SetInt(Keys::audio, a);
     AudioSystem::SetMasterVolume(a == 1 ? 1.0f : 0.0f);
-    ShowAudio();
+    ShowSwitches();
 }
 
-void Popup_Pause::ShowAudio() {
-    if (!btnAudio) return;
-    bool on = PlayerPrefs::GetInt(Keys::audio, 1) != -1;
-    if (auto* img = btnAudio->GetComponent<UIImage>()) img->sprite = on ? audioOn : audioOff;
+void Popup_Pause::MusicClick() {
+    bool on = !AudioManager::_isMusic;
+    AudioManager::Instance()->ToggleMusic(on);
+    PlayerPrefs::SetInt(KeyName::settingMusic, on ? 1 : 0);
+    ShowSwitches();
+}
+
+void Popup_Pause::ShowSwitches() {
+    bool sound = PlayerPrefs::GetInt(Keys::audio, 1) != -1;
+    if (btnAudio)
+        if (auto* img = btnAudio->GetComponent<UIImage>()) img->sprite = sound ? audioOn : audioOff;
+    if (btnMusic)
+        if (auto* img = btnMusic->GetComponent<UIImage>()) img->sprite = AudioManager::_isMusic ? musicOn : musicOff;
 }

@@ -1,6 +1,6 @@
 #pragma once
 /// The play scene's pause popup: holds the game in PAUSE with the world stopped while open, and offers
-/// resume, restart, home and the sound switch.
+/// resume, restart, home, the sound switch and the music switch.
 #include <memory>
 #include <vector>
 
@@ -15,9 +15,11 @@ class Popup_Pause : public Popup {
 public:
     Popup_Pause() : Popup(PopupID::GamePause) {}
 
-    /// The sound switch and its two pictures.
+    /// The sound switch and the music switch, with their pictures.
     Button* btnAudio = nullptr;
     std::shared_ptr<Sprite> audioOn, audioOff;
+    Button* btnMusic = nullptr;
+    std::shared_ptr<Sprite> musicOn, musicOff;
 
     void OnStart() override;
     void OnOpen() override;
@@ -28,13 +30,15 @@ public:
     void HomeClick();
     /// The same switch as the menu's: the stored "audio" value and the master volume.
     void AudioClick();
+    /// The sound manager's music switch, stored for the next start.
+    void MusicClick();
 
     /// Whether this popup holds the game now (it took the state from WAITING or PLAYING).
     bool holding() const { return _holding; }
 
 private:
     Routine StopWorldAfterSlide();
-    void ShowAudio();
+    void ShowSwitches();
 
     bool _holding = false;
     bool _stopped = false;

@@ -4,6 +4,7 @@
 #include "debug/ConsolePanel.h"
 #include "debug/DConsole.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/bridge/AddressOpener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "screen/ViewFitter.h"
 #include "shop/Shop.h"
 #include "state/Config.h"
+#include "ui/Toast.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -46,6 +48,9 @@ void CreateAppObjects() {
     if (!DConsole::HasInstance()) ConsolePanel::Build();
     if (!AudioManager::HasInstance()) MakeAudioManager();
     if (!SceneTransition::Instance()) SceneTransition::Create();
+    // A page that cannot be opened is told to the player, over whatever screen asked for it.
+    AddressOpener::SetFailureHandler(
+        [](const std::string&) { Toast::ShowMessage(kAddressFailedMessage, Toast::Position::top, kAddressFailedSeconds); });
     // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
     Shop::ReconcilePurchase();
 }

@@ -13,6 +13,10 @@ class Text;
 class Popup_Pause;
 
 namespace GameScenes {
+/// What the player reads when a page (store, social, privacy) could not be opened, and for how long, seconds.
+inline constexpr const char* kAddressFailedMessage = "The page could not be opened";
+inline constexpr float kAddressFailedSeconds = 2.5f;
+
 void RegisterAll();
 /// The transition with its covers, and the other managers that live for the whole run.
 void CreateAppObjects();

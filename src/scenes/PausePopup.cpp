@@ -1,4 +1,4 @@
-// The play scene's pause popup: a card over the dimmed level with resume, restart, home and the sound switch.
+// The play scene's pause popup: a card over the dimmed level with resume, restart, home and the two switches.
 // The card slides in from the left and out to the right; the dim stays.
 #include "gameplay/Popup_Pause.h"
 #include "platform/render/Sprite.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
 constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
 constexpr Vector2 kCard{800, 930};
-constexpr Vector2 kRoundButton{170, 170};
-constexpr float kRowY = -170, kRowGap = 230;
+constexpr Vector2 kRoundButton{150, 150};
+constexpr float kRowY = -170, kRowGap = 176;
 }  // namespace
 
 Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
@@ -45,16 +45,20 @@ Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
     };
     const Entry row[] = {{"PauseRestartButton", "btn_replay", "Restart", &Popup_Pause::RestartClick},
                          {"PauseHomeButton", "btn_home", "Home", &Popup_Pause::HomeClick},
-                         {"PauseAudioButton", "btn_sound_on", "Sound", &Popup_Pause::AudioClick}};
-    float x = -kRowGap;
+                         {"PauseAudioButton", "btn_sound_on", "Sound", &Popup_Pause::AudioClick},
+                         {"PauseMusicButton", "btn_music_on", "Music", &Popup_Pause::MusicClick}};
+    float x = -1.5f * kRowGap;
     for (const Entry& e : row) {
         Button* b =
             MakeButton(c, e.name, e.art, Center, {x, kRowY}, kRoundButton, [pause, f = e.action] { (pause->*f)(); });
-        MakeText(c, std::string(e.name) + "Label", e.label, 40, kInk, Center, {x, kRowY - 120}, {220, 60});
+        MakeText(c, std::string(e.name) + "Label", e.label, 40, kInk, Center, {x, kRowY - 110}, {180, 60});
         if (e.action == &Popup_Pause::AudioClick) pause->btnAudio = b;
+        if (e.action == &Popup_Pause::MusicClick) pause->btnMusic = b;
         x += kRowGap;
     }
     pause->audioOn = Sprite::Load("btn_sound_on");
     pause->audioOff = Sprite::Load("btn_sound_off");
+    pause->musicOn = Sprite::Load("btn_music_on");
+    pause->musicOff = Sprite::Load("btn_music_off");
     return pause;
 }

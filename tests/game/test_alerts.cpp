@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/bridge/AddressOpener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "scenes/GameScenes.h"
 #include "state/Config.h"
 #include "support/BlankScene.h"
 #include "ui/Alert.h"
@@ -142,4 +144,12 @@ TEST(ToastTest, AToastSlidesToItsPlaceAndLivesItsDuration) {
     EXPECT_NE(s.host.Find("Message"), nullptr);
     s.host.Step(6);
     EXPECT_EQ(s.host.Find("Message"), nullptr);
+}
+
+TEST(ToastTest, APageThatCannotBeOpenedIsToldInAToast) {
+    BlankScene s;
+    AddressOpener::Open("");
+    GameObject* toast = s.host.Find("Message");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, GameScenes::kAddressFailedMessage);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/Popup_Pause.h"
 #include "platform/audio/AudioSystem.h"
@@ -101,18 +102,34 @@ TEST(PauseTest, RestartAndHomeLeaveThePausedLevel) {
     }
 }
 
-TEST(PauseTest, TheSoundSwitchIsTheMenusMasterSwitch) {
+// The sound switch is the menu's master switch; the music switch is the sound manager's, stored for the next start.
+TEST(PauseTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
     TestHost host(Level1());
     host.Step();
     host.Tap(CentreOf("PauseButton"));
     host.Step(kSlide);
     Popup_Pause* p = Pause();
-    host.Tap(CentreOf("PauseAudioButton"));
-    EXPECT_EQ(PlayerPrefs::GetInt("audio", 0), -1);
-    EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 0);
-    EXPECT_EQ(p->btnAudio->GetComponent<UIImage>()->sprite, p->audioOff);
-    host.Tap(CentreOf("PauseAudioButton"));
-    EXPECT_EQ(PlayerPrefs::GetInt("audio", 0), 1);
-    EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
-    EXPECT_EQ(p->btnAudio->GetComponent<UIImage>()->sprite, p->audioOn);
+    struct State {
+        int audio, music;
+        bool masterOn, musicOn;
+    };
+    const struct {
+        const char* button;
+        State after;
+    } presses[] = {
+        {"PauseAudioButton", {-1, 1, false, true}},
+        {"PauseMusicButton", {-1, 0, false, false}},
+        {"PauseAudioButton", {1, 0, true, false}},
+        {"PauseMusicButton", {1, 1, true, true}},
+    };
+    for (auto& press : presses) {
+        SCOPED_TRACE(press.button);
+        host.Tap(CentreOf(press.button));
+        EXPECT_EQ(PlayerPrefs::GetInt("audio", -9), press.after.audio);
+        EXPECT_EQ(PlayerPrefs::GetInt("settingMusic", -9), press.after.music);
+        EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), press.after.masterOn ? 1 : 0);
+        EXPECT_EQ(AudioManager::_isMusic, press.after.musicOn);
+        EXPECT_EQ(p->btnAudio->GetComponent<UIImage>()->sprite, press.after.masterOn ? p->audioOn : p->audioOff);
+        EXPECT_EQ(p->btnMusic->GetComponent<UIImage>()->sprite, press.after.musicOn ? p->musicOn : p->musicOff);
+    }
 }

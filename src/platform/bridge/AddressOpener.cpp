@@ -102,7 +102,7 @@ void Launch(const std::string& url) {
 
 void AddressOpener::Open(const std::string& url) {
     if (url.empty()) {
-        Debug::LogWarning("AddressOpener: no address to open");
+        Failed(url, "no address to open");
         return;
     }
     Opened().push_back(url);

@@ -6,7 +6,7 @@
 
 class AddressOpener {
 public:
-    /// Opens the address outside the game (in a window) and records it; an empty address is logged and ignored.
+    /// Opens the address outside the game (in a window) and records it; an empty address fails (in any run).
     /// On the desktop the opener is xdg-open; when it is missing or reports an error a warning says so.
     static void Open(const std::string& url);
     /// Called (on the main thread) with each address that could not be opened; none by default.
