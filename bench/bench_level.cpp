@@ -22,7 +22,7 @@ int HeaviestLevel() {
         std::string err;
         if (!LevelFormat::Load(n, l, err)) continue;
         int water = 0;
-        for (auto& o : l.objects) water += o.type == "pump" ? o.amountOfWater : 0;
+        for (auto& o : l.objects) water += o.kind == LevelObjectKind::Pump ? o.amountOfWater : 0;
         if (water > most) { most = water; best = n; }
     }
     return best;

@@ -89,22 +89,22 @@ std::vector<std::string> LintData(const LevelData& level) {
     std::vector<std::string> problems;
     auto where = [&](size_t i, const LevelObject& o) {
         char buf[160];
-        std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level.number, i, o.type.c_str(),
+        std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level.number, i, LevelObjectKinds::Of(o.kind).name,
                       o.pos.x, o.pos.y);
         return std::string(buf);
     };
     int cups = 0;
     for (size_t i = 0; i < level.objects.size(); ++i) {
         const LevelObject& o = level.objects[i];
-        cups += o.type == "cup";
-        bool boxed = o.type == "wall" || o.type == "heat" || o.type == "obstacle";
+        cups += o.kind == LevelObjectKind::Cup;
+        bool boxed = LevelObjectKinds::Of(o.kind).fields & kSizeField;
         if (boxed && (o.size.x < kMinSide || o.size.y < kMinSide)) {
             char buf[96];
             std::snprintf(buf, sizeof buf, " is %.3g x %.3g, thinner than %.2g", o.size.x, o.size.y, kMinSide);
             problems.push_back(where(i, o) + buf);
         }
-        if (o.type == "peg" && o.radius < kMinSide) problems.push_back(where(i, o) + " has a radius too small to be a peg");
-        if (o.type == "polygon") {
+        if (o.kind == LevelObjectKind::Peg && o.radius < kMinSide) problems.push_back(where(i, o) + " has a radius too small to be a peg");
+        if (o.kind == LevelObjectKind::Polygon) {
             std::vector<std::vector<Vector2>> pieces;
             std::string why;
             if (!ConvexDecomposition::Decompose(o.points, pieces, why))

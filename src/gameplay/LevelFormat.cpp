@@ -26,7 +26,6 @@ bool ReadFloat(const json& j, const char* key, float& out) {
     out = j[key].get<float>();
     return Finite(out);
 }
-const char* kTypes[] = {"cup", "pump", "wall", "polygon", "peg", "heat", "obstacle"};
 }  // namespace
 
 namespace LevelFormat {
@@ -49,10 +48,9 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
         std::string where = "object " + std::to_string(i++);
         if (!o.is_object() || !o.contains("type") || !o["type"].is_string()) { error = where + ": needs a type"; return false; }
         LevelObject lo;
-        lo.type = o["type"].get<std::string>();
-        bool known = false;
-        for (auto* t : kTypes) known |= lo.type == t;
-        if (!known) { error = where + ": unknown type " + lo.type; return false; }
+        const LevelObjectKindInfo* kind = LevelObjectKinds::Find(o["type"].get<std::string>());
+        if (!kind) { error = where + ": unknown type " + o["type"].get<std::string>(); return false; }
+        lo.kind = kind->kind;
         if (!ReadVec(o, "pos", lo.pos) || !ReadFloat(o, "rotation", lo.rotation) || !ReadVec(o, "size", lo.size) ||
             !ReadFloat(o, "radius", lo.radius) || !ReadFloat(o, "scale", lo.scale)) {
             error = where + ": a number is malformed";
@@ -64,7 +62,7 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
             if (lo.amountOfWater < 0 || lo.amountOfWater > 2000) { error = where + ": AmountOfWater out of range"; return false; }
         }
         if (lo.size.x <= 0 || lo.size.y <= 0 || lo.radius <= 0 || lo.scale <= 0) { error = where + ": sizes must be positive"; return false; }
-        if (lo.type == "polygon") {
+        if (kind->fields & kPointsField) {
             if (!o.contains("points") || !o["points"].is_array() || o["points"].size() < 3) {
                 error = where + ": a polygon needs at least 3 points";
                 return false;
@@ -103,14 +101,15 @@ std::string Write(const LevelData& l) {
     j["objects"] = ojson::array();
     for (auto& o : l.objects) {
         ojson jo;
-        jo["type"] = o.type;
+        const LevelObjectKindInfo& kind = LevelObjectKinds::Of(o.kind);
+        jo["type"] = kind.name;
         jo["pos"] = vec(o.pos);
         if (o.rotation != 0) jo["rotation"] = num(o.rotation);
-        if (o.type == "wall" || o.type == "heat" || o.type == "obstacle") jo["size"] = vec(o.size);
-        if (o.type == "peg") jo["radius"] = num(o.radius);
-        if (o.type == "pump") jo["AmountOfWater"] = o.amountOfWater;
-        if (o.type == "cup" && o.scale != 1) jo["scale"] = num(o.scale);
-        if (o.type == "polygon") {
+        if (kind.fields & kSizeField) jo["size"] = vec(o.size);
+        if (kind.fields & kRadiusField) jo["radius"] = num(o.radius);
+        if (kind.fields & kWaterField) jo["AmountOfWater"] = o.amountOfWater;
+        if ((kind.fields & kScaleField) && o.scale != 1) jo["scale"] = num(o.scale);
+        if (kind.fields & kPointsField) {
             jo["points"] = ojson::array();
             for (auto& p : o.points) jo["points"].push_back(vec(p));
         }

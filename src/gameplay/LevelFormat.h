@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/LevelObjectKind.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 
 /// One object of a level, as written in its file.
 struct LevelObject {
-    std::string type;      // cup, pump, wall, polygon, peg, heat, obstacle
+    LevelObjectKind kind = LevelObjectKind::Wall;  // "type" in the file
     Vector2 pos{};
     float rotation = 0;    // degrees, counter-clockwise
     Vector2 size{1, 0.3f};  // wall, heat, obstacle: width and height in world units

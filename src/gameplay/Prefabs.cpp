@@ -239,59 +239,106 @@ SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* 
 }
 
 void BuildLevelObject(const LevelObject& o, Transform* parent) {
-    GameObject* g = GameObject::Create(o.type, parent);
+    const LevelObjectKindInfo& kind = LevelObjectKinds::Of(o.kind);
+    GameObject* g = GameObject::Create(kind.name, parent);
     g->transform()->SetPosition({o.pos.x, o.pos.y, 0});
     g->transform()->SetRotation(o.rotation);
-    if (o.type == "cup") {
-        g->name = "Cup";
-        BuildCup(g, o.scale);
-    } else if (o.type == "pump") {
-        g->name = "Pump";
-        // The picture's outlet is its bottom centre: droplets appear at the pump's own position.
-        AddSprite(g, "pump", PumpOrder, {0.5f, 2.0f / 140});
-        g->transform()->SetLocalScale({0.7f, 0.7f, 1});
-        auto* p = g->AddComponent<Pump>();
-        p->AmountOfWater = o.amountOfWater;
-        p->Droplet = Droplet();
-    } else if (o.type == "wall") {
-        g->name = "Wall";
-        BuildWall(g, o.size, kWallColor, WallOrder);
-    } else if (o.type == "polygon") {
-        g->name = "Polygon";
-        g->transform()->SetPosition({0, 0, 0});
-        g->transform()->SetRotation(0);
-        g->AddComponent<PolygonCollider2D>()->AddPath(o.points);
-        auto* lr = g->AddComponent<LineRenderer>();
-        std::vector<Vector3> pts;
-        for (auto& p : o.points) pts.push_back({p.x, p.y, 0});
-        pts.push_back(pts.front());
-        lr->SetPositions(pts);
-        lr->SetWidth(0.08f);
-        lr->SetColor(kWallColor);
-        lr->sortingOrder = WallOrder;
-    } else if (o.type == "peg") {
-        g->name = "Peg";
-        auto* s = AddSprite(g, "peg", WallOrder);
-        float d = s->sprite ? s->sprite->boundsSize().x : 0.64f;
-        g->transform()->SetLocalScale({2 * o.radius / d, 2 * o.radius / d, 1});
-        g->AddComponent<CircleCollider2D>()->radius = d / 2;
-    } else if (o.type == "heat") {
-        g->name = "Heat";
-        auto* s = AddSprite(g, "heat", WallOrder);
-        Vector2 b = s->sprite ? s->sprite->boundsSize() : Vector2{2.56f, 0.48f};
-        g->transform()->SetLocalScale({o.size.x / b.x, o.size.y / b.y, 1});
-        g->AddComponent<BoxCollider2D>()->size = b;
-        g->AddComponent<Heat>()->Smoke = Smoke();
-    } else if (o.type == "obstacle") {
-        g->name = "Obstacle";
-        g->layer = Layer("Obstacle");
-        auto* s = AddSprite(g, "obstacle", WallOrder);
-        Vector2 b = s->sprite ? s->sprite->boundsSize() : Vector2{1.28f, 1.28f};
-        g->transform()->SetLocalScale({o.size.x / b.x, o.size.y / b.y, 1});
-        g->AddComponent<BoxCollider2D>()->size = b;
-        auto* rb = g->AddComponent<Rigidbody2D>();
-        rb->SetBodyType(RigidbodyType2D::Kinematic);
-        g->AddComponent<DynamicObstacle>();
-    }
+    kind.build(g, o);
 }
 }  // namespace Prefabs
+
+namespace {
+void BuildCupObject(GameObject* g, const LevelObject& o) {
+    g->name = "Cup";
+    BuildCup(g, o.scale);
+}
+
+void BuildPump(GameObject* g, const LevelObject& o) {
+    g->name = "Pump";
+    // The picture's outlet is its bottom centre: droplets appear at the pump's own position.
+    AddSprite(g, "pump", Prefabs::PumpOrder, {0.5f, 2.0f / 140});
+    g->transform()->SetLocalScale({0.7f, 0.7f, 1});
+    auto* p = g->AddComponent<Pump>();
+    p->AmountOfWater = o.amountOfWater;
+    p->Droplet = Prefabs::Droplet();
+}
+
+void BuildWallObject(GameObject* g, const LevelObject& o) {
+    g->name = "Wall";
+    BuildWall(g, o.size, kWallColor, Prefabs::WallOrder);
+}
+
+void BuildPolygon(GameObject* g, const LevelObject& o) {
+    g->name = "Polygon";
+    // The outline is in world units: the object itself stays at the origin, unturned.
+    g->transform()->SetPosition({0, 0, 0});
+    g->transform()->SetRotation(0);
+    g->AddComponent<PolygonCollider2D>()->AddPath(o.points);
+    auto* lr = g->AddComponent<LineRenderer>();
+    std::vector<Vector3> pts;
+    for (auto& p : o.points) pts.push_back({p.x, p.y, 0});
+    pts.push_back(pts.front());
+    lr->SetPositions(pts);
+    lr->SetWidth(0.08f);
+    lr->SetColor(kWallColor);
+    lr->sortingOrder = Prefabs::WallOrder;
+}
+
+void BuildPeg(GameObject* g, const LevelObject& o) {
+    g->name = "Peg";
+    auto* s = AddSprite(g, "peg", Prefabs::WallOrder);
+    float d = s->sprite ? s->sprite->boundsSize().x : 0.64f;
+    g->transform()->SetLocalScale({2 * o.radius / d, 2 * o.radius / d, 1});
+    g->AddComponent<CircleCollider2D>()->radius = d / 2;
+}
+
+void BuildHeat(GameObject* g, const LevelObject& o) {
+    g->name = "Heat";
+    auto* s = AddSprite(g, "heat", Prefabs::WallOrder);
+    Vector2 b = s->sprite ? s->sprite->boundsSize() : Vector2{2.56f, 0.48f};
+    g->transform()->SetLocalScale({o.size.x / b.x, o.size.y / b.y, 1});
+    g->AddComponent<BoxCollider2D>()->size = b;
+    g->AddComponent<Heat>()->Smoke = Prefabs::Smoke();
+}
+
+void BuildObstacle(GameObject* g, const LevelObject& o) {
+    g->name = "Obstacle";
+    g->layer = Layer("Obstacle");
+    auto* s = AddSprite(g, "obstacle", Prefabs::WallOrder);
+    Vector2 b = s->sprite ? s->sprite->boundsSize() : Vector2{1.28f, 1.28f};
+    g->transform()->SetLocalScale({o.size.x / b.x, o.size.y / b.y, 1});
+    g->AddComponent<BoxCollider2D>()->size = b;
+    auto* rb = g->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    g->AddComponent<DynamicObstacle>();
+}
+
+// In the enum's order.
+constexpr LevelObjectKindInfo kKinds[] = {
+    {LevelObjectKind::Cup, "cup", kScaleField, BuildCupObject},
+    {LevelObjectKind::Pump, "pump", kWaterField, BuildPump},
+    {LevelObjectKind::Wall, "wall", kSizeField, BuildWallObject},
+    {LevelObjectKind::Polygon, "polygon", kPointsField, BuildPolygon},
+    {LevelObjectKind::Peg, "peg", kRadiusField, BuildPeg},
+    {LevelObjectKind::Heat, "heat", kSizeField, BuildHeat},
+    {LevelObjectKind::Obstacle, "obstacle", kSizeField, BuildObstacle},
+};
+constexpr bool InEnumOrder() {
+    for (size_t i = 0; i < std::size(kKinds); ++i)
+        if ((size_t)kKinds[i].kind != i) return false;
+    return true;
+}
+static_assert(InEnumOrder(), "one descriptor per kind, in the enum's order");
+}  // namespace
+
+namespace LevelObjectKinds {
+std::span<const LevelObjectKindInfo> All() { return kKinds; }
+
+const LevelObjectKindInfo& Of(LevelObjectKind kind) { return kKinds[(size_t)kind]; }
+
+const LevelObjectKindInfo* Find(const std::string& name) {
+    for (const LevelObjectKindInfo& k : kKinds)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+}  // namespace LevelObjectKinds

@@ -49,21 +49,21 @@ void GameScenes::BuildSandbox() {
 
     LevelData level;
     level.number = 0;
-    auto obj = [&](const char* type, Vector2 pos, Vector2 size = {1, 0.3f}, float rot = 0) {
+    auto obj = [&](LevelObjectKind kind, Vector2 pos, Vector2 size = {1, 0.3f}, float rot = 0) {
         LevelObject o;
-        o.type = type;
+        o.kind = kind;
         o.pos = pos;
         o.size = size;
         o.rotation = rot;
         level.objects.push_back(o);
     };
-    obj("wall", {-1.5f, 1.5f}, {5, 0.3f}, -18);
-    obj("peg", {2.2f, -0.2f});
-    obj("wall", {1.2f, -5.0f}, {4, 0.3f});
-    obj("cup", {1.2f, -3.7f});
-    obj("heat", {-3.2f, -5.6f}, {2.4f, 0.45f});
-    obj("obstacle", {3.8f, 2.5f}, {1, 1});
-    obj("wall", {3.8f, 1.8f}, {1.6f, 0.3f});
+    obj(LevelObjectKind::Wall, {-1.5f, 1.5f}, {5, 0.3f}, -18);
+    obj(LevelObjectKind::Peg, {2.2f, -0.2f});
+    obj(LevelObjectKind::Wall, {1.2f, -5.0f}, {4, 0.3f});
+    obj(LevelObjectKind::Cup, {1.2f, -3.7f});
+    obj(LevelObjectKind::Heat, {-3.2f, -5.6f}, {2.4f, 0.45f});
+    obj(LevelObjectKind::Obstacle, {3.8f, 2.5f}, {1, 1});
+    obj(LevelObjectKind::Wall, {3.8f, 1.8f}, {1.6f, 0.3f});
     GameObject* root = Instantiate(LevelFormat::MakeTemplate(level));
     (void)root;
     GameObject* tap = GameObject::Create("Tap");

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!LevelFormat::Parse(Fuzz::Text(data, size), level, error)) return 0;
     for (const LevelObject& o : level.objects) {
-        if (o.type != "polygon") continue;
+        if (o.kind != LevelObjectKind::Polygon) continue;
         std::vector<std::vector<Vector2>> pieces;
         std::string why;
         if (!ConvexDecomposition::Decompose(o.points, pieces, why)) continue;

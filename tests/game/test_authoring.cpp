@@ -37,9 +37,9 @@ TEST(LevelLinterTest, LevelsThatCannotPlayAreErrors) {
         change(l);
         return l;
     };
-    auto object = [](const char* type, std::function<void(LevelObject&)> set) {
+    auto object = [](LevelObjectKind kind, std::function<void(LevelObject&)> set) {
         LevelObject o;
-        o.type = type;
+        o.kind = kind;
         o.pos = {0, -2};
         set(o);
         return o;
@@ -52,20 +52,20 @@ TEST(LevelLinterTest, LevelsThatCannotPlayAreErrors) {
     const Case cases[] = {
         {"level 1 as it is", sound, nullptr},
         {"no cup",
-         with([](LevelData& l) { std::erase_if(l.objects, [](const LevelObject& o) { return o.type == "cup"; }); }),
+         with([](LevelData& l) { std::erase_if(l.objects, [](const LevelObject& o) { return o.kind == LevelObjectKind::Cup; }); }),
          "has no cup"},
         {"zero-size wall",
-         with([&](LevelData& l) { l.objects.push_back(object("wall", [](LevelObject& o) { o.size = {1e-6f, 1e-6f}; })); }),
+         with([&](LevelData& l) { l.objects.push_back(object(LevelObjectKind::Wall, [](LevelObject& o) { o.size = {1e-6f, 1e-6f}; })); }),
          "thinner than"},
         {"hair-thin heat plate",
-         with([&](LevelData& l) { l.objects.push_back(object("heat", [](LevelObject& o) { o.size = {2, 0.001f}; })); }),
+         with([&](LevelData& l) { l.objects.push_back(object(LevelObjectKind::Heat, [](LevelObject& o) { o.size = {2, 0.001f}; })); }),
          "thinner than"},
         {"self-crossing polygon", with([&](LevelData& l) {
-             l.objects.push_back(object("polygon", [](LevelObject& o) { o.points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}}; }));
+             l.objects.push_back(object(LevelObjectKind::Polygon, [](LevelObject& o) { o.points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}}; }));
          }),
          "crosses itself"},
         {"polygon touching itself", with([&](LevelData& l) {
-             l.objects.push_back(object("polygon", [](LevelObject& o) {
+             l.objects.push_back(object(LevelObjectKind::Polygon, [](LevelObject& o) {
                  o.points = {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {0, 2}};
              }));
          }),

@@ -92,7 +92,7 @@ TEST(PlaySceneTest, VictoryComesWithTheLastOfThreeCups) {
     Transform* level = GM()->transform()->GetChild(0);
     for (float x : {-3.0f, 0.0f}) {
         LevelObject o;
-        o.type = "cup";
+        o.kind = LevelObjectKind::Cup;
         o.pos = {x, -7.0f};
         Prefabs::BuildLevelObject(o, level);
     }
@@ -137,7 +137,7 @@ TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
     host.Step();
     // A wall standing across the stroke's way at x = 1.5, low in the view where no level object lies.
     LevelObject wall;
-    wall.type = "wall";
+    wall.kind = LevelObjectKind::Wall;
     wall.pos = {1.5f, -8.0f};
     wall.size = {2.0f, 0.3f};
     wall.rotation = 90;
@@ -388,10 +388,10 @@ TEST(LevelFormatTest, AWrittenLevelReadsBackTheSameAndMalformedFilesAreRefused) 
     l.name = "Keyhole";
     l.threeStarLength = 6.9f;
     LevelObject cup;
-    cup.type = "cup";
+    cup.kind = LevelObjectKind::Cup;
     cup.pos = {-3.6f, 0.1f};
     LevelObject poly;
-    poly.type = "polygon";
+    poly.kind = LevelObjectKind::Polygon;
     poly.points = {{0, 0}, {1, 0}, {0.5f, 0.7f}};
     l.objects = {cup, poly};
     std::string text = LevelFormat::Write(l);

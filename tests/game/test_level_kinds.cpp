@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "gameplay/LevelFormat.h"
+#include "gameplay/LevelObjectKind.h"
+
+// Every level of the source tree survives a rewrite (as --author-level --write does one): each kind's
+// descriptor names the fields its objects carry, so a field the writer forgot would come back as its default.
+TEST(LevelObjectKindTest, EveryLevelSurvivesARewriteAndEveryKindIsFoundByItsName) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (auto& e : fs::directory_iterator(fs::path(BRIMLY_SOURCE_DIR) / "assets" / "levels")) {
+        if (e.path().extension() != ".json") continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << f.rdbuf();
+        LevelData level, back;
+        std::string err;
+        ASSERT_TRUE(LevelFormat::Parse(text.str(), level, err)) << e.path() << ": " << err;
+        ASSERT_TRUE(LevelFormat::Parse(LevelFormat::Write(level), back, err)) << e.path() << ": " << err;
+        EXPECT_EQ(back.threeStarLength, level.threeStarLength) << e.path();
+        ASSERT_EQ(back.objects.size(), level.objects.size()) << e.path();
+        for (size_t i = 0; i < level.objects.size(); ++i) {
+            const LevelObject &a = level.objects[i], &b = back.objects[i];
+            SCOPED_TRACE(e.path().filename().string() + " object " + std::to_string(i));
+            EXPECT_EQ(b.kind, a.kind);
+            EXPECT_TRUE(b.pos == a.pos && b.rotation == a.rotation);
+            EXPECT_TRUE(b.size == a.size && b.radius == a.radius && b.scale == a.scale);
+            EXPECT_EQ(b.amountOfWater, a.amountOfWater);
+            EXPECT_TRUE(b.points == a.points);
+        }
+        ++files;
+    }
+    EXPECT_GE(files, 100);
+    for (const LevelObjectKindInfo& k : LevelObjectKinds::All()) {
+        ASSERT_EQ(LevelObjectKinds::Find(k.name), &k) << k.name;
+        EXPECT_EQ(&LevelObjectKinds::Of(k.kind), &k) << k.name;
+    }
+    EXPECT_EQ(LevelObjectKinds::Find("dragon"), nullptr);
+}
