@@ -22,7 +22,8 @@ bool OptionTable::Parse(int argc, char** argv, std::string& error, bool& help) c
         }
         std::string value;
         if (it->takes == Takes::Value) {
-            if (i + 1 >= argc) {
+            // The next option is never taken as this one's value.
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
                 error = a + " needs a value";
                 return false;
             }

@@ -1,5 +1,8 @@
 #include "authoring/AuthoringTools.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,10 +55,23 @@ int Run(const ToolOptions& o) {
 
 bool ParseRange(const std::string& s, int& from, int& to) {
     if (s == "all") { from = 1; to = PlayState::totalLevel; return true; }
-    char tail = 0;
-    if (std::sscanf(s.c_str(), "%d-%d%c", &from, &to, &tail) == 2) return from >= 1 && to >= from;
-    if (std::sscanf(s.c_str(), "%d%c", &from, &tail) == 1) { to = from; return from >= 1; }
-    return false;
+    // Whole numbers in range only: "3-x", "1-99999999999" and "2 " are refused.
+    auto number = [](const std::string& t, int& out) {
+        if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return false;
+        char* end = nullptr;
+        errno = 0;
+        long v = std::strtol(t.c_str(), &end, 10);
+        if (*end || errno == ERANGE || v > INT32_MAX) return false;
+        out = (int)v;
+        return true;
+    };
+    size_t dash = s.find('-');
+    if (dash == std::string::npos) {
+        if (!number(s, from)) return false;
+        to = from;
+        return from >= 1;
+    }
+    return number(s.substr(0, dash), from) && number(s.substr(dash + 1), to) && from >= 1 && to >= from;
 }
 
 bool OpenPackage(const ToolOptions& o) {

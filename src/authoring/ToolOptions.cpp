@@ -1,15 +1,20 @@
 #include "authoring/ToolOptions.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/OptionTable.h"
 
 namespace {
+// A whole decimal integer: no blanks, no trailing junk, nothing out of range.
 bool ParseInt(const std::string& s, long& out) {
-    if (s.empty()) return false;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
+    if (*end || errno == ERANGE) return false;
     out = v;
     return true;
 }
@@ -92,7 +97,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
     table.Add({"--seed", T::Value, "N", "the seed of every level run (default 1)",
                [&o](const std::string& v, std::string& e) {
                    long n;
-                   if (!ParseInt(v, n) || n < 0) {
+                   if (!ParseInt(v, n) || n < 0 || n > UINT32_MAX) {
                        e = "--seed needs a number";
                        return false;
                    }

@@ -7,6 +7,7 @@
 #include "authoring/LevelLinter.h"
 #include "authoring/LevelVerifier.h"
 #include "authoring/StrokeMaker.h"
+#include "authoring/ToolOptions.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/storage/FileIO.h"
 #include "platform/core/GameObject.h"
@@ -121,13 +122,34 @@ TEST(LevelVerifierTest, ALosingStrokeEndsTheRunOnceTheCupsCannotFillAndCountsInk
     EXPECT_NEAR(r.ink, LevelVerifier::InkOf({stroke}), 1e-3f);
 }
 
+TEST(AuthoringToolsTest, ToolOptionNumbersAreWholeAndNoOptionIsTakenAsAValue) {
+    struct Case { std::vector<const char*> args; bool ok; };
+    const Case cases[] = {
+        {{"brimly-tools", "--lint-levels", "1-3", "--seed", "7"}, true},
+        {{"brimly-tools", "--seed", "99999999999999999999"}, false},
+        {{"brimly-tools", "--seed", "4294967296"}, false},
+        {{"brimly-tools", "--seed", "7x"}, false},
+        {{"brimly-tools", "--assets", "--seed", "7"}, false},
+    };
+    for (const Case& c : cases) {
+        ToolOptions o;
+        std::string err;
+        bool help = false;
+        std::vector<char*> argv;
+        for (auto* a : c.args) argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(ToolOptions::Parse((int)argv.size(), argv.data(), o, err, help), c.ok) << c.args[1] << ": " << err;
+    }
+}
+
 TEST(AuthoringToolsTest, RangesStarLengthsAndResultFields) {
     struct Range {
         const char* text;
         bool ok;
         int from, to;
     } ranges[] = {{"1-100", true, 1, 100}, {"7", true, 7, 7}, {"all", true, 1, 100}, {"5-3", false, 0, 0},
-                  {"0-4", false, 0, 0},    {"3-4x", false, 0, 0}, {"x", false, 0, 0}};
+                  {"0-4", false, 0, 0},    {"3-4x", false, 0, 0}, {"x", false, 0, 0},
+                  {"1-99999999999", false, 0, 0}, {"4294967297", false, 0, 0}, {"2 ", false, 0, 0},
+                  {"-3", false, 0, 0}, {"3-", false, 0, 0}};
     for (auto& r : ranges) {
         int from = 0, to = 0;
         ASSERT_EQ(AuthoringTools::ParseRange(r.text, from, to), r.ok) << r.text;
