@@ -2,6 +2,7 @@
 
 #include "debug/DConsole.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,7 @@ GameObject* ConsolePanel::Build() {
     // The log lets touches through to the game; only the strip's controls take them.
     panel->raycastTarget = false;
     GameObject* p = panel->gameObject();
+    p->AddComponent<RectMask2D>();  // long wrapped lines stay inside the panel
     p->SetActive(false);
     Transform* pt = p->transform();
     console->_panel = p;
