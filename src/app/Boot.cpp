@@ -251,7 +251,10 @@ void RunFrame() {
         Feed(e.kind, e.pos, e.key);
         if (e.kind == ScriptEvent::Quit && g_recorder.isOpen()) g_recorder.Record({frame, ScriptEvent::Quit, {}, ""});
     }
-    for (auto& q : g_queued) Feed((ScriptEvent::Kind)q.kind, q.pos, q.key);
+    for (auto& q : g_queued) {
+        if (q.kind == Event::Wheel) Input::FeedScroll(q.pos.y);
+        else Feed((ScriptEvent::Kind)q.kind, q.pos, q.key);
+    }
     g_queued.clear();
     std::vector<std::string> shots;
     for (auto& [f, path] : g_opts.screenshots)

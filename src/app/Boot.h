@@ -36,8 +36,8 @@ bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
 
 /// An input event queued for the next frame (tests).
 struct Event {
-    enum Kind { Down, Move, Up, Key } kind;
-    Vector2 pos{};  // output pixels, origin top-left (as in a screenshot)
+    enum Kind { Down, Move, Up, Key, Wheel } kind;
+    Vector2 pos{};  // output pixels, origin top-left (as in a screenshot); for Wheel, pos.y is the steps
     std::string key;
 };
 void QueueEvent(const Event& e);

@@ -5,6 +5,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollKeys.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
@@ -100,7 +101,12 @@ void GameScenes::BuildChooseLevel() {
     vr->anchorMax = {1, 1};
     vr->pivot = {0.5f, 0};
     vr->sizeDelta = {0, -kTopBar};
+    // An invisible pane under the tiles, so a press anywhere in the list (between buttons too) drags it.
+    view->AddComponent<UIImage>()->SetColor(Color::clear());
     auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = kTile.y + kGap.y;  // a wheel step or an arrow key moves one row
+    view->AddComponent<ScrollKeys>();
 
     GameObject* frames = MakeObject(view->transform(), "TileFrames");
     Grid(frames, kTile, kGap, RectOffset{0, 0, kTopPad, 0});

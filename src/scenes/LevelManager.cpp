@@ -18,6 +18,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/WebRequest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/SceneTransition.h"
@@ -51,6 +54,7 @@ void LevelManager::Start() {
         DecodeStoredPreviews();
         for (int n = 1; n <= PlayState::totalLevel; ++n) MakeButton(n, levelOpen);
         _decoded.clear();
+        ShowCurrentRow(levelOpen);
     }
     SceneTransition::Instance()->Out();
 }
@@ -78,6 +82,17 @@ void LevelManager::MakeButton(int n, int levelOpen) {
     int stars = PlayerPrefs::GetInt(Keys::StarLevel(n), 0);
     for (int k = 0; k < stars && k < 3; ++k)
         if (Transform* slot = t->GetChild(k)) Show(slot->GetChild(0), true);
+}
+
+void LevelManager::ShowCurrentRow(int levelOpen) {
+    // The list opens on the level the player is at, not on level 1.
+    ScrollRect* scroll = nullptr;
+    for (Transform* t = btnLvContainer->transform(); t && !scroll; t = t->parent())
+        scroll = t->gameObject()->GetComponent<ScrollRect>();
+    Transform* button = btnLvContainer->transform()->GetChild(std::clamp(levelOpen, 1, GameManager::totalLevel) - 1);
+    if (!scroll || !button) return;
+    Canvas::ForceUpdateCanvases();
+    scroll->ScrollToShow(button->gameObject()->GetComponent<RectTransform>());
 }
 
 void LevelManager::DecodeStoredPreviews() {

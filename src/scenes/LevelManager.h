@@ -30,6 +30,8 @@ public:
 
 private:
     void MakeButton(int n, int levelOpen);
+    /// Scrolls the list so the current level's row is in the middle of it.
+    void ShowCurrentRow(int levelOpen);
     /// Decodes, on all cores, the previews already in the private data folder (they are then used by LoadPreview).
     void DecodeStoredPreviews();
     std::map<int, Image> _decoded;

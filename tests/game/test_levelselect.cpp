@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/core/Application.h"
@@ -13,8 +14,12 @@
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UISystem.h"
 #include "scenes/LevelManager.h"
 #include "support/GameProcess.h"
 #include "support/TestHost.h"
@@ -194,4 +199,85 @@ TEST(LevelSelectTest, APackagedPreviewIsCopiedOnceAndALevelWithoutOneShowsNoPict
     ASSERT_TRUE(FileIO::ReadAllBytes(path, copied));
     EXPECT_EQ(copied, first);
     std::filesystem::remove_all(pkgDir);
+}
+
+namespace {
+RectTransform* ListView() { return GameObject::Find("Scroll View")->GetComponent<RectTransform>(); }
+ScrollRect* List() { return GameObject::Find("Scroll View")->GetComponent<ScrollRect>(); }
+// A button is in reach when its whole picture lies inside the list's window.
+bool InView(int n) {
+    Canvas::ForceUpdateCanvases();
+    Rect b = LevelButton(n)->gameObject()->GetComponent<RectTransform>()->GetWorldRect();
+    Rect v = ListView()->GetWorldRect();
+    return b.y >= v.y - 0.5f && b.y + b.height <= v.y + v.height + 0.5f;
+}
+// Screen point (top-left origin) of a level button's middle.
+Vector2 PointOf(int n) { return UISystem::ScreenPointOf(LevelButton(n)->gameObject()->GetComponent<RectTransform>()); }
+float ContentY() { return List()->content->anchoredPosition().y; }
+}  // namespace
+
+TEST(LevelSelectTest, DragsThatStartOnAButtonOrBetweenButtonsScrollTheListAndPressNothing) {
+    TestHost host({.startScene = "ChooseLevel", .prefs = {{"LevelOpen", "101"}}});
+    host.Step();
+    ASSERT_TRUE(InView(100)) << "the list opens on the current level's row";
+    ASSERT_FALSE(InView(30));
+    for (int drag = 0; drag < 20 && !InView(30); ++drag) {
+        // Every other drag starts in the gap between two columns of tiles, the others on a button.
+        Vector2 at{540, 700};
+        if (drag % 2 == 0)
+            for (int n = 2; n <= 100; n += 4)
+                if (InView(n)) {
+                    at = PointOf(n);  // the topmost button in reach of the second column
+                    break;
+                }
+        const float before = ContentY();
+        host.Down(at);
+        host.Step();
+        for (int k = 1; k <= 12; ++k) {
+            host.Move({at.x, at.y + 60.0f * k});
+            host.Step();
+        }
+        host.Up({at.x, at.y + 720});
+        host.Step(40);  // the list glides on and comes to rest
+        ASSERT_FALSE(PlayerPrefs::HasKey("curLevel")) << "drag " << drag << " pressed a button";
+        ASSERT_LT(ContentY(), before - 700) << "drag " << drag << " from " << at.x << "," << at.y << " left the list still";
+    }
+    ASSERT_TRUE(InView(30));
+    host.Tap(PointOf(30));
+    EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), 30);
+    EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 90));
+}
+
+TEST(LevelSelectTest, WheelAndKeysScrollByARowOrAPageAndStopAtTheEnds) {
+    TestHost host({.startScene = "ChooseLevel", .prefs = {{"LevelOpen", "50"}}});
+    host.Step();
+    EXPECT_TRUE(InView(50)) << "the list opens on the current level's row";
+    EXPECT_FALSE(InView(1));
+    host.Key("Home");
+    host.Step();
+    EXPECT_TRUE(InView(1));
+    const float top = ContentY(), row = 300, page = ListView()->GetCanvasRect().height;
+    struct Step { const char* what; std::function<void()> act; float want; };
+    Vector2 gap{540, 1000};
+    const Step steps[] = {
+        {"the wheel up at the top stays there", [&] { host.Wheel(gap, 1); }, top},
+        {"the wheel down moves one row", [&] { host.Wheel(gap, -1); }, top + row},
+        {"the down arrow moves one more", [&] { host.Key("Down"); }, top + 2 * row},
+        {"the up arrow moves back", [&] { host.Key("Up"); }, top + row},
+        {"page down moves a page", [&] { host.Key("PageDown"); }, top + row + page},
+        {"page up moves a page back", [&] { host.Key("PageUp"); }, top + row},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        host.Step();
+        EXPECT_NEAR(ContentY(), s.want, 0.5f) << s.what;
+    }
+    host.Key("End");
+    host.Step();
+    EXPECT_TRUE(InView(100));
+    float end = ContentY();
+    host.Wheel(gap, -3);
+    host.Key("PageDown");
+    host.Step(2);
+    EXPECT_NEAR(ContentY(), end, 0.5f) << "nothing goes past the last row";
 }

@@ -49,6 +49,10 @@ void TestHost::Tap(Vector2 p) {
     Up(p);
     Step();
 }
+void TestHost::Wheel(Vector2 p, float steps) {
+    Move(p);
+    Boot::QueueEvent({Boot::Event::Wheel, {0, steps}, ""});
+}
 void TestHost::Back() { Boot::QueueEvent({Boot::Event::Key, {}, "Escape"}); }
 void TestHost::Key(const std::string& name) { Boot::QueueEvent({Boot::Event::Key, {}, name}); }
 

@@ -40,6 +40,8 @@ public:
     void Tap(Vector2 p);
     /// Draws through world points like a finger: pressed at the first, one point per frame, released after the last.
     void Stroke(const std::vector<Vector2>& worldPoints);
+    /// Mouse wheel steps with the pointer at p (positive shows what lies above).
+    void Wheel(Vector2 p, float steps);
     void Back();
     void Key(const std::string& name);
 

@@ -115,16 +115,47 @@ void ScrollRect::OnDrag(Vector2 p) {
 void ScrollRect::OnEndDrag() { _dragging = false; }
 
 void ScrollRect::OnScroll(float steps) {
-    if (!content || steps == 0) return;
-    // Positive steps show what lies above: the content moves down.
+    // Positive steps show what lies above (or to the left).
+    ScrollBy(-steps * scrollSensitivity);
+}
+
+bool ScrollRect::KeepWithinEnds() {
+    if (!content || movementType == MovementType::Unrestricted) return false;
+    Vector2 offset = CalculateOffset({});
+    if (offset.x == 0 && offset.y == 0) return false;
+    Vector2 ps = ContentParentScale();
+    SetContentAnchoredPosition(content->anchoredPosition() + Vector2{offset.x / ps.x, offset.y / ps.y});
+    return true;
+}
+
+void ScrollRect::ScrollBy(float units) {
+    if (!content || units == 0) return;
     Vector2 ps = ContentParentScale();
     Vector2 pos = content->anchoredPosition();
-    if (vertical) pos.y -= steps * scrollSensitivity / ps.y;
-    else if (horizontal) pos.x += steps * scrollSensitivity / ps.x;
+    if (vertical) pos.y += units / ps.y;
+    else if (horizontal) pos.x -= units / ps.x;
     SetContentAnchoredPosition(pos);
-    Vector2 offset = CalculateOffset({});
-    if (movementType != MovementType::Unrestricted)
-        SetContentAnchoredPosition(content->anchoredPosition() + Vector2{offset.x / ps.x, offset.y / ps.y});
+    KeepWithinEnds();
+    velocity = {};
+}
+
+float ScrollRect::PageSize() const {
+    RectTransform* view = viewRect();
+    if (!view) return 0;
+    Rect v = view->GetCanvasRect();
+    return vertical ? v.height : v.width;
+}
+
+void ScrollRect::ScrollToShow(RectTransform* child) {
+    RectTransform* view = viewRect();
+    if (!content || !view || !child) return;
+    Rect v = view->GetCanvasRect(), c = child->GetCanvasRect();
+    Vector2 ps = ContentParentScale();
+    Vector2 pos = content->anchoredPosition();
+    if (vertical) pos.y += ((v.y + v.height / 2) - (c.y + c.height / 2)) / ps.y;
+    if (horizontal) pos.x += ((v.x + v.width / 2) - (c.x + c.width / 2)) / ps.x;
+    SetContentAnchoredPosition(pos);
+    KeepWithinEnds();
     velocity = {};
 }
 
@@ -155,6 +186,9 @@ void ScrollRect::LateUpdate() {
         if (movementType == MovementType::Clamped) {
             Vector2 o = CalculateOffset({(pos.x - content->anchoredPosition().x) * ps.x, (pos.y - content->anchoredPosition().y) * ps.y});
             pos = pos + Vector2{o.x / ps.x, o.y / ps.y};
+            // A glide that reaches an end stops there.
+            if (o.x != 0) velocity.x = 0;
+            if (o.y != 0) velocity.y = 0;
         }
         SetContentAnchoredPosition(pos);
     } else if (inertia) {

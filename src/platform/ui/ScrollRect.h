@@ -34,6 +34,13 @@ public:
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v);
     void StopMovement() { velocity = {}; }
+    /// Moves the content by canvas units toward its end (down a vertical list, right along a horizontal one),
+    /// kept within the ends unless unrestricted; stops any glide.
+    void ScrollBy(float canvasUnits);
+    /// The viewport's length along the scrolling axis, in canvas units: one page.
+    float PageSize() const;
+    /// Moves the content so that the child's rectangle sits in the middle of the viewport, within the ends.
+    void ScrollToShow(RectTransform* child);
     bool dragging() const { return _dragging; }
 
     // Called by the UISystem; screen pixels, origin bottom-left.
@@ -52,6 +59,8 @@ private:
     Vector2 CalculateOffset(Vector2 delta) const;
     /// Moves the content and tells the listeners when it moved.
     void SetContentAnchoredPosition(Vector2 p);
+    /// Puts the content back inside its ends (unless unrestricted); true when it had to move.
+    bool KeepWithinEnds();
     /// Canvas units per unit of the content's anchored position.
     Vector2 ContentParentScale() const;
     void EnsureMask();
