@@ -52,7 +52,7 @@ LevelProbe::~LevelProbe() {
 
 bool LevelProbe::IsFree(Vector2 p) const {
     if (p.x < kLeft || p.x > kRight || p.y < kBottom || p.y > kTop) return false;
-    return !Physics2D::OverlapPoint(p);
+    return !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Collide);
 }
 
 bool LevelProbe::Blocked(Vector2 a, Vector2 b) const {

@@ -191,6 +191,9 @@ Routine GameManager::CountDownIEnumerator() {
         if (i <= 0) break;
         if (txtCountDown) txtCountDown->text = std::to_string(i);
         if (i == 3 && GameStatus != ::GameStatus::VICTORY && txtCountDown) DOFade(txtCountDown, 0.7f, 0.1f);
+        // Each number the player sees comes with a soft tick (on the text's own sound source).
+        if (i <= 3 && GameStatus != ::GameStatus::VICTORY && txtCountDown)
+            if (auto* tick = txtCountDown->gameObject()->GetComponent<AudioSource>()) tick->Play();
         co_await WaitForSeconds(1);
     }
     if (txtCountDown) DOFade(txtCountDown, 0.0f, 0.3f);

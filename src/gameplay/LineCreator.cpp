@@ -21,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
 #include "state/Keys.h"
 
 namespace {
@@ -61,7 +62,8 @@ void LineCreator::UpdateLine(Vector2 p) {
     auto* lr = line->GetComponent<LineRenderer>();
     if (!lr) return;
     if (lr->positionCount() == 0) {
-        if (!Physics2D::OverlapPoint(p)) lr->AddPosition({p.x, p.y, 0});
+        // A cup's inside is part of the cup: a stroke never begins in one, nor under the HUD.
+        if (!InHudBand(p) && !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Collide)) lr->AddPosition({p.x, p.y, 0});
         PencilRotation(p);
         return;
     }
@@ -69,7 +71,8 @@ void LineCreator::UpdateLine(Vector2 p) {
     Vector2 last{l3.x, l3.y};
     float d = Vector2::Distance(last, p);
     if (d <= kMinStep) return;
-    bool free = StrokeIsFree(last, p);
+    // The HUD band at the top is no place to draw.
+    bool free = StrokeIsFree(last, p) && !InHudBand(p);
     float tsl = starSlider ? starSlider->threeStarLength : 5;
     bool withinBudget = lengthActiveLine <= 3 * tsl + 1;
     LineRenderer* pv = preview();
@@ -92,6 +95,14 @@ void LineCreator::UpdateLine(Vector2 p) {
         pv->SetPosition(1, {p.x, p.y, 0});
     }
     PencilRotation(p);
+}
+
+bool LineCreator::InHudBand(Vector2 world) const {
+    RectTransform* band = hudBand.get();
+    Camera* cam = Camera::main();
+    if (!band || !cam || !band->gameObject()->activeInHierarchy()) return false;
+    Vector3 s = cam->WorldToScreenPoint({world.x, world.y, 0});
+    return band->GetWorldRect().Contains({s.x, s.y});
 }
 
 void LineCreator::PencilRotation(Vector2 p) {
@@ -146,7 +157,7 @@ void LineCreator::SaveHintToPrefab() {
 }
 
 bool LineCreator::StrokeIsFree(Vector2 a, Vector2 b) {
-    RaycastHit2D hit = Physics2D::Raycast(a, (b - a).normalized(), Vector2::Distance(a, b));
-    int liquid = LayerMask::NameToLayer("Liquid");
-    return !hit || (hit.collider && hit.collider->gameObject()->layer == liquid);
+    // Droplets never block, but whatever solid lies behind them does; a cup's mouth blocks like its walls.
+    return !Physics2D::Raycast(a, (b - a).normalized(), Vector2::Distance(a, b), ~LayerMask::GetMask({"Liquid"}),
+                               QueryTriggerInteraction::Collide);
 }

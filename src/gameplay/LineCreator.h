@@ -7,6 +7,7 @@
 class StarSlider;
 class AudioSource;
 class LineRenderer;
+class RectTransform;
 
 class LineCreator : public Component {
 public:
@@ -19,8 +20,11 @@ public:
     float lengthActiveLine = 0;
     Ref<GameObject> activeLine;
     AudioSource* audioSource = nullptr;
+    /// The HUD's band at the top of the screen: lines are not drawn under the ink meter and the buttons.
+    Ref<RectTransform> hudBand;
 
-    /// Whether a line may go straight from a to b: nothing but liquid lies in the way (world points).
+    /// Whether a line may go straight from a to b (world points): nothing solid lies in the way, a cup's
+    /// inside included; droplets never count.
     static bool StrokeIsFree(Vector2 a, Vector2 b);
     /// Shortest step a line takes, world units.
     static constexpr float kMinStep = 0.15f;
@@ -36,4 +40,6 @@ public:
     void SaveHintToPrefab();
     /// The preview segment: shows where a refused step would have gone.
     LineRenderer* preview() const;
+    /// Whether a world point lies under the HUD band.
+    bool InHudBand(Vector2 world) const;
 };

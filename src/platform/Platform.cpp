@@ -69,6 +69,9 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         RenderSystem::OnResize(e.window.data1, e.window.data2);
                         RememberWindowSize();
+                    } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                               e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        RenderSystem::Invalidate();
                     }
                     break;
                 default: break;

@@ -89,8 +89,11 @@ void GameScenes::BuildMainGame() {
     MakeImage(h, "StarIcon", "star", TopRight, {-230, -230}, {64, 64})->raycastTarget = false;
     gm->txtTotalStar = MakeText(h, "txtTotalStar", "0", 48, kInk, TopRight, {-110, -230}, {160, 70}, TextAnchor::MiddleLeft);
     gm->starSlider = MakeMeter(h);
-    gm->txtCountDown = MakeText(h, "txtCountDown", "", 260, Color{1, 1, 1, 0}, Center, {0, 300}, {600, 400});
-    gm->txtCountDown->shadowColor = Color{0.14f, 0.2f, 0.29f, 0.5f};
+    // Large, dark and ringed in white in the middle of the level, so it reads over any backdrop or water.
+    gm->txtCountDown = MakeText(h, "txtCountDown", "", 320, Color{kInk.r, kInk.g, kInk.b, 0}, Center, {0, 0}, {600, 420});
+    gm->txtCountDown->outlineColor = Color::white();
+    gm->txtCountDown->outlineWidth = 8;
+    AddSource(gm->txtCountDown->gameObject(), "sounds/tick.wav");
     MakeButton(h, "HomeButton", "btn_home", TopLeft, {100, -100}, {140, 140}, [gm] { gm->HomeClick(); });
     MakeButton(h, "LevelsButton", "btn_levels", TopLeft, {260, -100}, {140, 140}, [gm] { gm->ChooseLevel(); });
     MakeButton(h, "ReplayButton", "btn_replay", TopRight, {-100, -100}, {140, 140}, [gm] { gm->ReplayClick(); });
@@ -123,6 +126,7 @@ void GameScenes::BuildMainGame() {
     lc->audioSource = AddSource(lcObj, "sounds/draw.wav");
     lc->linePrefab = Prefabs::Line();
     lc->starSlider = gm->starSlider;
+    lc->hudBand = band->GetComponent<RectTransform>();
     GameObject* pencil = GameObject::Create("Pencil");
     auto* pr = pencil->AddComponent<SpriteRenderer>();
     pr->sprite = Sprite::Load("pencil", {0.5f, 0.0f});

@@ -90,6 +90,9 @@ void GameScenes::BuildVictory() {
 
     // Texts: the heading, the level on the ribbon, the balance.
     Text* head = MakeText(c, "Heading", "WELL DONE!", 96, Color::white(), Top, {0, -250}, {1000, 140});
+    // White alone is lost on the pale sky: a dark ring keeps it readable.
+    head->outlineColor = Color{0.14f, 0.2f, 0.29f, 1};
+    head->outlineWidth = 6;
     head->shadowColor = Color{0.1f, 0.2f, 0.35f, 0.6f};
     head->shadowOffset = {5, -6};
     Text* label = MakeText(area->transform(), "LevelLabel", "LEVEL", 60, Color::white(), Top, {-60, -86}, {300, 90},

@@ -17,7 +17,10 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/render/Material.h"
@@ -132,6 +135,42 @@ TEST(PlaySceneTest, ATapOrATooShortStrokeLeavesNoLineAndDoesNotStartPlay) {
     EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
 }
 
+TEST(PlaySceneTest, LinesStayOutOfCupsAndOutFromUnderTheHud) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    auto cups = GM()->GetComponentsInChildren<Cup>();
+    ASSERT_FALSE(cups.empty());
+    Transform* cup = cups[0]->transform();
+    Vector2 inside = cup->TransformPoint({0, -0.2f}), rim = cup->TransformPoint({0, 0.8f});
+    // A stroke that begins inside the cup and stays there is no line at all.
+    host.Stroke({inside, {inside.x - 0.2f, inside.y}, {inside.x - 0.2f, inside.y - 0.2f}});
+    EXPECT_EQ(LineCount(), 0);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
+    // One drawn from above straight down into the mouth stops at the rim.
+    std::vector<Vector2> down;
+    for (float y = rim.y + 1.5f; y >= inside.y; y -= 0.2f) down.push_back({rim.x, y});
+    host.Stroke(down);
+    ASSERT_EQ(LineCount(), 1);
+    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    ASSERT_GE(line->positionCount(), 2);
+    float lowest = 1e9f;
+    for (int i = 0; i < line->positionCount(); ++i) lowest = std::min(lowest, line->GetPosition(i).y);
+    EXPECT_GT(lowest, rim.y - 0.05f) << "the line went into the cup";
+    // A stroke up to the top edge of the screen ends below the HUD band.
+    Camera* cam = Camera::main();
+    Rect band = GM()->lineCreator->hudBand->GetWorldRect();
+    float bandBottom = cam->ScreenToWorldPoint({0, band.y, 0}).y;
+    std::vector<Vector2> up;
+    for (float y = 0; y <= cam->viewRect().y + cam->viewRect().height; y += 0.2f) up.push_back({4.6f, y});
+    host.Stroke(up);
+    ASSERT_EQ(LineCount(), 2);
+    line = GM()->lineCreator->transform()->GetChild(1)->gameObject()->GetComponent<LineRenderer>();
+    float highest = -1e9f;
+    for (int i = 0; i < line->positionCount(); ++i) highest = std::max(highest, line->GetPosition(i).y);
+    EXPECT_LT(highest, bandBottom);
+    EXPECT_GT(highest, bandBottom - 0.5f) << "the line stops where the band begins";
+}
+
 TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
     TestHost host(PlayAt(1));
     host.Step();
@@ -207,6 +246,27 @@ TEST(PlaySceneTest, TheCountDownRestartsAnUnsolvedLevelEightSecondsLater) {
     EXPECT_FALSE(SceneTransition::Instance()->isTransition);
     host.Step(3);
     EXPECT_TRUE(SceneTransition::Instance()->isTransition) << "ReplayClick asked for the play scene again";
+}
+
+TEST(PlaySceneTest, TheLastThreeSecondsShowLargeDarkNumbersWithATickEach) {
+    TestHost host(PlayAt(1));
+    host.Step();  // still waiting: no pump starts a count-down of its own
+    GM()->StartCountDown();
+    auto* tick = GM()->txtCountDown->gameObject()->GetComponent<AudioSource>();
+    ASSERT_NE(tick, nullptr);
+    host.Step(60 * 3 + 30);
+    EXPECT_EQ(GM()->txtCountDown->text, "4");
+    EXPECT_EQ(GM()->txtCountDown->color().a, 0) << "hidden before 3";
+    EXPECT_EQ(tick->playedCount(), 0) << "the hidden numbers make no sound";
+    host.Step(60);
+    EXPECT_EQ(GM()->txtCountDown->text, "3");
+    Color c = GM()->txtCountDown->color();
+    EXPECT_NEAR(c.a, 0.7f, 0.01f);
+    EXPECT_LT(c.r + c.g + c.b, 1.0f) << "dark, to read over the sky and the water";
+    EXPECT_EQ(tick->playedCount(), 1);
+    host.Step(60 * 2);
+    EXPECT_EQ(GM()->txtCountDown->text, "1");
+    EXPECT_EQ(tick->playedCount(), 3);
 }
 
 TEST(PlaySceneTest, TheCountDownDoesNothingAfterVictory) {

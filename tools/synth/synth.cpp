@@ -296,6 +296,22 @@ Buffer makeClick() {
     return b;
 }
 
+// ~0.09 s soft wooden tick for each second of a level's last count-down.
+Buffer makeTick() {
+    Buffer b(samples(0.09));
+    Rng rng(4004);
+    Biquad bp = Biquad::bandpass(1800.0, 2.0);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double body = std::sin(kTwoPi * 880.0 * t) * std::exp(-t / 0.018);
+        const double knock = bp.process(rng.noise()) * std::exp(-t / 0.004);
+        b[i] = 0.7 * body + 0.3 * knock;
+    }
+    normalize(b, kPeak * 0.45);  // soft: well under the other sounds
+    fade(b, 0.001, 0.03);
+    return b;
+}
+
 // ~0.12 s bubbly pop.
 Buffer makeLevelPress() {
     Buffer b(samples(0.12));
@@ -464,6 +480,7 @@ int main(int argc, char** argv) {
         {"click.wav", makeClick},        {"level_press.wav", makeLevelPress},
         {"star.wav", makeStar},          {"confetti.wav", makeConfetti},
         {"whoosh.wav", makeWhoosh},      {"music.wav", makeMusic},
+        {"tick.wav", makeTick},
     };
     for (const Job& job : jobs) {
         const Buffer b = job.make();

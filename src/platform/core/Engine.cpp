@@ -18,6 +18,7 @@ template <class F> void EachSystem(F f) {
 bool g_headless = false, g_drawRequested = false, g_drawing = false;
 double g_accumulator = 0;
 bool g_hooked = false;
+std::function<bool()> g_unchanged;
 void HookScenes() {
     if (g_hooked) return;
     g_hooked = true;
@@ -38,6 +39,10 @@ void RemoveSystem(EngineSystem* s) { g_systems.erase(std::remove(g_systems.begin
 bool headless() { return g_headless; }
 void SetHeadless(bool h) { g_headless = h; }
 void RequestDraw() { g_drawRequested = true; }
+void SetFrameUnchangedTest(std::function<bool()> test) { g_unchanged = std::move(test); }
+void RenderSystems() {
+    EachSystem([](EngineSystem* s) { s->Render(); });
+}
 bool drawingThisFrame() { return g_drawing; }
 
 void RunFrame(float realDt) {
@@ -58,10 +63,12 @@ void RunFrame(float realDt) {
     w.RunUpdates();
     EachSystem([](EngineSystem* s) { s->AfterUpdate(); });
     w.RunLateUpdates();
-    // Headless runs draw only what something will read.
-    g_drawing = !g_headless || g_drawRequested ||
-                std::any_of(g_systems.begin(), g_systems.end(), [](EngineSystem* s) { return s->WantsDraw(); });
-    if (g_drawing) EachSystem([](EngineSystem* s) { s->Render(); });
+    // Headless runs draw only what something will read; a window skips a frame it already shows.
+    const bool read = g_drawRequested ||
+                      std::any_of(g_systems.begin(), g_systems.end(), [](EngineSystem* s) { return s->WantsDraw(); });
+    g_drawing = !g_headless || read;
+    if (g_drawing && !read && g_unchanged && g_unchanged()) g_drawing = false;
+    if (g_drawing) RenderSystems();
     EachSystem([](EngineSystem* s) { s->EndOfFrame(); });
     g_drawing = false;
     g_drawRequested = false;

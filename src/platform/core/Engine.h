@@ -1,6 +1,7 @@
 #pragma once
 /// The frame loop: the fixed order of work in one frame, and the services (systems) plugged into it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ void SetHeadless(bool h);
 void RequestDraw();
 /// True while step 6 of this frame draws.
 bool drawingThisFrame();
+/// Windows only: asked before a frame is drawn whether it would look just like the one on screen; such a
+/// frame is neither drawn nor presented. Frames something reads (screenshots, captures) are always drawn.
+void SetFrameUnchangedTest(std::function<bool()> test);
+/// Step 6 on its own: every system's Render.
+void RenderSystems();
 /// Maximum fixed steps per frame.
 constexpr int kMaxStepsPerFrame = 4;
 /// Empties the world and every system (routines, tweens...), and starts time again (tests, app end); systems

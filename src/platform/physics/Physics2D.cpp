@@ -96,7 +96,14 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { System().SetLa
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !System().LayersCollide(a, b); }
 int Physics2D::GetLayerCollisionMask(int layer) { return (int)System().CollisionMask(layer); }
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+namespace {
+bool HitsTriggers(QueryTriggerInteraction t) {
+    return t == QueryTriggerInteraction::Collide || (t == QueryTriggerInteraction::UseGlobal && Physics2D::queriesHitTriggers);
+}
+}  // namespace
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                QueryTriggerInteraction triggers) {
     RaycastHit2D none;
     PhysicsSystem& s = System();
     if (!s.isOpen()) return none;
@@ -116,13 +123,13 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     s.FlushPending();
     RayQuery q;
     q.mask = (uint32_t)layerMask;
-    q.triggers = queriesHitTriggers;
+    q.triggers = HitsTriggers(triggers);
     s.world()->RayCast(&q, p1, p2);
     if (q.best) q.best.distance = q.best.fraction * distance;
     return q.best;
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, QueryTriggerInteraction triggers) {
     PhysicsSystem& s = System();
     if (!s.isOpen()) return nullptr;
     if (!Finite(point)) {
@@ -133,7 +140,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     PointQuery q;
     q.point.Set(point.x, point.y);
     q.mask = (uint32_t)layerMask;
-    q.triggers = queriesHitTriggers;
+    q.triggers = HitsTriggers(triggers);
     b2AABB box;
     box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
     box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);

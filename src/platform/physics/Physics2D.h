@@ -9,9 +9,12 @@ class b2World;
 class Collider2D;
 class PhysicsSystem;
 
+/// Whether one query reports trigger colliders: as Physics2D::queriesHitTriggers says, always, or never.
+enum class QueryTriggerInteraction { UseGlobal, Collide, Ignore };
+
 class Physics2D {
 public:
-    /// Ray casts and point overlaps report trigger colliders only while this is set.
+    /// Ray casts and point overlaps that ask UseGlobal report trigger colliders only while this is set.
     static inline bool queriesHitTriggers = false;
 
     /// Starts physics (a fresh world, default settings) and plugs its step into the frame; safe to call again.
@@ -32,9 +35,11 @@ public:
 
     /// The closest collider hit along the ray within distance, on the layers in layerMask; an empty hit when none.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
-                                float distance = std::numeric_limits<float>::infinity(), int layerMask = ~0);
+                                float distance = std::numeric_limits<float>::infinity(), int layerMask = ~0,
+                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// A collider on layerMask containing the world point, or null.
-    static Collider2D* OverlapPoint(Vector2 point, int layerMask = ~0);
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = ~0,
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// The underlying Box2D world, null while stopped (benchmarks and diagnostics).
     static b2World* NativeWorld();

@@ -14,6 +14,14 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 float FlipY(float y) { return (float)RenderSystem::frameHeight() - y; }
 std::vector<SDL_Vertex> g_scratch;
 std::vector<int> g_indices;
+bool g_signing = false;
+uint64_t g_signature = 0;
+constexpr uint64_t kFnvOffset = 1469598103934665603ull, kFnvPrime = 1099511628211ull;
+void SignInt(int64_t v) { Graphics::Sign(&v, sizeof v); }
+void SignColor(Color c) { SignInt(ToSdl(c).r | ToSdl(c).g << 8 | ToSdl(c).b << 16 | (int64_t)ToSdl(c).a << 24); }
+void SignTexture(const Texture* t) {
+    SignInt(t ? (int64_t)t->serial() : -1);
+}
 
 bool SoftwareRenderer(SDL_Renderer* r) {
     static SDL_Renderer* known = nullptr;
@@ -50,6 +58,13 @@ SDL_Renderer* renderer() { return RenderSystem::renderer(); }
 void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint) {
     SDL_Renderer* r = renderer();
     if (!r || !corners) return;
+    if (g_signing) {
+        SignTexture(tex);
+        for (float v : {uv.x, uv.y, uv.width, uv.height}) SignPixels(v);
+        for (int i = 0; i < 4; ++i) SignPixels(corners[i].x), SignPixels(corners[i].y);
+        SignColor(tint);
+        return;
+    }
     SDL_Texture* native = nullptr;
     float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
     if (tex) {
@@ -90,6 +105,15 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
 void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
     SDL_Renderer* r = renderer();
     if (!r || verts.empty()) return;
+    if (g_signing) {
+        SignTexture(tex);
+        for (const Vertex& v : verts) {
+            SignPixels(v.pos.x), SignPixels(v.pos.y), SignColor(v.color);
+            SignInt((int64_t)std::lround(v.uv.x * 4096) << 32 | (std::lround(v.uv.y * 4096) & 0xffffffff));
+        }
+        Sign(indices.data(), indices.size() * sizeof(int));
+        return;
+    }
     SDL_Texture* native = tex ? tex->native() : nullptr;
     if (tex && !native) return;
     for (int i : indices)
@@ -114,6 +138,11 @@ void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const s
 void SetClip(Rect rc) {
     SDL_Renderer* r = renderer();
     if (!r) return;
+    if (g_signing) {
+        SignInt(1);
+        for (float v : {rc.x, rc.y, rc.width, rc.height}) SignPixels(v);
+        return;
+    }
     if (rc.width <= 0 || rc.height <= 0) {
         SDL_RenderSetClipRect(r, nullptr);
         return;
@@ -125,6 +154,26 @@ void SetClip(Rect rc) {
 }
 
 void ClearClip() {
+    if (g_signing) return SignInt(2);
     if (SDL_Renderer* r = renderer()) SDL_RenderSetClipRect(r, nullptr);
 }
+
+void BeginSignature() {
+    g_signing = true;
+    g_signature = kFnvOffset;
+}
+
+uint64_t EndSignature() {
+    g_signing = false;
+    return g_signature;
+}
+
+bool signing() { return g_signing; }
+
+void Sign(const void* data, size_t size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) g_signature = (g_signature ^ b[i]) * kFnvPrime;
+}
+
+void SignPixels(float v) { SignInt(std::isfinite(v) ? (int64_t)std::lround(v * 8) : INT64_MIN); }
 }  // namespace Graphics

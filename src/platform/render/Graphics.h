@@ -1,5 +1,7 @@
 #pragma once
 /// Low-level drawing on the frame being rendered, in screen pixels (origin bottom-left), for world and UI passes.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -18,4 +20,14 @@ void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const s
 /// Clips further drawing to a screen rectangle (pixels, origin bottom-left); an empty rect clears it.
 void SetClip(Rect r);
 void ClearClip();
+
+/// A dry run of the drawing: between BeginSignature and EndSignature nothing reaches the frame, and every
+/// call above only folds what it would draw (positions to an eighth of a pixel, colours to the byte) into a
+/// signature. Two frames with the same signature look the same, so the second need not be drawn.
+void BeginSignature();
+uint64_t EndSignature();
+bool signing();
+/// Folds raw bytes, or a screen position in pixels, into the signature (drawers that bypass the calls above).
+void Sign(const void* data, size_t size);
+void SignPixels(float v);
 }  // namespace Graphics

@@ -11,6 +11,7 @@
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/WaterRenderer.h"
@@ -29,6 +30,8 @@ struct State {
     int outW = 0, outH = 0;          // the window's drawable or the offscreen picture
     int frameTexW = 0, frameTexH = 0, outputTexW = 0, outputTexH = 0;
     Color barColor = Color::black();
+    uint64_t signature = 0;  // of the frame on screen
+    bool hasSignature = false, forceDraw = true;
     bool fullscreen = false;
     SDL_Rect windowed{};  // where the window was before it went fullscreen
     std::vector<std::string> screenshots;
@@ -41,6 +44,24 @@ SDL_Texture* MakeTarget(int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) Debug::LogError("RenderSystem: cannot create a " + std::to_string(w) + "x" + std::to_string(h) + " frame: " + SDL_GetError());
     return t;
+}
+
+// A window frame that would look like the one on screen is not drawn again: an idle menu costs almost nothing.
+bool FrameUnchanged() {
+    if (!g.window) return false;
+    // Nobody sees a hidden or minimised window, so nothing is drawn for it.
+    if (SDL_GetWindowFlags(g.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+        g.forceDraw = true;
+        return true;
+    }
+    Graphics::BeginSignature();
+    Engine::RenderSystems();
+    uint64_t sig = Graphics::EndSignature();
+    const bool same = !g.forceDraw && g.hasSignature && sig == g.signature;
+    g.signature = sig;
+    g.hasSignature = true;
+    g.forceDraw = false;
+    return same;
 }
 
 // Sizes the frame to the output's letterbox and (re)makes the textures whose size changed.
@@ -70,6 +91,7 @@ bool LayOutFrame() {
     SDL_SetRenderTarget(g.renderer, g.frame);
     g.width = f.w;
     g.height = f.h;
+    g.forceDraw = true;
     return true;
 }
 
@@ -199,10 +221,12 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
     SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
     g.system = new RenderSystem();
     Engine::AddSystem(g.system);
+    Engine::SetFrameUnchangedTest(g.window ? std::function<bool()>(FrameUnchanged) : nullptr);
     return true;
 }
 
 void RenderSystem::Shutdown() {
+    Engine::SetFrameUnchangedTest(nullptr);
     if (g.system) {
         Engine::RemoveSystem(g.system);
         delete g.system;
@@ -241,6 +265,8 @@ void RenderSystem::OnResize(int width, int height) {
     UpdateScreenFromRenderer();
 }
 
+void RenderSystem::Invalidate() { g.forceDraw = true; }
+
 void RenderSystem::ToggleFullscreen() {
     if (!g.window) return;
     // A borderless window over the whole display: it needs no help from a window manager, and leaving it
@@ -274,13 +300,20 @@ void RenderSystem::RequestScreenshot(const std::string& path) { g.screenshots.pu
 
 void RenderSystem::Render() {
     if (!g.renderer) return;
-    SDL_SetRenderTarget(g.renderer, g.frame);
-    SDL_RenderSetClipRect(g.renderer, nullptr);
+    const bool dry = Graphics::signing();  // only signing what would be drawn
     Camera* mainCam = Camera::main();
     Color bg = mainCam ? mainCam->backgroundColor : Color::black();
-    g.barColor = bg;
-    SDL_SetRenderDrawColor(g.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-    SDL_RenderClear(g.renderer);
+    if (dry) {
+        const int frame[2] = {g.width, g.height};
+        Graphics::Sign(frame, sizeof frame);
+        Graphics::Sign(&bg, sizeof bg);
+    } else {
+        SDL_SetRenderTarget(g.renderer, g.frame);
+        SDL_RenderSetClipRect(g.renderer, nullptr);
+        g.barColor = bg;
+        SDL_SetRenderDrawColor(g.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderClear(g.renderer);
+    }
 
     const int liquid = WaterRenderer::layer;
     const auto& renderers = Renderer::Sorted();
@@ -295,7 +328,7 @@ void RenderSystem::Render() {
         }
         if (!waterDrawn) WaterRenderer::Draw(*cam);
     }
-    g.drewThisFrame = true;
+    if (!dry) g.drewThisFrame = true;
 }
 
 void RenderSystem::EndOfFrame() {

@@ -23,6 +23,8 @@ public:
     static bool initialized();
     /// The window or offscreen picture changed size (window events pass the window size; the drawable is queried).
     static void OnResize(int width, int height);
+    /// The window's picture was lost or hidden (exposed, restored, resized): the next frame is drawn in full.
+    static void Invalidate();
     /// Switches the window between fullscreen (the desktop's size) and windowed.
     static void ToggleFullscreen();
     static bool fullscreen();

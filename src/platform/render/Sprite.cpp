@@ -52,7 +52,11 @@ std::string ArtEntry(const std::string& name) {
 }
 }  // namespace
 
-Texture::Texture(SDL_Texture* t, int w, int h) : _tex(t), _w(w), _h(h) { live().insert(this); }
+namespace {
+uint64_t g_nextSerial = 1;
+}
+
+Texture::Texture(SDL_Texture* t, int w, int h) : _tex(t), _w(w), _h(h), _serial(g_nextSerial++) { live().insert(this); }
 
 Texture::~Texture() {
     live().erase(this);
@@ -105,6 +109,7 @@ bool Texture::Update(const Image& image) {
                         ", texture is " + std::to_string(_w) + "x" + std::to_string(_h));
         return false;
     }
+    _serial = g_nextSerial++;
     return Upload(_tex, image);
 }
 

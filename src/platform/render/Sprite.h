@@ -23,6 +23,8 @@ public:
     SDL_Texture* native() const { return _tex; }
     /// Every pixel fully opaque: drawn without blending when its tint is opaque too (much cheaper in software).
     bool opaque() const { return _opaque; }
+    /// Different for every texture made and every change of its pixels (frame signatures use it).
+    uint64_t serial() const { return _serial; }
     void SetOpaque(bool o) { _opaque = o; }
 
     /// Takes ownership of a native texture of w × h pixels.
@@ -38,6 +40,7 @@ private:
     SDL_Texture* _tex = nullptr;
     int _w = 0, _h = 0;
     bool _opaque = false;
+    uint64_t _serial = 0;
 };
 
 /// A region of a texture drawn at pixelsPerUnit image pixels per world unit around its pivot.

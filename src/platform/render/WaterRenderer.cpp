@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WaterDroplet.h"
 
@@ -247,5 +248,23 @@ void WaterRenderer::DrawGroups() {
 }
 
 void WaterRenderer::Draw(const Camera& camera) {
+    if (Graphics::signing()) return Sign(camera);
     if (BuildFields(camera) > 0) DrawGroups();
+}
+
+void WaterRenderer::Sign(const Camera& camera) {
+    const int liquid = layer;
+    float s, tx, ty;
+    camera.WorldToScreen(s, tx, ty);
+    for (WaterDroplet* d : p.droplets) {
+        GameObject* go = d->gameObject();
+        if (!go || go->layer != liquid || !(d->radius > 0)) continue;
+        Vector3 w = go->transform()->position();
+        Graphics::SignPixels(w.x * s + tx);
+        Graphics::SignPixels(w.y * s + ty);
+        Graphics::SignPixels(d->radius * s);
+        const Material* m = d->material ? d->material.get() : &DefaultMaterial();
+        Graphics::Sign(&m, sizeof m);
+        Graphics::Sign(&m->color, sizeof m->color);
+    }
 }

@@ -36,4 +36,6 @@ private:
     static void Register(WaterDroplet* d);
     static void Unregister(WaterDroplet* d);
     static void DrawGroups();
+    /// Signs the droplets as Draw would show them (frame signatures, see Graphics::BeginSignature).
+    static void Sign(const Camera& camera);
 };

@@ -150,7 +150,7 @@ bool Text::Rebuild(float ppu) {
     if (!f || !rt) return false;
     int px = std::max(1, (int)std::lround(fontSize * ppu));
     float wrap = WrapWidthPx(*this, rt, ppu);
-    bool shadow = shadowColor.a > 0;
+    bool shadow = shadowColor.a > 0 || outlineColor.a > 0;  // both are drawn from the glyph mask
     SDL_Renderer* ren = Graphics::renderer();
     Cache& c = *_cache;
     if (c.renderer == ren && c.text == text && c.pixelSize == px && c.wrap == wrap && c.alignX == AnchorX(alignment) &&
@@ -258,6 +258,18 @@ void Text::Draw(float groupAlpha) {
         Vector2 k[4] = {{at.x, at.y}, {at.x + bw, at.y}, {at.x + bw, at.y + bh}, {at.x, at.y + bh}};
         Graphics::DrawQuad(t, uv, k, tint);
     };
+    if (c.mask && outlineColor.a > 0 && outlineWidth > 0) {
+        // Eight copies of the glyphs around them make the ring.
+        float ox = outlineWidth * ppu * std::fabs(s.x), oy = outlineWidth * ppu * std::fabs(s.y);
+        Color ring = outlineColor;
+        ring.a *= body.a;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy) {
+                    float k = dx && dy ? 0.7071f : 1.0f;
+                    quad(c.mask.get(), {x + dx * ox * k, y + dy * oy * k}, ring);
+                }
+    }
     if (c.mask && shadowColor.a > 0) {
         Vector2 off{shadowOffset.x * ppu * s.x, shadowOffset.y * ppu * s.y};
         Color sh = shadowColor;

@@ -28,6 +28,9 @@ public:
     /// A copy of the text behind it, offset in canvas units; drawn when shadowColor has alpha.
     Color shadowColor = Color::clear();
     Vector2 shadowOffset{4, -4};
+    /// A ring of outlineWidth canvas units around the glyphs; drawn when outlineColor has alpha.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 4;
     /// None uses Font::Default().
     std::shared_ptr<Font> font;
 
