@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 
 #include "platform/core/Application.h"
@@ -12,7 +13,9 @@
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -145,6 +148,41 @@ TEST_F(RenderTest, ReadPixelsRegionCountsFromTheBottomLeft) {
     Image none;
     EXPECT_FALSE(RenderSystem::ReadPixels(500, 500, 10, 10, none));
     EXPECT_TRUE(none.Empty());
+}
+
+TEST_F(RenderTest, AFrameSignatureFollowsWhatWouldBeDrawnAndNothingElse) {
+    auto water = std::make_shared<Material>(Material{"water", kBlue});
+    SpriteRenderer* red = AddSprite(kRed, {-0.5f, 0.8f});
+    AddDroplet({0.2f, -1.0f}, water);
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetWidth(0.1f);
+    line->SetPositions({{-0.5f, -0.5f}, {0.5f, -0.5f}});
+    auto sign = [] {
+        Graphics::BeginSignature();
+        Engine::RenderSystems();
+        return Graphics::EndSignature();
+    };
+    GameObject* drop = GameObject::Find("drop");
+    struct Change { const char* what; std::function<void()> apply; bool shows; };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"a sprite moved a thousandth of a pixel", [&] { red->transform()->SetPosition({-0.50001f, 0.8f}); }, false},
+        {"a sprite moved a pixel", [&] { red->transform()->SetPosition({-0.49f, 0.8f}); }, true},
+        {"a sprite's tint", [&] { red->SetColor({1, 1, 1, 0.5f}); }, true},
+        {"a droplet moved", [&] { drop->transform()->SetPosition({0.25f, -1.0f}); }, true},
+        {"the water's colour", [&] { water->color = kGreen; }, true},
+        {"a line's end", [&] { line->SetPosition(1, {0.6f, -0.5f, 0}); }, true},
+        {"the backdrop", [&] { camera->backgroundColor = kYellow; }, true},
+    };
+    uint64_t last = sign();
+    for (const Change& c : changes) {
+        c.apply();
+        uint64_t now = sign();
+        EXPECT_EQ(now != last, c.shows) << c.what;
+        last = now;
+    }
+    Image frame = DrawFrame();
+    EXPECT_TRUE(Near(At(frame, {0.25f, -1.0f}), kGreen)) << "signing draws nothing and leaves the real frame alone";
 }
 
 TEST_F(RenderTest, AnyWindowShowsAPortraitFrameWithBarsOfTheBackdropAndPointsMapBothWays) {
