@@ -108,6 +108,8 @@ void GameScenes::BuildMenu() {
     auto* share = GameObject::Create("ShareLib")->AddComponent<ShareLib>();
     LinkHelper* links = BuildLinksPanel(c, share);
     MakeButton(c, "MoreAppsButton", "btn_more", Bottom, {420, 230}, {150, 150}, [links] { links->Openpanel(); });
+    // The open panel covers every menu button, its own opener included.
+    links->panel->transform()->SetAsLastSibling();
     menuObj->SetActive(true);
 
     // The menu has no popups of its own; its back key asks whether to quit.
