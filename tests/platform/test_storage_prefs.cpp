@@ -224,6 +224,40 @@ TEST_F(PlayerPrefsTest, AKillInsideATransactionStoresNoneOfIt) {
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
+// A batch that cannot begin because another copy of the game is writing takes none of its writes,
+// even when the other copy lets go while they are being made.
+TEST_F(PlayerPrefsTest, ABatchThatCannotBeginStoresNothing) {
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    PlayerPrefs::Close();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        PlayerPrefs::Open(db);
+        PlayerPrefs::Transaction holding;  // takes the write lock
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        usleep(2500 * 1000);  // a little longer than the store waits for a lock
+        _exit(0);             // lets go without committing
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    ASSERT_TRUE(PlayerPrefs::Open(db));
+    {
+        PlayerPrefs::Transaction batch;
+        PlayerPrefs::SetInt("a", 1);
+        PlayerPrefs::SetInt("b", 2);
+        EXPECT_FALSE(batch.Commit());
+    }
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
 namespace {
 // Another process holding the database's shared-lock bytes for writing: every reader of the
 // file is refused (SQLITE_BUSY) until it lets go after `seconds`.

@@ -218,6 +218,8 @@ bool PlayerPrefs::IsOpen() {
 }
 
 bool PlayerPrefs::Writable(const char* what) {
+    // A batch that could not begin takes no writes: they would land one by one, not all or none.
+    if (g_store.db && g_store.batchDepth > 0 && !g_store.batchBegun) return false;
     if (g_store.db) return true;
     if (!g_store.warnedClosed) {
         g_store.warnedClosed = true;
