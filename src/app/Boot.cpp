@@ -13,6 +13,8 @@
 
 #include "app/GameIdentity.h"
 #include "debug/DConsole.h"
+#include "platform/ads/sim/AdSim.h"
+#include "platform/ads/sim/AdSimSettings.h"
 #include "platform/Platform.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -165,13 +167,19 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.screenshots.push_back({n, v.substr(colon + 1)});
+        } else if (a == "--ad-sim") {
+            if (!value(v)) return false;
+            if (!AdSimSettings::Apply(v, error)) return false;
+            o.adSim.push_back(v);
+        } else if (a == "--ad-sim-file") {
+            if (!value(o.adSimFile)) return false;
         } else if (IsToolOption(a)) {
             error = a + " is a level tool: run brimly-tools " + a + " (beside this program)";
             return false;
         } else if (a == "--help" || a == "-h") {
             error = "usage: brimly [--headless] [--frames N] [--script FILE] [--record FILE] [--data-dir DIR] "
                     "[--seed N] [--size WxH] [--start-scene NAME] [--set-pref KEY=VALUE]... "
-                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--debug]\n"
+                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--debug] [--ad-sim KEY=VALUE]... [--ad-sim-file FILE]\n"
                     "the level tools (--verify-levels and the others) are in brimly-tools";
             return false;
         } else {
@@ -214,6 +222,13 @@ bool Init(const Options& o) {
     DataFolder::TidyAtStart();
     ApplyPrefs(o.prefs);
 
+    // The simulated ad networks: built-in behaviour (no fill headless), then the file, then each --ad-sim.
+    AdSimSettings::Reset(o.headless);
+    std::string adError;
+    if (!o.adSimFile.empty() && !AdSimSettings::ApplyFile(o.adSimFile, adError)) Debug::LogError(adError);
+    for (auto& kv : o.adSim)
+        if (!AdSimSettings::Apply(kv, adError)) Debug::LogError(adError);
+
     PlatformOptions p;
     p.headless = o.headless;
     p.width = o.width;
@@ -224,6 +239,7 @@ bool Init(const Options& o) {
     p.assetsPath = PackagePath(o);
     p.windowSettingsPath = DataPaths::WindowSettingsPath();
     if (!Platform::Init(p)) return false;
+    AdSim::Init(o.headless);
     Config::Load();
     Input::SetRecorder(nullptr);
     if (!o.record.empty()) {
@@ -277,6 +293,8 @@ void Shutdown() {
         g_recorder.Close();
     }
     Input::SetRecorder(nullptr);
+    // The ad networks' answers still due go before the objects they would reach.
+    AdSim::Shutdown();
     Engine::Reset();
     SceneManager::ClearRegistry();
     Platform::Shutdown();

@@ -23,6 +23,8 @@ struct Options {
     bool dumpPrefs = false;
     bool debug = false;            // the debug console's log front end
     bool silent = false;           // no audio device (the level tools' runs)
+    std::vector<std::string> adSim;  // --ad-sim KEY=VALUE, in order: how the simulated ad networks behave
+    std::string adSimFile;         // --ad-sim-file FILE: the same settings, one a line
 };
 
 /// The asset package this run reads: --assets, else brimly.assets beside the binary.

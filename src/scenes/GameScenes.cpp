@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/AdObjects.h"
 #include "audio/AudioManager.h"
 #include "debug/ConsolePanel.h"
 #include "debug/DConsole.h"
@@ -51,6 +52,7 @@ void CreateAppObjects() {
     // A page that cannot be opened is told to the player, over whatever screen asked for it.
     AddressOpener::SetFailureHandler(
         [](const std::string&) { Toast::ShowMessage(kAddressFailedMessage, Toast::Position::top, kAddressFailedSeconds); });
+    AdObjects::Create();
     // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
     Shop::ReconcilePurchase();
 }

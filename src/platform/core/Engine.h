@@ -11,8 +11,10 @@ enum class SystemOrder : int {
     Tweens = 10,
     Input = 20,        // window events
     Physics = 30,
+    Ads = 150,         // ad answers of this frame, then a shown ad takes the pointer before the canvas
     Render = 100,      // draws, then writes screenshots and presents at the end of the frame
     UI = 200,          // canvas input after the window's events; the canvas drawn over the world
+    AdOverlay = 300,   // a shown ad drawn over the canvas
     Audio = 900,
 };
 

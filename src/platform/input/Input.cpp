@@ -37,6 +37,13 @@ bool rawDown() { return g_down; }
 bool rawUp() { return g_up; }
 bool rawHeld() { return g_held; }
 void CaptureByUI() { g_captured = true; }
+void ConsumeFrame() {
+    g_down = g_up = false;
+    g_captured = g_held;
+    g_captureEndsThisFrame = false;
+    g_keys.clear();
+    g_scroll = 0;
+}
 
 void BeginFrame() {
     g_inputFrame = Time::frameCount() + 1;

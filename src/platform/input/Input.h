@@ -31,6 +31,9 @@ bool rawUp();
 bool rawHeld();
 /// Marks the current press as the UI's until it is released.
 void CaptureByUI();
+/// Hides this frame's pointer events, keys and wheel from the UI and the world (a full-screen ad has them); a press
+/// held on stays hidden until it is released.
+void ConsumeFrame();
 
 // Feeding (engine and tests). Positions are screen pixels, origin bottom-left.
 void BeginFrame();

@@ -1,0 +1,28 @@
+#pragma once
+/// The main-thread job queue: ad callbacks that arrive on an SDK's thread hand their scene and store work to it,
+/// and it runs the jobs in order once a frame on the main thread.
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "platform/core/Component.h"
+
+class MainThreadQueue : public Component {
+public:
+    /// The one queue, set when it wakes.
+    static inline Ref<MainThreadQueue> wkr;
+    /// Waiting jobs, oldest first; guarded by the queue's lock.
+    std::deque<std::function<void()>> jobs;
+
+    /// Appends a job; callable from any thread.
+    void AddJob(std::function<void()> newJob);
+    /// Hands a job to the queue, or runs it at once when there is no queue (a test without the app objects).
+    static void Post(std::function<void()> newJob);
+
+    void Awake() override;
+    /// Runs every waiting job, also those added while it runs; each runs outside the lock.
+    void Update() override;
+
+private:
+    std::mutex _lock;
+};
