@@ -40,7 +40,7 @@ fuzz: setup $(FUZZ)/build.ninja
 	sh tools/run_fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
 bench: build
-	./$(BUILD)/brimly_bench
+	sh tools/perf_report.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

@@ -1,68 +1,119 @@
-// A whole headless frame of a level mid-pour, and its physics step against a bare Box2D step of the same world.
+// The heaviest of the levels mid-pour at 540 × 960 in software: the whole frame drawn every frame (p50 and p99),
+// and the engine's physics step against a bare Box2D copy of the same world, stepped in turn.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cstdlib>
 #include <memory>
 
+#include "BareWorld.h"
+#include "BenchStats.h"
 #include "authoring/LevelVerifier.h"
-#include "gameplay/GameManager.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/Engine.h"
+#include "platform/image/Image.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/WaterRenderer.h"
+#include "state/PlayState.h"
 #include "support/TestHost.h"
 
 namespace {
 constexpr float kDt = 1.0f / 60;
-// The level with the most water of the first ten.
+constexpr int kPourFrames = 60;  // water running for a second before the timing starts
+constexpr int kMeasuredFrames = 300;
+constexpr size_t kShotFrame = 30;  // still pouring
+
+// The level with the most water of all of them; the most objects breaks a tie. The levels are read from the
+// game's package, so a host is booted to open it.
 int HeaviestLevel() {
-    int best = 1, most = -1;
-    for (int n = 1; n <= 10; ++n) {
+    static int best = 0;  // 0: not picked yet
+    if (best) return best;
+    TestHost host(TestHost::Options{.startScene = "Menu"});
+    int mostWater = -1, mostObjects = -1;
+    for (int n = 1; n <= PlayState::totalLevel; ++n) {
         LevelData l;
         std::string err;
-        if (!LevelFormat::Load(n, l, err)) continue;
+        if (!LevelFormat::Load(n, l, err)) {
+            Debug::LogError("bench: level " + std::to_string(n) + " does not load: " + err);
+            continue;
+        }
         int water = 0;
         for (auto& o : l.objects) water += o.kind == LevelObjectKind::Pump ? o.amountOfWater : 0;
-        if (water > most) { most = water; best = n; }
+        int objects = (int)l.objects.size();
+        if (water > mostWater || (water == mostWater && objects > mostObjects)) {
+            best = n;
+            mostWater = water;
+            mostObjects = objects;
+        }
     }
     return best;
 }
 
-// Boots the level, draws its hint and lets the water run for a second.
-std::unique_ptr<TestHost> MidPour(int level) {
+// Boots the level, draws its hint and lets the water run.
+std::unique_ptr<TestHost> MidPour(int level, int width, int height) {
     TestHost::Options o;
     o.startScene = "MainGame";
+    o.width = width;
+    o.height = height;
     o.prefs = {{"curLevel", std::to_string(level)}};
     auto host = std::make_unique<TestHost>(o);
     host->Step();
-    for (auto& line : LevelVerifier::HintStrokes(level)) {
-        std::vector<Vector2> pts(line.begin(), line.end());
-        host->Stroke(pts);
-    }
-    host->Step(60);
+    for (auto& line : LevelVerifier::HintStrokes(level)) host->Stroke({line.begin(), line.end()});
+    host->Step(kPourFrames);
     return host;
 }
 
-void BM_LevelFrameMidPour(benchmark::State& state) {
-    auto host = MidPour(HeaviestLevel());
+// BENCH_SHOTS=DIR keeps the last measured frame of the drawing benchmarks there, to compare the look between builds.
+// A one-pixel read makes the software renderer finish everything it was asked to draw.
+void FinishDrawing() {
+    static Image sink;
+    RenderSystem::ReadPixels(0, 0, 1, 1, sink);
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    const int level = HeaviestLevel();
+    auto host = MidPour(level, 540, 960);
+    std::vector<double> ms;
+    int droplets = 0;
+    const char* shots = std::getenv("BENCH_SHOTS");
     for (auto _ : state) {
+        auto t0 = BenchStats::Clock::now();
         Engine::RequestDraw();
         host->Step();
+        FinishDrawing();
+        ms.push_back(BenchStats::MillisSince(t0));
+        if (ms.size() == kShotFrame && shots) RenderSystem::SaveScreenshotPNG(std::string(shots) + "/level-frame.png");
+        droplets = std::max(droplets, WaterRenderer::dropletCount());
     }
-    state.counters["bodies"] = (double)Physics2D::NativeWorld()->GetBodyCount();
+    state.counters["level"] = level;
+    state.counters["droplets"] = droplets;
+    state.counters["p50_ms"] = BenchStats::Quantile(ms, 0.50);
+    state.counters["p99_ms"] = BenchStats::Quantile(ms, 0.99);
 }
-BENCHMARK(BM_LevelFrameMidPour)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
-void BM_LevelPhysicsStepEngine(benchmark::State& state) {
-    auto host = MidPour(HeaviestLevel());
-    for (auto _ : state) Physics2D::System().FixedStep(kDt);
+// The engine's step (sync, Box2D, contact delivery) and a plain Box2D step of a copy made mid-pour, one after
+// the other each frame so both see the same machine.
+void BM_LevelPhysicsEngineOverBare(benchmark::State& state) {
+    auto host = MidPour(HeaviestLevel(), 540, 960);
+    PhysicsSystem& sys = Physics2D::System();
+    std::unique_ptr<b2World> bare = BareWorld::Copy(*Physics2D::NativeWorld());
+    double engine = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = BenchStats::Clock::now();
+        sys.FixedStep(kDt);
+        auto t1 = BenchStats::Clock::now();
+        bare->Step(kDt, 8, 3);
+        plain += BenchStats::MillisSince(t1);
+        engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    }
+    const double n = (double)state.iterations();
+    state.counters["bodies"] = (double)bare->GetBodyCount();
+    state.counters["engine_us"] = 1000 * engine / n;
+    state.counters["bare_us"] = 1000 * plain / n;
+    state.counters["ratio"] = plain > 0 ? engine / plain : 0;
 }
-BENCHMARK(BM_LevelPhysicsStepEngine)->Unit(benchmark::kMicrosecond)->Iterations(120);
-
-void BM_LevelPhysicsStepBareBox2D(benchmark::State& state) {
-    auto host = MidPour(HeaviestLevel());
-    b2World* w = Physics2D::NativeWorld();
-    for (auto _ : state) w->Step(kDt, 8, 3);
-}
-BENCHMARK(BM_LevelPhysicsStepBareBox2D)->Unit(benchmark::kMicrosecond)->Iterations(120);
+BENCHMARK(BM_LevelPhysicsEngineOverBare)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 }  // namespace

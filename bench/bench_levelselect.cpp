@@ -1,56 +1,66 @@
-// The level selection's scene start: 100 buttons with their previews, read from the data folder, or
-// first copied there from the package (the first visit after installing).
+// The level selection from the menu to its first drawn frame, with the real package and art: warm (the previews
+// already in the data folder, the scene visited before) and on a first visit (a fresh game: every preview still
+// in the package, no art loaded yet).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 
-#include "platform/core/Application.h"
+#include "BenchStats.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/image/Image.h"
-#include "platform/image/ImageCodec.h"
-#include "platform/storage/AssetPackage.h"
-#include "platform/storage/FileIO.h"
+#include "platform/render/RenderSystem.h"
 #include "support/TestHost.h"
 
 namespace {
-// A package holding 100 stock previews (300 × 300 JPEG) at the top level.
-std::string MakePreviewPackage(const std::string& dir) {
-    std::filesystem::create_directories(dir);
-    Image img(300, 300);
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 300; ++x) img.SetPixel(x, y, Color{x / 300.0f, y / 300.0f, 0.6f, 1});
-    FileIO::WriteAllBytes(dir + "/preview.jpg", ImageCodec::EncodeJPG(img, 90));
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (int n = 1; n <= 100; ++n) entries.push_back({std::to_string(n) + ".jpg", dir + "/preview.jpg"});
-    std::string zip = dir + "/previews.zip";
-    AssetPackage::Pack(zip, entries);
-    return zip;
-}
+constexpr int kWidth = 1080, kHeight = 1920;
 
-void ClearPreviews() {
-    for (int n = 1; n <= 100; ++n) std::filesystem::remove(Application::persistentDataPath() + "/" + std::to_string(n) + ".jpg");
-}
-
-void SceneStart(benchmark::State& state, bool previewsInDataFolder) {
-    TestHost host({.startScene = "Menu"});
+// Scene start to its first drawn frame: the load happens at the end of the first frame, the scene starts and is
+// drawn in the next one.
+double TimeSceneStart(TestHost& host) {
+    static Image sink;
+    auto t0 = BenchStats::Clock::now();
+    SceneManager::LoadScene("ChooseLevel");
     host.Step();
-    std::string dir = host.dataDir() + "-bench";
-    AssetPackage::Open(MakePreviewPackage(dir));
+    Engine::RequestDraw();
+    host.Step();
+    RenderSystem::ReadPixels(0, 0, 1, 1, sink);
+    return BenchStats::MillisSince(t0);
+}
+
+std::unique_ptr<TestHost> AtMenu() {
+    auto host = std::make_unique<TestHost>(TestHost::Options{.startScene = "Menu", .width = kWidth, .height = kHeight});
+    host->Step(2);
+    return host;
+}
+
+void BM_LevelSelectWarm(benchmark::State& state) {
+    auto host = AtMenu();
+    TimeSceneStart(*host);  // the first visit copies the previews into the data folder
+    std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
         SceneManager::LoadScene("Menu");
-        host.Step(2);
-        if (!previewsInDataFolder) ClearPreviews();
+        host->Step(2);
         state.ResumeTiming();
-        SceneManager::LoadScene("ChooseLevel");
-        host.Step(2);  // the load at the end of the first frame, the buttons at the start of the next
+        ms.push_back(TimeSceneStart(*host));
     }
-    std::filesystem::remove_all(dir);
+    state.counters["p50_ms"] = BenchStats::Quantile(ms, 0.5);
 }
+BENCHMARK(BM_LevelSelectWarm)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-void BM_LevelSelectStart_PreviewsInDataFolder(benchmark::State& s) { SceneStart(s, true); }
-void BM_LevelSelectStart_CopiedFromPackage(benchmark::State& s) { SceneStart(s, false); }
+void BM_LevelSelectFirstVisit(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = AtMenu();
+        state.ResumeTiming();
+        ms.push_back(TimeSceneStart(*host));
+        state.PauseTiming();
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.counters["p50_ms"] = BenchStats::Quantile(ms, 0.5);
+}
+BENCHMARK(BM_LevelSelectFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(7);
 }  // namespace
-
-BENCHMARK(BM_LevelSelectStart_PreviewsInDataFolder)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_LevelSelectStart_CopiedFromPackage)->Unit(benchmark::kMillisecond)->Iterations(20);

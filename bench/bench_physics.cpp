@@ -1,5 +1,5 @@
-// Physics step cost: 1000 droplets settled into three cups among drawn lines, stepped through the engine
-// (sync and contact delivery included) and as a bare Box2D world built the same way.
+// Physics cost: droplets settled into three cups among drawn lines, a whole engine frame without drawing (sync,
+// step, contact delivery, components) against a bare Box2D world built the same way, stepped in turn.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchStats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -21,7 +22,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
-constexpr int kDroplets = 1000;
 constexpr int kCups = 3;
 constexpr int kLines = 20;
 constexpr int kSegmentsPerLine = 15;
@@ -51,7 +51,8 @@ Vector2 PumpPosition(int cup) { return {CupX(cup), 5.0f}; }
 Vector2 DropletLocal(int k) {
     return {-0.5f * kSpacing * (kColumns - 1) + kSpacing * (float)(k % kColumns), kSpacing * (float)(k / kColumns)};
 }
-int DropletsInCup(int cup) { return kDroplets / kCups + (cup < kDroplets % kCups ? 1 : 0); }
+int g_droplets = 1000;
+int DropletsInCup(int cup) { return g_droplets / kCups + (cup < g_droplets % kCups ? 1 : 0); }
 
 std::unique_ptr<b2World> g_bare;
 
@@ -172,52 +173,37 @@ void TearDownWorlds(benchmark::State& state) {
     Physics2D::Shutdown();
 }
 
-void BM_PhysicsEngineFixedStep(benchmark::State& state) {
-    BuildWorlds();
-    PhysicsSystem& sys = Physics2D::System();
-    for (auto _ : state) sys.FixedStep(kDt);
-    for (int i = 0; i < kMeasuredSteps; ++i) g_bare->Step(kDt, 8, 3);  // keep the twin in lockstep
-    state.counters["bodies"] = (double)Physics2D::NativeWorld()->GetBodyCount();
-    state.counters["contacts"] = (double)Physics2D::NativeWorld()->GetContactCount();
-    TearDownWorlds(state);
-}
-BENCHMARK(BM_PhysicsEngineFixedStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps);
-
-void BM_PhysicsBareBox2DStep(benchmark::State& state) {
-    BuildWorlds();
-    for (auto _ : state) g_bare->Step(kDt, 8, 3);
-    for (int i = 0; i < kMeasuredSteps; ++i) Physics2D::System().FixedStep(kDt);
-    state.counters["bodies"] = (double)g_bare->GetBodyCount();
-    state.counters["contacts"] = (double)g_bare->GetContactCount();
-    TearDownWorlds(state);
-}
-BENCHMARK(BM_PhysicsBareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps);
-
 // Alternates the two so both see the same machine state; the ratio is engine time over bare time.
-void BM_PhysicsEngineOverBareRatio(benchmark::State& state) {
+void BM_PhysicsEngineOverBare(benchmark::State& state) {
+    g_droplets = (int)state.range(0);
     BuildWorlds();
-    PhysicsSystem& sys = Physics2D::System();
-    using Clock = std::chrono::steady_clock;
     double engine = 0, bare = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        sys.FixedStep(kDt);
-        auto t1 = Clock::now();
+        auto t0 = BenchStats::Clock::now();
+        Engine::RunFrame(kDt);
+        auto t1 = BenchStats::Clock::now();
         g_bare->Step(kDt, 8, 3);
-        auto t2 = Clock::now();
-        engine += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        bare += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        bare += BenchStats::MillisSince(t1);
+        engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
     }
-    double n = (double)state.iterations();
-    state.counters["engine_us"] = engine / n;
-    state.counters["bare_us"] = bare / n;
+    const double n = (double)state.iterations();
+    state.counters["droplets"] = g_droplets;
+    state.counters["contacts"] = (double)g_bare->GetContactCount();
+    state.counters["engine_us"] = 1000 * engine / n;
+    state.counters["bare_us"] = 1000 * bare / n;
     state.counters["ratio"] = bare > 0 ? engine / bare : 0;
     TearDownWorlds(state);
 }
-BENCHMARK(BM_PhysicsEngineOverBareRatio)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredSteps)->Repetitions(3);
+BENCHMARK(BM_PhysicsEngineOverBare)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMeasuredSteps)
+    ->Repetitions(3);
 
 // A cup counting the droplets inside it, as the game does every frame: one trigger per cup, all three cups.
 void BM_PhysicsCupOverlapCollider(benchmark::State& state) {
+    g_droplets = 1000;
     BuildEngineWorld();
     std::vector<Collider2D*> insides;
     for (int c = 0; c < kCups; ++c) {
@@ -230,11 +216,11 @@ void BM_PhysicsCupOverlapCollider(benchmark::State& state) {
     }
     ContactFilter2D filter;
     filter.SetLayerMask(1 << LayerMask::NameToLayer("Liquid"));
-    std::vector<Collider2D*> results(kDroplets);
+    std::vector<Collider2D*> results(g_droplets);
     int counted = 0;
     for (auto _ : state) {
         counted = 0;
-        for (Collider2D* inside : insides) counted += inside->OverlapCollider(filter, results.data(), kDroplets);
+        for (Collider2D* inside : insides) counted += inside->OverlapCollider(filter, results.data(), g_droplets);
         benchmark::DoNotOptimize(counted);
     }
     state.counters["droplets_in_cups"] = counted;

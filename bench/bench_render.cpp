@@ -1,8 +1,12 @@
-// Drawing costs: the water pass at full resolution, and a whole headless frame of a sandbox-sized world.
+// The water pass: 1000 droplets in one pool, in three pools far apart, and scattered over the whole view, at
+// 540 × 960 in software; the field building alone and the whole pass (built, uploaded and drawn).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "BenchStats.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,9 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
 #include "platform/render/Camera.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/WaterDroplet.h"
 #include "platform/render/WaterRenderer.h"
 
@@ -25,15 +27,35 @@ Camera* MakeCamera() {
     return cam;
 }
 
-// A settled pool: rows of droplets two radii apart, 30 across, filling upwards from the bottom of a cup.
-void MakePool(int count) {
+enum class Layout { Pool, ThreeCups, Scattered };
+
+// Droplets two radii apart in rows of 30, filling upwards from a cup's bottom at (x, y).
+Vector2 InPool(int k, float x, float y) {
+    return {x + (k % 30) * 0.2f + Random::Range(-0.03f, 0.03f), y + (k / 30) * 0.18f};
+}
+
+void MakeWater(int count, Layout layout) {
     auto water = std::make_shared<Material>(Material{"water", {0.2f, 0.55f, 0.95f, 1}});
     const int liquid = LayerMask::NameToLayer("Liquid");
     Random::InitState(7);
+    // Three cups at the view's far corners and its top, as a level spreads them.
+    const Vector2 cups[3] = {{-5.2f, -9.4f}, {2.2f, -9.4f}, {-1.5f, 4.0f}};
     for (int k = 0; k < count; ++k) {
+        Vector2 at;
+        switch (layout) {
+            case Layout::Pool:
+                at = InPool(k, -3, -8);
+                break;
+            case Layout::ThreeCups:
+                at = InPool(k / 3, cups[k % 3].x, cups[k % 3].y);
+                break;
+            case Layout::Scattered:
+                at = {Random::Range(-5.4f, 5.4f), Random::Range(-9.6f, 9.6f)};
+                break;
+        }
         auto* go = GameObject::Create("drop");
         go->layer = liquid;
-        go->transform()->SetPosition({-3 + (k % 30) * 0.2f + Random::Range(-0.03f, 0.03f), -8 + (k / 30) * 0.18f});
+        go->transform()->SetPosition({at.x, at.y});
         go->AddComponent<WaterDroplet>()->material = water;
     }
 }
@@ -50,54 +72,32 @@ struct Scope {
     }
 };
 
-void BM_WaterFieldAndUpload(benchmark::State& state) {
-    Scope scope(1080, 1920);
+void BM_WaterFields(benchmark::State& state) {
+    Scope scope(540, 960);
     Camera* cam = MakeCamera();
-    MakePool((int)state.range(0));
+    MakeWater((int)state.range(0), (Layout)state.range(1));
     for (auto _ : state) benchmark::DoNotOptimize(WaterRenderer::BuildFields(*cam));
     state.counters["droplets"] = WaterRenderer::dropletCount();
 }
-BENCHMARK(BM_WaterFieldAndUpload)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaterFields)->ArgsProduct({{1000}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 
-void BM_WaterFullDraw(benchmark::State& state) {
-    Scope scope(1080, 1920);
+void BM_WaterPass(benchmark::State& state) {
+    Scope scope(540, 960);
     Camera* cam = MakeCamera();
-    MakePool((int)state.range(0));
+    const int count = (int)state.range(0);
+    MakeWater(count, (Layout)state.range(1));
     Image sink;
+    std::vector<double> ms;
     for (auto _ : state) {
+        auto t0 = BenchStats::Clock::now();
         WaterRenderer::Draw(*cam);
         // Reading one pixel back makes the software renderer finish the copy inside the timing.
         RenderSystem::ReadPixels(0, 0, 1, 1, sink);
+        ms.push_back(BenchStats::MillisSince(t0));
     }
+    if (const char* dir = std::getenv("BENCH_SHOTS"))
+        RenderSystem::SaveScreenshotPNG(std::string(dir) + "/water-" + std::to_string(state.range(1)) + ".png");
+    state.counters["ms_per_1000"] = BenchStats::Quantile(ms, 0.5) * 1000.0 / count;
 }
-BENCHMARK(BM_WaterFullDraw)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-void BM_HeadlessSandboxFrame(benchmark::State& state) {
-    Scope scope(540, 960);
-    MakeCamera();
-    Image bgImage(108, 192, {0.9f, 0.88f, 0.8f});
-    auto* bg = GameObject::Create("background");
-    bg->transform()->SetLocalScale({10, 10, 1});
-    bg->AddComponent<SpriteRenderer>()->sprite = Sprite::FromImage(bgImage, {0.5f, 0.5f});
-    bg->GetComponent<SpriteRenderer>()->sortingOrder = -10;
-    Image boxImage(100, 60, {0.9f, 0.4f, 0.2f});
-    auto box = Sprite::FromImage(boxImage, {0.5f, 0.5f});
-    for (int i = 0; i < 10; ++i) {
-        auto* go = GameObject::Create("box");
-        go->transform()->SetPosition({-4 + (i % 5) * 2.0f, 3 + (i / 5) * 2.0f});
-        go->transform()->SetRotation(i * 13.0f);
-        go->AddComponent<SpriteRenderer>()->sprite = box;
-    }
-    for (int l = 0; l < 5; ++l) {
-        auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
-        line->SetWidth(0.2f);
-        for (int i = 0; i <= 30; ++i) line->AddPosition({-4.5f + 0.3f * i, -2.0f + l * 1.2f + 0.5f * std::sin(i * 0.4f)});
-    }
-    MakePool(500);
-    for (auto _ : state) {
-        Engine::RequestDraw();
-        Engine::RunFrame(1.0f / 60);
-    }
-}
-BENCHMARK(BM_HeadlessSandboxFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WaterPass)->ArgsProduct({{1000}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 }  // namespace
