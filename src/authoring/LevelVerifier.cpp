@@ -103,7 +103,7 @@ private:
         return true;
     }
 
-    GameManager* _gm = nullptr;
+    Ref<GameManager> _gm;
     std::vector<Ref<Pump>> _pumps;
     std::vector<Ref<Cup>> _cups;
     int _still = 0;
@@ -151,7 +151,7 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
     std::mt19937 rng(ro.seed * 7919u + (unsigned)level);
     std::uniform_real_distribution<float> jitter(-ro.jitterPixels, ro.jitterPixels);
     Boot::RunFrame();  // the scene starts and lifts its cover
-    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    Ref<GameManager> gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     LossWatch watch(gm);
     double playStart = -1;
     // BRIMLY_VERIFY_SHOTS=DIR writes a picture of the run every half second, to look at a level being solved.

@@ -7,7 +7,7 @@ class SpriteRenderer;
 class BackGround : public Component {
 public:
     /// The picture that shows the background (a world sprite behind everything, fitted to the view).
-    SpriteRenderer* backGround = nullptr;
+    Ref<SpriteRenderer> backGround;
     void Awake() override;
     /// Scales the background to cover the main camera's view.
     void Fit();

@@ -15,7 +15,7 @@ public:
     /// Size of the overlap result buffer.
     static constexpr int kBufferSize = 1000;
 
-    PolygonCollider2D* PolygonInsideCup = nullptr;
+    Ref<PolygonCollider2D> PolygonInsideCup;
     ContactFilter2D LiquidFilter;
 
     void Awake() override;

@@ -26,25 +26,25 @@ public:
     static inline bool& showHint = PlayState::showHint;
     static inline int& totalLevel = PlayState::totalLevel;
 
-    Text* txtLevel = nullptr;
-    Text* txtCountDown = nullptr;
-    Text* txtTotalStar = nullptr;
-    StarSlider* starSlider = nullptr;
+    Ref<Text> txtLevel;
+    Ref<Text> txtCountDown;
+    Ref<Text> txtTotalStar;
+    Ref<StarSlider> starSlider;
     Template FullWaterEffect;
-    GameObject* GiftBoxPanel = nullptr;
-    GameObject* HintPanel = nullptr;
-    LineCreator* lineCreator = nullptr;
+    Ref<GameObject> GiftBoxPanel;
+    Ref<GameObject> HintPanel;
+    Ref<LineCreator> lineCreator;
     Template HintLine;
-    Button* UseHint = nullptr;
-    Button* BuyHint = nullptr;
-    Text* HintNumTxt = nullptr;
+    Ref<Button> UseHint;
+    Ref<Button> BuyHint;
+    Ref<Text> HintNumTxt;
     std::vector<Template> listLevel;
-    GameObject* getHintPanel = nullptr;
-    SpriteRenderer* Pencil = nullptr;
+    Ref<GameObject> getHintPanel;
+    Ref<SpriteRenderer> Pencil;
     int numCup = 0;
-    GameObject* ShopPanel = nullptr;
+    Ref<GameObject> ShopPanel;
     std::vector<Ref<LineRenderer>> listHintLine;
-    GameObject* winnerBoard = nullptr;
+    Ref<GameObject> winnerBoard;
     std::shared_ptr<Material> WaterColor;
 
     /// Seconds a full-cup effect lives.

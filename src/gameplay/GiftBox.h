@@ -12,10 +12,10 @@ class UIImage;
 
 class GiftBox : public Component {
 public:
-    UIImage* image = nullptr;
+    Ref<UIImage> image;
     std::shared_ptr<Sprite> openSprite;
     /// Says what to do: tap the box, then pick a card.
-    Text* caption = nullptr;
+    Ref<Text> caption;
     /// Seconds of one hop.
     static constexpr float kHopSeconds = 1.1f;
     /// Height of a hop, canvas units.

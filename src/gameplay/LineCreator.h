@@ -12,14 +12,14 @@ class RectTransform;
 class LineCreator : public Component {
 public:
     Template linePrefab;
-    GameObject* Pencil = nullptr;
-    StarSlider* starSlider = nullptr;
+    Ref<GameObject> Pencil;
+    Ref<StarSlider> starSlider;
     /// Signed wobble step of the pencil, degrees.
     float pencilRotateStep = 3;
     /// Length of the line being drawn, world units.
     float lengthActiveLine = 0;
     Ref<GameObject> activeLine;
-    AudioSource* audioSource = nullptr;
+    Ref<AudioSource> audioSource;
     /// The HUD's band at the top of the screen: lines are not drawn under the ink meter and the buttons.
     Ref<RectTransform> hudBand;
 

@@ -16,9 +16,9 @@ public:
     Popup_Pause() : Popup(PopupID::GamePause) {}
 
     /// The sound switch and the music switch, with their pictures.
-    Button* btnAudio = nullptr;
+    Ref<Button> btnAudio;
     std::shared_ptr<Sprite> audioOn, audioOff;
-    Button* btnMusic = nullptr;
+    Ref<Button> btnMusic;
     std::shared_ptr<Sprite> musicOn, musicOff;
 
     void OnStart() override;

@@ -13,12 +13,12 @@ class GameObject;
 
 class LevelManager : public Component {
 public:
-    Text* txtTotalStar = nullptr;
+    Ref<Text> txtTotalStar;
     /// One level button: root Button + UIImage (the preview); children 0..2 star slots (child 0 the filled
     /// star), 3 the lock mark, 4 and 5 free, 6 the passed mark.
     Template btnLvPrefab;
     /// The buttons are made under it, in level order.
-    GameObject* btnLvContainer = nullptr;
+    Ref<GameObject> btnLvContainer;
 
     void Start() override;
     void Update() override;

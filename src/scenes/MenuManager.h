@@ -17,7 +17,7 @@ public:
     /// The material of the menu's droplets; its colour is the water colour.
     std::shared_ptr<Material> WaterColor;
     Template droplet;
-    Button* btnAudio = nullptr;
+    Ref<Button> btnAudio;
     std::shared_ptr<Sprite> audioOn;
     std::shared_ptr<Sprite> audioOff;
 

@@ -18,11 +18,11 @@ public:
     static inline int& numStar = PlayState::numStar;
 
     /// Children 0..2 are the star slots; child 0 of each slot is the star that bounces in.
-    GameObject* Board = nullptr;
+    Ref<GameObject> Board;
     Template StarBust;
     Template Confetti;
-    Text* txtTotalStar = nullptr;
-    Text* txtLevel = nullptr;
+    Ref<Text> txtTotalStar;
+    Ref<Text> txtLevel;
     /// Bonus stars per star won.
     int bounce = 10;
     /// The next-level button has acted once on this screen.

@@ -90,3 +90,8 @@ template <class R> Tweener& DOAnchorPos(R* r, Vector2 to, float duration) {
                                [r](Vector2 p) { r->SetAnchoredPosition(p); }, to, duration);
 }
 template <class T> int DOKill(T* t, bool complete = false) { return Tweens::Kill(t, complete); }
+// The same through a weak reference (a field that points at another object); a gone target is none.
+template <class T> Tweener& DOFade(const Ref<T>& t, float alpha, float duration) { return DOFade(t.get(), alpha, duration); }
+template <class T> Tweener& DOColor(const Ref<T>& t, Color to, float duration) { return DOColor(t.get(), to, duration); }
+template <class R> Tweener& DOAnchorPos(const Ref<R>& r, Vector2 to, float duration) { return DOAnchorPos(r.get(), to, duration); }
+template <class T> int DOKill(const Ref<T>& t, bool complete = false) { return Tweens::Kill(t.get(), complete); }

@@ -22,7 +22,8 @@ private:
     std::shared_ptr<Life> _life;
 };
 
-/// Weak reference to an Object-derived value; never dangles.
+/// Weak reference to an Object-derived value; never dangles. It reads as the plain pointer of the moment (null
+/// once the target is destroyed), so a field of this type is used like a pointer field.
 template <class T>
 class Ref {
 public:
@@ -38,8 +39,8 @@ public:
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
+    operator T*() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
