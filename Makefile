@@ -6,7 +6,7 @@ WERROR ?= ON
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build asan setup bench clean verify fuzz
+.PHONY: play test build asan setup bench clean verify fuzz levels-sheet difficulty
 
 setup:
 	@sh tools/setup.sh
@@ -29,6 +29,13 @@ play: build
 
 test: build asan
 	sh tools/run_tests.sh $(BUILD) $(ASAN)
+
+# Every level's start picture on one sheet (BUILD/levels-sheet.png), and the share of random strokes that win each.
+levels-sheet: build
+	sh tools/levels/sheet.sh $(BUILD)
+
+difficulty: build
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$(BUILD)/brimly-tools --difficulty $${BRIMLY_LEVELS:-1-100}
 
 # libFuzzer targets (clang, ASan + UBSan), each run for FUZZ_SECONDS from its seed corpus.
 $(FUZZ)/build.ninja:

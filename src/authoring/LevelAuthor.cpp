@@ -131,12 +131,9 @@ bool CheckSolution(int level, const std::vector<HintFile::Line>& hint, unsigned 
     std::printf("level %d: robust %d/%d (needs %d)\n", level, wins, LevelAuthor::kRobustRuns,
                 LevelVerifier::RobustNeeded(LevelAuthor::kRobustRuns));
     ok = ok && wins >= LevelVerifier::RobustNeeded(LevelAuthor::kRobustRuns);
-    if (level > ShortcutCheck::kFreeLevels) {
-        std::string report;
-        bool none = ShortcutCheck::NoShortcut(level, hint, seed, report);
-        std::printf("level %d: %s\n", level, report.c_str());
-        ok = ok && none;
-    }
+    ShortcutCheck::Outcome straight = ShortcutCheck::Check(level, hint, seed);
+    std::printf("level %d: %s\n", level, straight.report.c_str());
+    ok = ok && straight.ok;
     if (r.won) {
         float tsl = LevelAuthor::StarLengthFor(r.ink);
         std::printf("level %d: three stars up to ink %.1f (ThreeStarLength %.1f)\n", level, tsl, tsl);
@@ -162,7 +159,7 @@ bool WriteSolution(int level, const std::vector<HintFile::Line>& hint, float ink
         return false;
     }
     std::string why;
-    if (!PreviewWriter::Capture(level, hint, why)) {
+    if (!PreviewWriter::Capture(level, why)) {
         std::printf("level %d: no preview (%s)\n", level, why.c_str());
         return false;
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "authoring/AuthoringTools.h"
 #include "authoring/LevelVerifier.h"
 #include "authoring/StrokeMaker.h"
+#include "gameplay/LevelFormat.h"
 #include "platform/physics/Physics2D.h"
 
 namespace {
@@ -74,35 +76,117 @@ std::vector<HintFile::Line> Candidates(const LevelProbe& probe, float maxLength,
     return out;
 }
 
-bool NoShortcut(int level, const std::vector<HintFile::Line>& hint, unsigned seed, std::string& report) {
-    char buf[240];
+std::vector<HintFile::Line> RandomStrokes(const LevelProbe& probe, float maxLength, int count, unsigned seed,
+                                          float bentShare) {
+    std::mt19937 rng(seed * 2654435761u + 17);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float w = LevelProbe::kRight - LevelProbe::kLeft, h = LevelProbe::kTop - LevelProbe::kBottom;
+    // Starts fall in the cells of a grid in turn, so that every part of the play area is tried equally.
+    const int kCols = 6, kRows = 9;
+    auto inside = [](Vector2 p) {
+        return p.x > LevelProbe::kLeft + 0.05f && p.x < LevelProbe::kRight - 0.05f && p.y > LevelProbe::kBottom + 0.05f &&
+               p.y < LevelProbe::kTop - 0.05f;
+    };
+    // Walks from s along dir for up to len, stopping short of the edge of the play area.
+    auto reach = [&](Vector2 s, Vector2 dir, float len) {
+        float t = len;
+        while (t > 0.2f && !inside(s + dir * t)) t *= 0.9f;
+        return s + dir * t;
+    };
+    std::vector<HintFile::Line> out;
+    for (int i = 0; (int)out.size() < count && i < count * 20; ++i) {
+        int cell = (int)out.size() % (kCols * kRows);
+        Vector2 s{LevelProbe::kLeft + w * ((cell % kCols) + unit(rng)) / kCols,
+                  LevelProbe::kBottom + h * ((cell / kCols) + unit(rng)) / kRows};
+        float ang = 2 * 3.14159265f * unit(rng);
+        Vector2 dir{std::cos(ang), std::sin(ang)};
+        float len = 0.6f + (maxLength - 0.6f) * unit(rng);
+        if (!probe.IsFree(s) || probe.Blocked(s, s + dir * 0.2f)) continue;
+        if (unit(rng) < bentShare) {
+            // Bent strokes: the bend somewhere along the way, the second leg turned by up to 150 degrees.
+            float part = 0.25f + 0.5f * unit(rng);
+            Vector2 bend = reach(s, dir, len * part);
+            float turn = (unit(rng) - 0.5f) * 2 * 2.618f;
+            Vector2 dir2{dir.x * std::cos(turn) - dir.y * std::sin(turn), dir.x * std::sin(turn) + dir.y * std::cos(turn)};
+            Vector2 e = reach(bend, dir2, len - Vector2::Distance(s, bend));
+            if (Vector2::Distance(s, bend) < 0.3f || Vector2::Distance(bend, e) < 0.3f) continue;
+            out.push_back(StrokeMaker::Bent(s, bend, e));
+        } else {
+            Vector2 e = reach(s, dir, len);
+            if (Vector2::Distance(s, e) < 0.5f) continue;
+            out.push_back(StrokeMaker::Straight(s, e));
+        }
+    }
+    return out;
+}
+
+std::vector<HintFile::Line> HintChords(const LevelProbe& probe, const std::vector<HintFile::Line>& hint) {
+    std::vector<HintFile::Line> out;
+    for (auto& l : hint) {
+        if (l.size() < 2) continue;
+        Vector2 a{l.front().x, l.front().y}, b{l.back().x, l.back().y};
+        Vector2 along = b - a;
+        const Vector2 shifts[] = {{0, 0}, {0.3f, 0}, {-0.3f, 0}, {0, 0.3f}, {0, -0.3f}};
+        for (Vector2 d : shifts)
+            for (float longer : {0.0f, 0.2f}) {
+                Vector2 s = a + d - along * longer, e = b + d + along * longer;
+                if (probe.IsFree(s) && Vector2::Distance(s, e) > 0.3f) out.push_back(StrokeMaker::Straight(s, e));
+            }
+    }
+    return out;
+}
+
+float LineBudget(float threeStarLength) { return 3 * threeStarLength + 1; }
+
+Outcome Check(int level, const std::vector<HintFile::Line>& hint, unsigned seed) {
+    Outcome out;
+    char buf[320];
+    LevelData data;
+    std::string err;
+    if (!LevelFormat::Load(level, data, err)) {
+        out.ok = false;
+        out.report = "the level file does not load: " + err;
+        return out;
+    }
     float limit = 0.5f * LevelVerifier::InkOf(hint);
-    std::vector<HintFile::Line> strokes;
+    std::vector<HintFile::Line> aimed, area;
     {
         LevelProbe probe(level, seed);
         if (!probe.ok()) {
-            report = "the play scene did not build the level";
-            return false;
+            out.ok = false;
+            out.report = "the play scene did not build the level";
+            return out;
         }
         // Just under the limit, so that a made stroke's ink stays below it.
-        strokes = Candidates(probe, limit - 0.05f, kCandidates);
+        if (level > kFreeLevels) aimed = Candidates(probe, limit - 0.05f, kCandidates);
+        auto chords = HintChords(probe, hint);
+        aimed.insert(aimed.end(), chords.begin(), chords.end());
+        area = RandomStrokes(probe, LineBudget(data.threeStarLength),
+                             data.noStraightSolution ? kMarkedAreaStrokes : kAreaStrokes, seed * 1000u + (unsigned)level);
     }
+    std::vector<HintFile::Line> strokes = aimed;
+    strokes.insert(strokes.end(), area.begin(), area.end());
+    const char* mark = data.noStraightSolution ? " (marked: no straight solution)" : "";
     for (auto& s : strokes) {
         LevelVerifier::RunOptions ro;
         ro.seed = seed;
-        ro.maxSeconds = 10;
-        ro.stallSeconds = 1.5f;  // a shortcut that wins fills its cups while the water still flows
+        ro.maxSeconds = 12;
+        ro.stallSeconds = 1.5f;  // a stroke that wins fills its cups while the water still flows
         LevelVerifier::Result r = LevelVerifier::Play(level, {s}, ro);
-        if (r.won && r.ink < limit) {
-            std::snprintf(buf, sizeof buf, "shortcut: the stroke %.2f %.2f to %.2f %.2f wins with ink %.2f (half the hint's ink is %.2f)",
-                          s.front().x, s.front().y, s.back().x, s.back().y, r.ink, limit);
-            report = buf;
-            return false;
-        }
+        ++out.tried;
+        if (!r.won) continue;
+        out.straightWins = true;
+        bool tooShort = level > kFreeLevels && r.ink < limit;
+        out.ok = !tooShort && !data.noStraightSolution;
+        std::snprintf(buf, sizeof buf, "%s the stroke %.2f %.2f to %.2f %.2f wins with ink %.2f%s%s",
+                      out.ok ? "straight:" : "shortcut:", s.front().x, s.front().y, s.back().x, s.back().y, r.ink,
+                      tooShort ? ", under half the hint's ink" : "", mark);
+        out.report = buf;
+        return out;
     }
-    std::snprintf(buf, sizeof buf, "no shortcut among %zu strokes shorter than %.2f", strokes.size(), limit);
-    report = buf;
-    return true;
+    std::snprintf(buf, sizeof buf, "straight: none of %d strokes wins%s", out.tried, mark);
+    out.report = buf;
+    return out;
 }
 
 int Main(const ToolOptions& o) {
@@ -112,15 +196,23 @@ int Main(const ToolOptions& o) {
             std::printf("level %d: no hint file\n", level);
             return 1;
         }
-        if (level <= kFreeLevels) {
-            std::printf("level %d: no shortcut check below level %d\n", level, kFreeLevels + 1);
-            return 0;
-        }
-        std::string report;
-        bool ok = NoShortcut(level, hint, o.seed, report);
-        std::printf("level %d: %s\n", level, report.c_str());
-        return ok ? 0 : 1;
+        Outcome r = Check(level, hint, o.seed);
+        std::printf("level %d: %s\n", level, r.report.c_str());
+        return r.ok ? 0 : 1;
     };
-    return AuthoringTools::ForEachLevel(o, "--check-shortcuts", o.checkShortcuts, "shortcuts", one);
+    auto summary = [](const std::vector<std::string>& lines) {
+        int past = 0, won = 0, marked = 0;
+        for (auto& l : lines) {
+            int level = (int)AuthoringTools::FieldAfter(l, "level");
+            if (level <= kFreeLevels) continue;
+            if (l.find(": straight:") == std::string::npos && l.find(": shortcut:") == std::string::npos) continue;
+            ++past;
+            won += l.find(" wins with ") != std::string::npos;
+            marked += l.find("(marked") != std::string::npos;
+        }
+        std::printf("past level %d: %d of %d levels won by a straight stroke; %d marked as having none\n", kFreeLevels,
+                    won, past, marked);
+    };
+    return AuthoringTools::ForEachLevel(o, "--check-shortcuts", o.checkShortcuts, "shortcuts", one, summary);
 }
 }  // namespace ShortcutCheck

@@ -21,7 +21,7 @@ bool ParseInt(const std::string& s, long& out) {
 }  // namespace
 
 bool ToolOptions::AnyTool() const {
-    return !verifyLevels.empty() || !checkShortcuts.empty() || !lintLevels.empty() || !capturePreviews.empty() ||
+    return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !lintLevels.empty() || !capturePreviews.empty() ||
            authorLevel > 0;
 }
 
@@ -53,7 +53,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                    o.jitter = f;
                    return true;
                }});
-    table.Add({"--runs", T::Value, "N", "play each level N more times jittered; 4 in 5 must win",
+    table.Add({"--runs", T::Value, "N", "play each level N more times jittered; 4 in 5 must win (with --difficulty: strokes per level)",
                [&o](const std::string& v, std::string& e) {
                    long n;
                    if (!ParseInt(v, n) || n < 0 || n > 1000) {
@@ -64,12 +64,17 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                    return true;
                }});
     table.Add({"--check-shortcuts", T::OptionalValue, "FROM-TO",
-               "no straight stroke shorter than half the hint's ink may win", range(o.checkShortcuts)});
+               "straight strokes over the whole play area: whether one wins each level; fails on one under half "
+               "the hint's ink, or any on a level marked as having no straight solution",
+               range(o.checkShortcuts)});
+    table.Add({"--difficulty", T::OptionalValue, "FROM-TO",
+               "the share of random single strokes (--runs N of them, default 300) that win each level",
+               range(o.difficulty)});
     table.Add({"--lint-levels", T::OptionalValue, "FROM-TO",
                "every level file parses, lies inside the view, overlaps nothing; every cup gets water",
                range(o.lintLevels)});
     table.Add({"--capture-previews", T::OptionalValue, "FROM-TO",
-               "play each hint and store the victory picture as the stock preview", range(o.capturePreviews)});
+               "photograph each level as it starts, before any stroke, as its stock preview", range(o.capturePreviews)});
     table.Add({"--author-level", T::Value, "N", "search for the shortest robust solution of level N",
                [&o](const std::string& v, std::string& e) {
                    long n;

@@ -42,6 +42,10 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
         error = "ThreeStarLength must be a positive number";
         return false;
     }
+    if (j.contains("noStraightSolution")) {
+        if (!j["noStraightSolution"].is_boolean()) { error = "noStraightSolution must be true or false"; return false; }
+        l.noStraightSolution = j["noStraightSolution"].get<bool>();
+    }
     if (!j.contains("objects") || !j["objects"].is_array()) { error = "objects must be a list"; return false; }
     int i = 0;
     for (const json& o : j["objects"]) {
@@ -98,6 +102,7 @@ std::string Write(const LevelData& l) {
     j["name"] = l.name;
     j["mechanic"] = l.mechanic;
     j["ThreeStarLength"] = num(l.threeStarLength);
+    if (l.noStraightSolution) j["noStraightSolution"] = true;
     j["objects"] = ojson::array();
     for (auto& o : l.objects) {
         ojson jo;

@@ -24,6 +24,7 @@ struct LevelData {
     std::string name;
     std::string mechanic;
     float threeStarLength = 5;
+    bool noStraightSolution = false;  // no single straight stroke may win it (the shortcut check holds it to that)
     std::vector<LevelObject> objects;
 };
 

@@ -22,6 +22,7 @@ TEST(LevelObjectKindTest, EveryLevelSurvivesARewriteAndEveryKindIsFoundByItsName
         ASSERT_TRUE(LevelFormat::Parse(text.str(), level, err)) << e.path() << ": " << err;
         ASSERT_TRUE(LevelFormat::Parse(LevelFormat::Write(level), back, err)) << e.path() << ": " << err;
         EXPECT_EQ(back.threeStarLength, level.threeStarLength) << e.path();
+        EXPECT_EQ(back.noStraightSolution, level.noStraightSolution) << e.path();
         ASSERT_EQ(back.objects.size(), level.objects.size()) << e.path();
         for (size_t i = 0; i < level.objects.size(); ++i) {
             const LevelObject &a = level.objects[i], &b = back.objects[i];
@@ -40,4 +41,24 @@ TEST(LevelObjectKindTest, EveryLevelSurvivesARewriteAndEveryKindIsFoundByItsName
         EXPECT_EQ(&LevelObjectKinds::Of(k.kind), &k) << k.name;
     }
     EXPECT_EQ(LevelObjectKinds::Find("dragon"), nullptr);
+}
+
+// The mark the shortcut check holds a level to: a true or false when present, absent on most levels.
+TEST(LevelObjectKindTest, TheNoStraightSolutionMarkIsABooleanAndOnlyWrittenWhenSet) {
+    const std::string head = R"({"ThreeStarLength": 4, "objects": [{"type": "cup", "pos": [0, 0]}])";
+    struct Case {
+        std::string extra;
+        bool parses, marked;
+    } cases[] = {{"", true, false}, {R"(, "noStraightSolution": true)", true, true},
+                 {R"(, "noStraightSolution": false)", true, false}, {R"(, "noStraightSolution": "yes")", false, false},
+                 {R"(, "noStraightSolution": 1)", false, false}};
+    for (auto& c : cases) {
+        LevelData level;
+        std::string err;
+        SCOPED_TRACE(c.extra);
+        ASSERT_EQ(LevelFormat::Parse(head + c.extra + "}", level, err), c.parses) << err;
+        if (!c.parses) continue;
+        EXPECT_EQ(level.noStraightSolution, c.marked);
+        EXPECT_EQ(LevelFormat::Write(level).find("noStraightSolution") != std::string::npos, c.marked);
+    }
 }
