@@ -1,6 +1,11 @@
 #include "ads/MainThreadQueue.h"
 
-void MainThreadQueue::Awake() { wkr = this; }
+void MainThreadQueue::Awake() {
+    wkr = this;
+    _mainThread = std::this_thread::get_id();
+}
+
+bool MainThreadQueue::IsMainThread() { return std::this_thread::get_id() == _mainThread; }
 
 void MainThreadQueue::AddJob(std::function<void()> newJob) {
     std::lock_guard guard(_lock);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/Component.h"
 
@@ -18,6 +19,8 @@ public:
     void AddJob(std::function<void()> newJob);
     /// Hands a job to the queue, or runs it at once when there is no queue (a test without the app objects).
     static void Post(std::function<void()> newJob);
+    /// Whether the caller runs on the main thread (the one the queue woke on).
+    static bool IsMainThread();
 
     void Awake() override;
     /// Runs every waiting job, also those added while it runs; each runs outside the lock.
@@ -25,4 +28,5 @@ public:
 
 private:
     std::mutex _lock;
+    static inline std::thread::id _mainThread;
 };

@@ -4,7 +4,6 @@
 #include "ads/MainThreadQueue.h"
 #include "ads/SecondAdsRewardManager.h"
 #include "debug/DConsole.h"
-#include "platform/ads/sim/AdSim.h"
 #include "state/Config.h"
 
 using namespace SecondAdsSdk;
@@ -15,7 +14,7 @@ constexpr bool kRunsOnIOS = false;
 
 // Banner results touch a scene object: off the main thread they go through the job queue.
 void OnMain(std::function<void()> fn) {
-    if (AdSim::onMainThread())
+    if (MainThreadQueue::IsMainThread())
         fn();
     else
         MainThreadQueue::Post(std::move(fn));

@@ -34,6 +34,7 @@
 #include "scenes/SceneTransition.h"
 #include "scenes/VictoryManager.h"
 #include "state/Keys.h"
+#include "ui/Alert.h"
 #include "ui/PopupManager.h"
 
 void GameManager::Awake() {
@@ -113,8 +114,11 @@ void GameManager::DrawHintLines() {
 
 void GameManager::Update() {
     KeepBackKeyInStep();
-    // Game time stands still under the hint board, so the back key closes what is on it instead of pausing.
-    if (_hintBoardOpen && Input::GetKeyDown(KeyCode::Escape)) HintBoardBack();
+    // Game time stands still under the hint board, so the back key closes what is on it instead of pausing;
+    // a popup or an alert over the board takes the key itself.
+    bool popupOpen = PopupManager::HasInstance() && !PopupManager::Instance()->_openStack.empty();
+    if (_hintBoardOpen && Input::GetKeyDown(KeyCode::Escape) && !popupOpen && !Alert::TopAtBackPress())
+        HintBoardBack();
     AuthoringHook::OnFrame(*this);
     if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
         LineRenderer* first = listHintLine.front().get();

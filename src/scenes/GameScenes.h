@@ -1,6 +1,7 @@
 #pragma once
 /// The game's scenes by name, and the app-lifetime objects the first scene holds.
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -10,6 +11,7 @@ class GameManager;
 class LinkHelper;
 class ShareLib;
 class Text;
+class Popup;
 class Popup_Pause;
 
 namespace GameScenes {
@@ -49,6 +51,9 @@ GameObject* MakeMainCamera(const char* name = "Main Camera", Color backdrop = kP
 Text* BuildHintButton(Transform* hud, GameManager* gm);
 /// The hint board, the panel offered when no hint is left and the get-hints panel (all hidden).
 void BuildHintBoard(Transform* hud, GameManager* gm);
+/// The hint shop popup and the watch-video offer under the popups' canvas, the video requester, and the hint
+/// board's way to the shop; returns the two popups for the scene's popup manager.
+std::vector<Popup*> BuildHintShop(Transform* popups, GameManager* gm);
 /// The gift panel with its three cards and the gift box (hidden until the scene start offers it).
 GameObject* BuildGiftBoxPanel(Transform* hud, GameManager* gm);
 }  // namespace GameScenes

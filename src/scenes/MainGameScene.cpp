@@ -112,6 +112,7 @@ void GameScenes::BuildMainGame() {
     pmObj->SetActive(false);
     auto* pm = pmObj->AddComponent<PopupManager>();
     pm->_popups = {BuildPausePopup(popups)};
+    for (Popup* p : BuildHintShop(popups, gm)) pm->_popups.push_back(p);
     pm->_onBackPressOpenPopup = PopupID::GamePause;
     pmObj->SetActive(true);
 

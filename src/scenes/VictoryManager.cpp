@@ -1,5 +1,6 @@
 #include "scenes/VictoryManager.h"
 
+#include "ads/AdsManager.h"
 #include "debug/DConsole.h"
 #include "gameplay/GameManager.h"
 #include "platform/anim/Tween.h"
@@ -31,7 +32,18 @@ Routine VictoryManager::StartIEnumerator() {
         StartRoutine(StarExplosion(i));
         co_await WaitForSeconds(kStarGap);
     }
-    if (interstitialPacing) interstitialPacing();
+    InterstitialPacing();
+}
+
+void VictoryManager::InterstitialPacing() {
+    int n = SaturatingAdd(PlayerPrefs::GetInt(Keys::GamePlayed, 0), 1);
+    // The count starts again whether or not the ad layer has an interstitial to show.
+    if (n >= adAfterGameCount) {
+        AdsManager::Instance()->ShowInterstitial();
+        Debug::Log("ShowInterstitial..................................");
+        n = 0;
+    }
+    PlayerPrefs::SetInt(Keys::GamePlayed, n);
 }
 
 Routine VictoryManager::StarExplosion(int i) {

@@ -30,8 +30,8 @@ public:
     /// The rate check has counted this screen's game; the rate alert is up and the way on waits for it.
     bool rateCounted = false;
     bool askingRate = false;
-    /// Interstitial pacing after the stars have started; nothing is shown until the ad layer sets it.
-    std::function<void()> interstitialPacing;
+    /// Every this many victory screens an interstitial is asked for.
+    int adAfterGameCount = 2;
 
     /// Seconds of the star sequence.
     static constexpr float kStarDelay = 2.0f, kStarGap = 0.3f, kScaleSeconds = 0.8f, kEffectSeconds = 3.0f,
@@ -51,6 +51,8 @@ public:
 
     Routine StartIEnumerator();
     Routine StarExplosion(int i);
+    /// Counts this screen in "GamePlayed" and asks the ad layer for its interstitial every adAfterGameCount screens.
+    void InterstitialPacing();
 
 protected:
     // Where the two screens differ: the winner board in the play scene overrides these.

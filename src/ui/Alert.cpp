@@ -73,7 +73,8 @@ Alert* Alert::Show(const std::string& title, const std::string& description, int
     if (a->theDelegate) a->theDelegate(true);
     AudioManager::Click();
     view->panelAlert->SetActive(true);
-    DOAnchorPos(view->alertBox, Vector2{0, 0}, a->openAnimationTime);
+    // A modal alert slides in real time, also over the hint board's stopped time.
+    DOAnchorPos(view->alertBox, Vector2{0, 0}, a->openAnimationTime).SetUpdate(true);
     return a;
 }
 
@@ -87,7 +88,7 @@ void Alert::OnButtonClick(ButtonDelegate newDelegate) {
     AlertVar* view = alertVar;
     Vector2 exit = AlertVar::ExitPosition(view->alertOpenDirection, view->alertWidth, view->alertHeight);
     DOKill(view->alertBox);
-    DOAnchorPos(view->alertBox, exit, closeAnimationTime).OnComplete([this, view, newDelegate] {
+    DOAnchorPos(view->alertBox, exit, closeAnimationTime).SetUpdate(true).OnComplete([this, view, newDelegate] {
         view->panelAlert->SetActive(false);
         if (newDelegate) newDelegate();
         Callback(false);

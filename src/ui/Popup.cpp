@@ -51,7 +51,8 @@ void Popup::Open() {
     if (_animationSettings.enable && _popup) {
         // A slide-out still under way would hide the popup again when it ends.
         DOKill(_popup);
-        Tweener& t = DOAnchorPos(_popup, Vector2{0, 0}, _animationSettings.openDuration);
+        // Popups hold the game paused, so they slide in real time (also over the hint board's stopped time).
+        Tweener& t = DOAnchorPos(_popup, Vector2{0, 0}, _animationSettings.openDuration).SetUpdate(true);
         if (_animationSettings.openDelay > 0) t.SetDelay(_animationSettings.openDelay);
     }
     OnOpen();
@@ -62,6 +63,7 @@ void Popup::Close() {
         DOKill(_popup);
         Ref<Popup> self(this);
         DOAnchorPos(_popup, HiddenPosition(_animationSettings.closeAnimation), _animationSettings.closeDuration)
+            .SetUpdate(true)
             .OnComplete([self] {
                 Popup* p = self.get();
                 if (!p) return;

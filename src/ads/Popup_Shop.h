@@ -1,0 +1,48 @@
+#pragma once
+/// The hint shop popup: hints for a watched video, a watch-video action that explains a failed load, an optional
+/// rewarded-video row, and the watch-video offer after the second close button.
+#include "ui/Popup.h"
+
+class Button;
+class ContentSizeFitter;
+class Text;
+
+class Popup_Shop : public Popup {
+public:
+    Popup_Shop() : Popup(PopupID::Shop) {}
+
+    /// Hint balance one video watched through FreeHint adds.
+    static constexpr int kFreeHintReward = 150;
+    /// Seconds of game time from the second close button to the watch-video offer.
+    static constexpr float kOfferSeconds = 0.1f;
+    /// The failure alerts.
+    static constexpr const char* kNoInternetTitle = "No Internet";
+    static constexpr const char* kNoInternetText = "Please check your internet connection!";
+    static constexpr const char* kOtherTitle = "Ooops!";
+    static constexpr const char* kOtherText = "Unable to load Ad please try again after sometime!";
+
+    bool _isRewardAdActive = false;
+    GameObject* _productRewardAd = nullptr;
+    GameObject* _adLoaded = nullptr;
+    GameObject* _adLoading = nullptr;
+    ContentSizeFitter* _parentContentSizeFilter = nullptr;
+    GameObject* _lastBottomLine = nullptr;
+    Button* _buttonClose2 = nullptr;
+    Text* _errorText = nullptr;
+
+    void OnStart() override;
+    void OnOpen() override;
+
+    void ShowWatchVideo();
+    /// Shows the ready video, or explains why there is none (nothing while a request is still running).
+    void ShowAd();
+    /// Shows a video whose reward is kFreeHintReward hint balance.
+    void FreeHint();
+    void AdLoading();
+    void AdLoaded();
+
+    Routine UpdateLayout();
+
+private:
+    bool _watchVideoBound = false;
+};
