@@ -6,7 +6,7 @@ WERROR ?= ON
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build asan setup bench clean verify fuzz levels-sheet difficulty
+.PHONY: play test build asan setup bench clean fuzz levels-sheet difficulty format check-format
 
 setup:
 	@sh tools/setup.sh
@@ -45,6 +45,13 @@ $(FUZZ)/build.ninja:
 fuzz: setup $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
 	sh tools/run_fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
+# The tree in .clang-format's style; check-format names the files that are not.
+format: setup
+	find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -exec clang-format -i {} +
+
+check-format: setup
+	sh tools/check_format.sh
 
 bench: build
 	sh tools/perf_report.sh $(BUILD)

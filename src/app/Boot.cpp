@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/GameIdentity.h"
+#include "app/OptionTable.h"
 #include "debug/DConsole.h"
 #include "platform/ads/sim/AdSim.h"
 #include "platform/ads/sim/AdSimSettings.h"
@@ -115,79 +116,102 @@ Vector2 ScriptPointOf(Vector3 world) {
 }
 
 bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        // The next argument is the value, unless it is the next option.
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        long n;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--dump-prefs") o.dumpPrefs = true;
-        else if (a == "--debug") o.debug = true;
-        else if (a == "--frames") {
-            if (!value(v) || !ParseInt(v, n) || n < 0) { error = "--frames needs a count"; return false; }
-            o.frames = n;
-        } else if (a == "--script") { if (!value(o.script)) return false; }
-        else if (a == "--record") { if (!value(o.record)) return false; }
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-        else if (a == "--assets") { if (!value(o.assets)) return false; }
-        else if (a == "--start-scene") { if (!value(o.startScene)) return false; }
-        else if (a == "--seed") {
-            if (!value(v) || !ParseInt(v, n) || n < 0 || n > UINT32_MAX) { error = "--seed needs a number"; return false; }
-            o.seed = (unsigned)n;
-        } else if (a == "--size") {
-            if (!value(v)) return false;
-            auto x = v.find('x');
-            long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 16 ||
-                h < 16 || w > 8192 || h > 8192) {
-                error = "--size needs WxH, e.g. 1080x1920";
-                return false;
-            }
-            o.width = (int)w;
-            o.height = (int)h;
-            o.sizeGiven = true;
-        } else if (a == "--set-pref") {
-            if (!value(v)) return false;
-            auto eq = v.find('=');
-            if (eq == std::string::npos || eq == 0) { error = "--set-pref needs KEY=VALUE"; return false; }
-            o.prefs.push_back({v.substr(0, eq), v.substr(eq + 1)});
-        } else if (a == "--screenshot") {
-            if (!value(v)) return false;
-            auto colon = v.find(':');
-            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), n) || n < 1 || colon + 1 >= v.size()) {
-                error = "--screenshot needs FRAME:PATH";
-                return false;
-            }
-            o.screenshots.push_back({n, v.substr(colon + 1)});
-        } else if (a == "--ad-sim") {
-            if (!value(v)) return false;
-            if (!AdSimSettings::Apply(v, error)) return false;
-            o.adSim.push_back(v);
-        } else if (a == "--ad-sim-file") {
-            if (!value(o.adSimFile)) return false;
-        } else if (IsToolOption(a)) {
-            error = a + " is a level tool: run brimly-tools " + a + " (beside this program)";
-            return false;
-        } else if (a == "--help" || a == "-h") {
-            error = "usage: brimly [--headless] [--frames N] [--script FILE] [--record FILE] [--data-dir DIR] "
-                    "[--seed N] [--size WxH] [--start-scene NAME] [--set-pref KEY=VALUE]... "
-                    "[--screenshot FRAME:PATH]... [--dump-prefs] [--debug] [--ad-sim KEY=VALUE]... [--ad-sim-file FILE]\n"
-                    "the level tools (--verify-levels and the others) are in brimly-tools";
-            return false;
-        } else {
-            error = "unknown option " + a;
+    for (int i = 1; i < argc; ++i)
+        if (IsToolOption(argv[i])) {
+            error = std::string(argv[i]) + " is a level tool: run brimly-tools " + argv[i] + " (beside this program)";
             return false;
         }
-    }
-    return true;
+    using T = OptionTable::Takes;
+    OptionTable table("brimly");
+    auto flag = [](bool& field) {
+        return [&field](const std::string&, std::string&) {
+            field = true;
+            return true;
+        };
+    };
+    auto text = [](std::string& field) {
+        return [&field](const std::string& v, std::string&) {
+            field = v;
+            return true;
+        };
+    };
+    table.Add({"--headless", T::Nothing, "", "no window or sound card; fixed frames of 1/60 s on a 1080 x 1920 screen",
+               flag(o.headless)});
+    table.Add({"--frames", T::Value, "N", "stop after N frames", [&o](const std::string& v, std::string& e) {
+                   long n;
+                   if (!ParseInt(v, n) || n < 0) {
+                       e = "--frames needs a count";
+                       return false;
+                   }
+                   o.frames = n;
+                   return true;
+               }});
+    table.Add({"--script", T::Value, "FILE", "play the input events of FILE", text(o.script)});
+    table.Add({"--record", T::Value, "FILE", "write this run's input events to FILE", text(o.record)});
+    table.Add({"--data-dir", T::Value, "DIR", "keep the player store and the private data folder in DIR",
+               text(o.dataDir)});
+    table.Add({"--assets", T::Value, "FILE", "the asset package (default: brimly.assets beside the binary)",
+               text(o.assets)});
+    table.Add({"--seed", T::Value, "N", "the seed of the game's randomness (default 1)",
+               [&o](const std::string& v, std::string& e) {
+                   long n;
+                   if (!ParseInt(v, n) || n < 0 || n > UINT32_MAX) {
+                       e = "--seed needs a number";
+                       return false;
+                   }
+                   o.seed = (unsigned)n;
+                   return true;
+               }});
+    table.Add({"--size", T::Value, "WxH", "the screen size in pixels", [&o](const std::string& v, std::string& e) {
+                   auto x = v.find('x');
+                   long w = 0, h = 0;
+                   if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+                       w < 16 || h < 16 || w > 8192 || h > 8192) {
+                       e = "--size needs WxH, e.g. 1080x1920";
+                       return false;
+                   }
+                   o.width = (int)w;
+                   o.height = (int)h;
+                   o.sizeGiven = true;
+                   return true;
+               }});
+    table.Add({"--start-scene", T::Value, "NAME", "start in this scene instead of the first", text(o.startScene)});
+    table.Add({"--set-pref", T::Value, "KEY=VALUE", "write a key of the player store before the first scene (repeats)",
+               [&o](const std::string& v, std::string& e) {
+                   auto eq = v.find('=');
+                   if (eq == std::string::npos || eq == 0) {
+                       e = "--set-pref needs KEY=VALUE";
+                       return false;
+                   }
+                   o.prefs.push_back({v.substr(0, eq), v.substr(eq + 1)});
+                   return true;
+               }});
+    table.Add({"--screenshot", T::Value, "FRAME:PATH", "write a PNG of that frame (repeats; frames count from 1)",
+               [&o](const std::string& v, std::string& e) {
+                   auto colon = v.find(':');
+                   long n;
+                   if (colon == std::string::npos || !ParseInt(v.substr(0, colon), n) || n < 1 ||
+                       colon + 1 >= v.size()) {
+                       e = "--screenshot needs FRAME:PATH";
+                       return false;
+                   }
+                   o.screenshots.push_back({n, v.substr(colon + 1)});
+                   return true;
+               }});
+    table.Add({"--dump-prefs", T::Nothing, "", "print every key of the player store at exit", flag(o.dumpPrefs)});
+    table.Add({"--debug", T::Nothing, "", "the debug console's log", flag(o.debug)});
+    table.Add({"--ad-sim", T::Value, "KEY=VALUE", "a setting of the simulated ad networks (repeats)",
+               [&o](const std::string& v, std::string& e) {
+                   if (!AdSimSettings::Apply(v, e)) return false;
+                   o.adSim.push_back(v);
+                   return true;
+               }});
+    table.Add({"--ad-sim-file", T::Value, "FILE", "settings of the simulated ad networks, one a line",
+               text(o.adSimFile)});
+    bool help = false;
+    if (table.Parse(argc, argv, error, help)) return true;
+    if (help) error += "\nthe level tools (--verify-levels and the others) are in brimly-tools";
+    return false;
 }
 
 void QueueEvent(const Event& e) { g_queued.push_back(e); }
@@ -246,7 +270,7 @@ bool Init(const Options& o) {
         if (g_recorder.Open(o.record)) Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });
         else Debug::LogError("cannot write the input record " + o.record);
     }
-    GameScenes::RegisterAll();
+    GameScenes::RegisterAll(o.developmentScenes || Application::isDebugBuild());
     GameScenes::CreateAppObjects();
     std::string first = o.startScene.empty() ? GameScenes::FirstScene() : o.startScene;
     if (!SceneManager::HasScene(first)) {
@@ -305,8 +329,9 @@ int Main(int argc, char** argv) {
     Options o;
     std::string err;
     if (!ParseArgs(argc, argv, o, err)) {
-        std::fprintf(stderr, "%s\n", err.c_str());
-        return err.rfind("usage", 0) == 0 ? 0 : 2;
+        bool help = err.rfind("usage", 0) == 0;
+        std::fprintf(help ? stdout : stderr, "%s\n", err.c_str());
+        return help ? 0 : 2;
     }
     if (!o.script.empty()) {
         std::vector<ScriptEvent> events;

@@ -21,6 +21,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> prefs;  // --set-pref KEY=VALUE, in order
     std::vector<std::pair<long, std::string>> screenshots;   // --screenshot FRAME:PATH
     bool dumpPrefs = false;
+    bool developmentScenes = false;  // the sandbox scene in a release build (tests); debug builds always have it
     bool debug = false;            // the debug console's log front end
     bool silent = false;           // no audio device (the level tools' runs)
     std::vector<std::string> adSim;  // --ad-sim KEY=VALUE, in order: how the simulated ad networks behave

@@ -7,7 +7,8 @@
 
 class OptionTable {
 public:
-    enum class Takes { Nothing, Value, OptionalValue };  // an optional value is the next word unless it starts with '-'
+    // A value is the next word unless it starts with "--"; an optional value, unless it starts with '-'.
+    enum class Takes { Nothing, Value, OptionalValue };
     struct Option {
         std::string name;  // "--frames"
         Takes takes = Takes::Nothing;

@@ -48,15 +48,13 @@ AudioSource* GameManager::Source(int i) const {
 }
 
 void GameManager::Start() {
-    // 1.
     GameStatus = ::GameStatus::WAITING;
-    // 2. the gift box is offered after every second improving win
+    // The gift box is offered after every second improving win.
     if (PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 && GiftBoxPanel) GiftBoxPanel->SetActive(true);
-    // 3.
     if (txtTotalStar) txtTotalStar->text = std::to_string(PlayerPrefs::GetInt(Keys::totalStar, 1000));
     int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
     if (txtLevel) txtLevel->text = std::to_string(cur);
-    // 4. the level template; a stored level outside the list, or one that failed to load, falls back to level 1
+    // A stored level outside the list, or one that failed to load, falls back to level 1.
     int index = cur >= 1 && cur <= (int)listLevel.size() ? cur - 1 : -1;
     if (index < 0 || !listLevel[index]) {
         Debug::LogError("level " + std::to_string(cur) + " cannot be built; playing level 1");
@@ -69,24 +67,20 @@ void GameManager::Start() {
         if (txtLevel) txtLevel->text = std::to_string(_builtLevel);
     }
     if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
-    // 5.
     if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider) starSlider->setThreeStarLength(info->ThreeStarLength);
-    // 6.
     if (showHint) {
         showHint = false;
         DrawHintLines();
     }
-    // 7.
     SceneTransition::Instance()->Out();
-    // 8.
+    // The hint balance starts at 150.
     if (!PlayerPrefs::HasKey(Keys::hintNum)) PlayerPrefs::SetInt(Keys::hintNum, 150);
     if (HintNumTxt) HintNumTxt->text = std::to_string(PlayerPrefs::GetInt(Keys::hintNum, 150));
-    // 9.
+    // The pencil and the water as the shop chose them.
     if (Pencil)
         if (auto s = StoredPicture::Load(Keys::pen, {0.5f, 0.0f},
                                          "the chosen pencil picture could not be read; keeping the default pencil"))
             Pencil->sprite = std::move(s);
-    // 10.
     std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : Keys::kDefaultColor;
     if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
 }

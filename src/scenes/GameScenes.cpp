@@ -35,13 +35,13 @@ void MakeAudioManager() {
 }  // namespace
 
 namespace GameScenes {
-void RegisterAll() {
+void RegisterAll(bool developmentScenes) {
     SceneManager::RegisterScene("Menu", BuildMenu);
     SceneManager::RegisterScene("MainGame", BuildMainGame);
     SceneManager::RegisterScene("ChooseLevel", BuildChooseLevel);
     SceneManager::RegisterScene("Victory", BuildVictory);
     SceneManager::RegisterScene("Choose", BuildShop);
-    SceneManager::RegisterScene("Sandbox", BuildSandbox);
+    if (developmentScenes) SceneManager::RegisterScene("Sandbox", BuildSandbox);
 }
 
 void CreateAppObjects() {

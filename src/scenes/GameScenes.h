@@ -19,7 +19,9 @@ namespace GameScenes {
 inline constexpr const char* kAddressFailedMessage = "The page could not be opened";
 inline constexpr float kAddressFailedSeconds = 2.5f;
 
-void RegisterAll();
+/// Registers the game's scenes by name; with developmentScenes also the sandbox, which only debug builds (and
+/// tests) have.
+void RegisterAll(bool developmentScenes);
 /// The transition with its covers, and the other managers that live for the whole run.
 void CreateAppObjects();
 /// The scene the app opens with.

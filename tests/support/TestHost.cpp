@@ -28,6 +28,7 @@ TestHost::TestHost(const Options& o) {
     b.seed = o.seed;
     b.debug = o.debug;
     b.prefs = o.prefs;
+    b.developmentScenes = true;
     Boot::Init(b);
 }
 

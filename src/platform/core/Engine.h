@@ -24,17 +24,19 @@ public:
     virtual ~EngineSystem() = default;
     /// A service without a place of its own runs with the window's input.
     virtual SystemOrder order() const { return SystemOrder::Input; }
-    /// Step 1: gather input for this frame.
+    /// First in the frame: gather input for this frame.
     virtual void PollInput() {}
-    /// Step 2: one fixed physics step of dt seconds of scaled time (deliver contacts after it).
+    /// Then, before Start and Update: one fixed physics step of dt seconds of scaled time (deliver contacts
+    /// after it).
     virtual void FixedStep(float) {}
-    /// Step 4, after Update: resume what waited (routines), advance what moves over time (tweens).
+    /// After Update, before LateUpdate: resume what waited (routines), advance what moves over time (tweens).
     virtual void AfterUpdate() {}
     /// Whether this frame must be drawn even headless (something waits to read it).
     virtual bool WantsDraw() const { return false; }
-    /// Step 6: draw the frame.
+    /// After LateUpdate: draw the frame.
     virtual void Render() {}
-    /// Step 7: resume what waited for the drawn frame, present, write screenshots.
+    /// At the end of the frame, before deferred destroys and scene loads: resume what waited for the drawn
+    /// frame, present, write screenshots.
     virtual void EndOfFrame() {}
     /// After a scene's objects are gone and before the next is built.
     virtual void OnSceneUnloaded() {}
@@ -52,12 +54,12 @@ bool headless();
 void SetHeadless(bool h);
 /// Asks that this frame be drawn even when headless (screenshots, captures).
 void RequestDraw();
-/// True while step 6 of this frame draws.
+/// True while this frame draws.
 bool drawingThisFrame();
 /// Windows only: asked before a frame is drawn whether it would look just like the one on screen; such a
 /// frame is neither drawn nor presented. Frames something reads (screenshots, captures) are always drawn.
 void SetFrameUnchangedTest(std::function<bool()> test);
-/// Step 6 on its own: every system's Render.
+/// The drawing of a frame on its own: every system's Render.
 void RenderSystems();
 /// Maximum fixed steps per frame.
 constexpr int kMaxStepsPerFrame = 4;
