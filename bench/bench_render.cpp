@@ -1,5 +1,6 @@
-// The water pass: 1000 droplets in one pool, in three pools far apart, and scattered over the whole view, at
-// 540 × 960 in software; the field building alone and the whole pass (built, uploaded and drawn).
+// The water pass: 1000 droplets in one pool, in three pools at the view's far corners (the spread a level gives
+// them), and scattered evenly over the whole view (a worst case no level reaches: the water covers most of the
+// screen), at 540 × 960 in software; the field building alone and the whole pass (built, uploaded and drawn).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

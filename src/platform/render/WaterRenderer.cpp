@@ -24,13 +24,18 @@ float WaterRenderer::cellPixelsAt1080 = 7.0f;
 namespace {
 struct Splat { float x, y, r; };  // centre and kernel radius, in cells
 
+// The grid is worked in square tiles of this many cells: only tiles a droplet's kernel reaches are cleared,
+// filled, thresholded and drawn, so the pass costs what the water covers, not the box around all of it.
+constexpr int kTile = 4;
+
 struct Group {
     const Material* material = nullptr;
     Color color;
     std::vector<Splat> splats;
-    int i0 = 0, j0 = 0, i1 = -1, j1 = -1;  // processed cells, inclusive
-    SDL_Texture* texture = nullptr;
-    int texW = 0, texH = 0;
+    std::vector<uint8_t> active;      // per tile: reached by a kernel this frame
+    std::vector<int> tiles, before;   // this frame's active tiles (row-major), and last frame's
+    std::vector<uint32_t> rgba;       // per cell, packed as the texture wants it; air outside active tiles
+    uint32_t air = 0;                 // the colour air cells hold now
     bool used = false;
 };
 
@@ -38,10 +43,16 @@ struct Pass {
     std::vector<WaterDroplet*> droplets;
     std::vector<Group> groups;
     int groupCount = 0;
-    std::vector<float> field;
-    int gw = 0, gh = 0;
+    std::vector<float> field;  // zero outside the tiles being worked on
+    int gw = 0, gh = 0, tw = 0, th = 0;
     float cell = 7;
-    int screenH = 0;
+    int screenW = 0, screenH = 0;
+    // Drawing: a strip one tile row high that blended tiles are resampled into, and each pixel column's and
+    // row's place on the grid.
+    SDL_Texture* strip = nullptr;
+    int stripW = 0, stripH = 0;
+    std::vector<int> colCell, rowCell;
+    std::vector<int> colFrac, rowFrac;  // 256ths of the way to the next cell
 };
 Pass p;
 
@@ -66,6 +77,21 @@ inline int Ceil(float x) {
 }
 
 inline uint8_t ToByte(float v) { return (uint8_t)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// Bytes in memory order R, G, B, A (the RGBA32 texture format).
+inline uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    uint32_t v;
+    const uint8_t bytes[4] = {r, g, b, a};
+    std::memcpy(&v, bytes, 4);
+    return v;
+}
+inline uint8_t Channel(uint32_t v, int c) {
+    uint8_t bytes[4];
+    std::memcpy(bytes, &v, 4);
+    return bytes[c];
+}
+inline uint32_t RgbOf(uint32_t v) { return v & Pack(255, 255, 255, 0); }
+inline uint32_t WithAlpha(uint8_t a) { return Pack(0, 0, 0, a); }
+inline bool IsAir(uint32_t v) { return Channel(v, 3) == 0; }
 
 Group& GroupFor(const Material* m) {
     for (int g = 0; g < p.groupCount; ++g)
@@ -75,22 +101,48 @@ Group& GroupFor(const Material* m) {
     g.material = m;
     g.color = m->color;
     g.splats.clear();
-    g.i0 = g.j0 = 1 << 30;
-    g.i1 = g.j1 = -1;
     return g;
 }
 
-// Adds each kernel (1 - q²)³ to the field; rows are cut to the circle.
+// Marks the tiles within reach of each kernel (and the margin around it) and lists them row by row.
+void MarkTiles(Group& g) {
+    const size_t tiles = (size_t)p.tw * p.th;
+    if (g.active.size() != tiles) g.active.assign(tiles, 0);
+    g.tiles.clear();
+    const float margin = 2;
+    for (const Splat& s : g.splats) {
+        const int i0 = std::max(0, Floor(s.x - s.r - margin)) / kTile, i1 = std::min(p.gw - 1, Ceil(s.x + s.r + margin)) / kTile;
+        const int j0 = std::max(0, Floor(s.y - s.r - margin)) / kTile, j1 = std::min(p.gh - 1, Ceil(s.y + s.r + margin)) / kTile;
+        for (int tj = j0; tj <= j1; ++tj)
+            for (int ti = i0; ti <= i1; ++ti) {
+                uint8_t& a = g.active[(size_t)tj * p.tw + ti];
+                if (!a) {
+                    a = 1;
+                    g.tiles.push_back(tj * p.tw + ti);
+                }
+            }
+    }
+    std::sort(g.tiles.begin(), g.tiles.end());
+}
+
+template <class F> void EachCellRow(int tile, F f) {
+    const int i0 = (tile % p.tw) * kTile, j0 = (tile / p.tw) * kTile;
+    const int i1 = std::min(p.gw, i0 + kTile), j1 = std::min(p.gh, j0 + kTile);
+    for (int j = j0; j < j1; ++j) f(j, i0, i1);
+}
+
+// Adds each kernel (1 - q²)³ to the field; rows are cut to the circle. Every cell a kernel reaches lies in a
+// tile MarkTiles took in.
 void SplatGroup(const Group& g) {
     float* field = p.field.data();
     for (const Splat& s : g.splats) {
         const float r2 = s.r * s.r, inv = 1.0f / r2;
-        const int ja = std::max(g.j0, Ceil(s.y - s.r)), jb = std::min(g.j1, Floor(s.y + s.r));
+        const int ja = std::max(0, Ceil(s.y - s.r)), jb = std::min(p.gh - 1, Floor(s.y + s.r));
         for (int j = ja; j <= jb; ++j) {
             const float dy = j - s.y, rest = r2 - dy * dy;
             if (rest <= 0) continue;
             const float half = std::sqrt(rest);
-            const int ia = std::max(g.i0, Ceil(s.x - half)), ib = std::min(g.i1, Floor(s.x + half));
+            const int ia = std::max(0, Ceil(s.x - half)), ib = std::min(p.gw - 1, Floor(s.x + half));
             float* row = field + (size_t)j * p.gw;
             const float dy2 = dy * dy;
             for (int i = ia; i <= ib; ++i) {
@@ -103,48 +155,218 @@ void SplatGroup(const Group& g) {
 }
 
 // Soft-edged alpha from the field; cells just under the top surface are lightened a little.
-void Threshold(const Group& g, uint8_t* pixels, int pitch) {
+void Threshold(Group& g) {
     const float lo = WaterRenderer::threshold - WaterRenderer::edgeBand, hi = WaterRenderer::threshold + WaterRenderer::edgeBand;
     const int up = std::max(1, (int)std::lround(8.0f / p.cell));  // about 8 screen pixels of rim
     const Color c = g.color;
     const Color rim{c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a};
     const float alpha = std::clamp(c.a, 0.0f, 1.0f);
-    const uint8_t air[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 0};
+    // Deep inside the body (full alpha, water above) every cell is the same colour.
+    const uint32_t body = Pack(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(alpha));
     const float* field = p.field.data();
-    for (int j = g.j0; j <= g.j1; ++j) {
-        uint8_t* out = pixels + (size_t)(g.j1 - j) * pitch;  // texture rows run top-down
-        const float* row = field + (size_t)j * p.gw;
-        const float* above = field + (size_t)std::min(j + up, g.j1) * p.gw;
-        for (int i = g.i0; i <= g.i1; ++i, out += 4) {
-            const float a = SmoothStep(lo, hi, row[i - 0]);
-            if (a <= 0) {
-                std::memcpy(out, air, 4);
-                continue;
+    for (int tile : g.tiles)
+        EachCellRow(tile, [&](int j, int i0, int i1) {
+            uint32_t* out = g.rgba.data() + (size_t)j * p.gw;
+            const float* row = field + (size_t)j * p.gw;
+            // The field is zero outside the tiles being worked on, so air above a tile reads as air.
+            const float* above = j + up < p.gh ? field + (size_t)(j + up) * p.gw : nullptr;
+            for (int i = i0; i < i1; ++i) {
+                const float v = row[i];
+                if (v <= lo) {
+                    out[i] = g.air;
+                    continue;
+                }
+                if (v >= hi && above && above[i] >= lo) {
+                    out[i] = body;
+                    continue;
+                }
+                const float a = SmoothStep(lo, hi, v);
+                // Only clear air above makes a rim: shallow dips between droplets inside the body do not.
+                const float h = above ? 1.0f - SmoothStep(0.4f * lo, lo, above[i]) : 1.0f;
+                out[i] = Pack(ToByte(c.r + (rim.r - c.r) * h), ToByte(c.g + (rim.g - c.g) * h),
+                              ToByte(c.b + (rim.b - c.b) * h), ToByte(a * alpha));
             }
-            // Only clear air above makes a rim: shallow dips between droplets inside the body do not.
-            const float h = (j + up <= g.j1) ? 1.0f - SmoothStep(0.4f * lo, lo, above[i]) : 1.0f;
-            out[0] = ToByte(c.r + (rim.r - c.r) * h);
-            out[1] = ToByte(c.g + (rim.g - c.g) * h);
-            out[2] = ToByte(c.b + (rim.b - c.b) * h);
-            out[3] = ToByte(a * alpha);
+        });
+}
+
+void ClearTiles(std::vector<float>& field, const std::vector<int>& tiles) {
+    for (int tile : tiles)
+        EachCellRow(tile, [&](int j, int i0, int i1) {
+            std::memset(field.data() + (size_t)j * p.gw + i0, 0, sizeof(float) * (i1 - i0));
+        });
+}
+
+// Builds one material's cells: last frame's tiles back to air, this frame's filled and thresholded.
+void BuildGroup(Group& g) {
+    const uint32_t air = Pack(ToByte(g.color.r), ToByte(g.color.g), ToByte(g.color.b), 0);
+    const size_t cells = (size_t)p.gw * p.gh;
+    if (g.rgba.size() != cells || g.air != air) {
+        g.rgba.assign(cells, air);
+        g.air = air;
+        g.before.clear();
+    }
+    for (int tile : g.before) {
+        g.active[(size_t)tile] = 0;
+        EachCellRow(tile, [&](int j, int i0, int i1) {
+            std::fill(g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i0), g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i1), air);
+        });
+    }
+    MarkTiles(g);
+    SplatGroup(g);
+    Threshold(g);
+    ClearTiles(p.field, g.tiles);
+    g.before = g.tiles;
+    g.used = !g.tiles.empty();
+}
+
+bool EnsureStrip() {
+    const int w = p.screenW, h = (int)std::ceil(kTile * p.cell) + 2;
+    if (p.strip && p.stripW == w && p.stripH == h) return true;
+    if (p.strip) SDL_DestroyTexture(p.strip);
+    p.strip = SDL_CreateTexture(RenderSystem::renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!p.strip) {
+        Debug::LogError(std::string("WaterRenderer: cannot create the water texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(p.strip, SDL_BLENDMODE_BLEND);
+    p.stripW = w;
+    p.stripH = h;
+    return true;
+}
+
+// Where each pixel's centre falls on the grid, as linear filtering of a cell-sized texture would read it.
+void MapPixels() {
+    auto map = [](int n, auto at, int cells, std::vector<int>& cell, std::vector<int>& frac) {
+        cell.resize((size_t)n);
+        frac.resize((size_t)n);
+        for (int k = 0; k < n; ++k) {
+            const float u = std::clamp(at(k) / p.cell - 0.5f, 0.0f, (float)(cells - 1));
+            const int i = std::min(Floor(u), cells - 2 < 0 ? 0 : cells - 2);
+            cell[(size_t)k] = i;
+            frac[(size_t)k] = cells > 1 ? (int)std::lround((u - (float)i) * 256) : 0;
+        }
+    };
+    map(p.screenW, [](int x) { return x + 0.5f; }, p.gw, p.colCell, p.colFrac);
+    // Rows count from the top; the grid from the bottom.
+    map(p.screenH, [](int y) { return p.screenH - (y + 0.5f); }, p.gh, p.rowCell, p.rowFrac);
+}
+
+// The pixels whose centres fall on cells [c0, c1): columns from the left, or rows from the top.
+void PixelColumns(int c0, int c1, int& x0, int& x1) {
+    x0 = std::clamp(Ceil(c0 * p.cell - 0.5f), 0, p.screenW);
+    x1 = std::clamp(Ceil(c1 * p.cell - 0.5f), 0, p.screenW);
+}
+void PixelRows(int c0, int c1, int& y0, int& y1) {
+    y0 = std::clamp(Floor(p.screenH - 0.5f - c1 * p.cell) + 1, 0, p.screenH);
+    y1 = std::clamp(Floor(p.screenH - 0.5f - c0 * p.cell) + 1, 0, p.screenH);
+}
+
+// One colour over the tile and the ring of cells filtering reads around it: the tile can be filled (or skipped).
+bool Uniform(const Group& g, int tile, uint32_t& colour) {
+    const int i0 = std::max(0, (tile % p.tw) * kTile - 1), j0 = std::max(0, (tile / p.tw) * kTile - 1);
+    const int i1 = std::min(p.gw, (tile % p.tw) * kTile + kTile + 1), j1 = std::min(p.gh, (tile / p.tw) * kTile + kTile + 1);
+    colour = g.rgba[(size_t)j0 * p.gw + i0];
+    for (int j = j0; j < j1; ++j) {
+        const uint32_t* row = g.rgba.data() + (size_t)j * p.gw;
+        for (int i = i0; i < i1; ++i)
+            if (row[i] != colour) return false;
+    }
+    return true;
+}
+
+// Linear filtering between four cells with weights in 256ths.
+inline uint32_t Lerp4(uint32_t a, uint32_t b, uint32_t c, uint32_t d, int fx, int fy) {
+    if (a == b && a == c && a == d) return a;
+    // Along the sides of a body only the alpha changes (air keeps the water's colour).
+    const uint32_t rgb = RgbOf(a);
+    if (RgbOf(b) == rgb && RgbOf(c) == rgb && RgbOf(d) == rgb) {
+        const int aa = Channel(a, 3), ab = Channel(b, 3), ac = Channel(c, 3), ad = Channel(d, 3);
+        const int top = aa * 256 + (ab - aa) * fx, bottom = ac * 256 + (ad - ac) * fx;
+        return rgb | WithAlpha((uint8_t)((top * 256 + (bottom - top) * fy + 32768) >> 16));
+    }
+    uint8_t pa[4], pb[4], pc[4], pd[4], out[4];
+    std::memcpy(pa, &a, 4);
+    std::memcpy(pb, &b, 4);
+    std::memcpy(pc, &c, 4);
+    std::memcpy(pd, &d, 4);
+    for (int k = 0; k < 4; ++k) {
+        const int top = pa[k] * 256 + (pb[k] - pa[k]) * fx, bottom = pc[k] * 256 + (pd[k] - pc[k]) * fx;
+        out[k] = (uint8_t)((top * 256 + (bottom - top) * fy + 32768) >> 16);
+    }
+    uint32_t v;
+    std::memcpy(&v, out, 4);
+    return v;
+}
+
+// Resamples a tile's pixels into the strip (rows from stripTop).
+void Resample(const Group& g, int x0, int x1, int y0, int y1, int stripTop, uint8_t* pixels, int pitch) {
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* out = (uint32_t*)(pixels + (size_t)(y - stripTop) * pitch);
+        const int j = p.rowCell[(size_t)y], j2 = std::min(j + 1, p.gh - 1);
+        const int fy = p.rowFrac[(size_t)y];
+        // Row j2 lies above j on the grid; fy runs towards it.
+        const uint32_t* lower = g.rgba.data() + (size_t)j * p.gw;
+        const uint32_t* upper = g.rgba.data() + (size_t)j2 * p.gw;
+        for (int x = x0; x < x1; ++x) {
+            const int i = p.colCell[(size_t)x], i2 = std::min(i + 1, p.gw - 1);
+            out[x] = Lerp4(lower[i], lower[i2], upper[i], upper[i2], p.colFrac[(size_t)x], fy);
         }
     }
 }
 
-bool EnsureTexture(Group& g) {
-    if (g.texture && g.texW == p.gw && g.texH == p.gh) return true;
-    if (g.texture) SDL_DestroyTexture(g.texture);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    g.texture = SDL_CreateTexture(RenderSystem::renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, p.gw, p.gh);
-    if (!g.texture) {
-        Debug::LogError(std::string("WaterRenderer: cannot create the field texture: ") + SDL_GetError());
-        return false;
+void DrawGroup(const Group& g) {
+    SDL_Renderer* r = RenderSystem::renderer();
+    size_t k = 0;
+    while (k < g.tiles.size()) {
+        // One tile row at a time: solid tiles are filled, the others resampled into the strip and copied in runs.
+        const int tj = g.tiles[k] / p.tw;
+        size_t end = k;
+        while (end < g.tiles.size() && g.tiles[end] / p.tw == tj) ++end;
+        int y0, y1;
+        PixelRows(tj * kTile, std::min(p.gh, tj * kTile + kTile), y0, y1);
+        if (y1 <= y0) {
+            k = end;
+            continue;
+        }
+        uint8_t* pixels = nullptr;
+        int pitch = 0;
+        std::vector<std::pair<int, int>> runs;
+        for (size_t t = k; t < end; ++t) {
+            const int ti = g.tiles[t] % p.tw;
+            int x0, x1;
+            PixelColumns(ti * kTile, std::min(p.gw, ti * kTile + kTile), x0, x1);
+            if (x1 <= x0) continue;
+            uint32_t colour;
+            if (Uniform(g, g.tiles[t], colour)) {
+                if (IsAir(colour)) continue;
+                const uint8_t a = Channel(colour, 3);
+                SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(r, Channel(colour, 0), Channel(colour, 1), Channel(colour, 2), a);
+                SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderFillRect(r, &rect);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                continue;
+            }
+            if (!pixels) {
+                SDL_Rect all{0, 0, p.stripW, y1 - y0};
+                if (SDL_LockTexture(p.strip, &all, (void**)&pixels, &pitch) != 0) {
+                    Debug::LogError(std::string("WaterRenderer: cannot lock the water texture: ") + SDL_GetError());
+                    return;
+                }
+            }
+            Resample(g, x0, x1, y0, y1, y0, pixels, pitch);
+            if (!runs.empty() && runs.back().second == x0) runs.back().second = x1;
+            else runs.push_back({x0, x1});
+        }
+        if (pixels) {
+            SDL_UnlockTexture(p.strip);
+            for (auto [x0, x1] : runs) {
+                SDL_Rect src{x0, 0, x1 - x0, y1 - y0}, dst{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderCopy(r, p.strip, &src, &dst);
+            }
+        }
+        k = end;
     }
-    SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(g.texture, SDL_ScaleModeLinear);
-    g.texW = p.gw;
-    g.texH = p.gh;
-    return true;
 }
 }  // namespace
 
@@ -171,8 +393,9 @@ void WaterRenderer::Unregister(WaterDroplet* d) {
 }
 
 void WaterRenderer::Release() {
-    for (Group& g : p.groups)
-        if (g.texture) SDL_DestroyTexture(g.texture);
+    if (p.strip) SDL_DestroyTexture(p.strip);
+    p.strip = nullptr;
+    p.stripW = p.stripH = 0;
     p.groups.clear();
     p.groupCount = 0;
 }
@@ -182,18 +405,24 @@ int WaterRenderer::BuildFields(const Camera& camera) {
     if (!RenderSystem::renderer() || p.droplets.empty()) return 0;
     const int W = Screen::width(), H = Screen::height();
     if (W <= 0 || H <= 0) return 0;
-    p.cell = CellPixels();
-    p.screenH = H;
-    const int gw = (int)std::ceil(W / p.cell) + 1, gh = (int)std::ceil(H / p.cell) + 1;
-    if (gw != p.gw || gh != p.gh) {
+    const float cell = CellPixels();
+    const int gw = (int)std::ceil(W / cell) + 1, gh = (int)std::ceil(H / cell) + 1;
+    if (gw != p.gw || gh != p.gh || cell != p.cell || W != p.screenW || H != p.screenH) {
         p.gw = gw;
         p.gh = gh;
+        p.tw = (gw + kTile - 1) / kTile;
+        p.th = (gh + kTile - 1) / kTile;
+        p.cell = cell;
+        p.screenW = W;
+        p.screenH = H;
         p.field.assign((size_t)gw * gh, 0.0f);
+        for (Group& g : p.groups) g.rgba.clear(), g.active.clear(), g.before.clear();
+        MapPixels();
     }
     const int liquid = layer;
     float s, tx, ty;
     camera.WorldToScreen(s, tx, ty);
-    const float toCell = 1.0f / p.cell, margin = 2;
+    const float toCell = 1.0f / p.cell;
 
     for (WaterDroplet* d : p.droplets) {
         GameObject* go = d->gameObject();
@@ -201,50 +430,23 @@ int WaterRenderer::BuildFields(const Camera& camera) {
         Vector3 w = go->transform()->position();
         Splat sp{(w.x * s + tx) * toCell - 0.5f, (w.y * s + ty) * toCell - 0.5f, kernelScale * d->radius * s * toCell};
         if (sp.x + sp.r < 0 || sp.y + sp.r < 0 || sp.x - sp.r > gw - 1 || sp.y - sp.r > gh - 1) continue;
-        Group& g = GroupFor(d->material ? d->material.get() : &DefaultMaterial());
-        g.splats.push_back(sp);
-        g.i0 = std::min(g.i0, Floor(sp.x - sp.r - margin));
-        g.j0 = std::min(g.j0, Floor(sp.y - sp.r - margin));
-        g.i1 = std::max(g.i1, Ceil(sp.x + sp.r + margin));
-        g.j1 = std::max(g.j1, Ceil(sp.y + sp.r + margin));
+        GroupFor(d->material ? d->material.get() : &DefaultMaterial()).splats.push_back(sp);
     }
-
-    for (int k = 0; k < p.groupCount; ++k) {
+    for (int k = 0; k < p.groupCount; ++k) BuildGroup(p.groups[k]);
+    // Slots no material took this frame go back to air, so a later frame finds them clean.
+    for (size_t k = (size_t)p.groupCount; k < p.groups.size(); ++k) {
         Group& g = p.groups[k];
-        g.i0 = std::max(g.i0, 0), g.j0 = std::max(g.j0, 0);
-        g.i1 = std::min(g.i1, gw - 1), g.j1 = std::min(g.j1, gh - 1);
+        g.splats.clear();
+        if (!g.before.empty()) BuildGroup(g);
         g.used = false;
-        if (g.i1 < g.i0 || g.j1 < g.j0 || !EnsureTexture(g)) continue;
-        for (int j = g.j0; j <= g.j1; ++j)
-            std::memset(p.field.data() + (size_t)j * gw + g.i0, 0, sizeof(float) * (g.i1 - g.i0 + 1));
-        SplatGroup(g);
-        SDL_Rect rect{g.i0, gh - 1 - g.j1, g.i1 - g.i0 + 1, g.j1 - g.j0 + 1};
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(g.texture, &rect, &pixels, &pitch) != 0) {
-            Debug::LogError(std::string("WaterRenderer: cannot lock the field texture: ") + SDL_GetError());
-            continue;
-        }
-        Threshold(g, (uint8_t*)pixels, pitch);
-        SDL_UnlockTexture(g.texture);
-        g.used = true;
     }
     return p.groupCount;
 }
 
 void WaterRenderer::DrawGroups() {
-    SDL_Renderer* r = RenderSystem::renderer();
-    for (int k = 0; k < p.groupCount; ++k) {
-        const Group& g = p.groups[k];
-        if (!g.used) continue;
-        // One cell of the processed margin stays out of the drawn rectangle so filtering never reads beyond it.
-        const int i0 = g.i0 + (g.i0 > 0), i1 = g.i1 - (g.i1 < p.gw - 1);
-        const int j0 = g.j0 + (g.j0 > 0), j1 = g.j1 - (g.j1 < p.gh - 1);
-        if (i1 < i0 || j1 < j0) continue;
-        SDL_Rect src{i0, p.gh - 1 - j1, i1 - i0 + 1, j1 - j0 + 1};
-        SDL_FRect dst{i0 * p.cell, p.screenH - (j1 + 1) * p.cell, (i1 - i0 + 1) * p.cell, (j1 - j0 + 1) * p.cell};
-        SDL_RenderCopyF(r, g.texture, &src, &dst);
-    }
+    if (!EnsureStrip()) return;
+    for (int k = 0; k < p.groupCount; ++k)
+        if (p.groups[k].used) DrawGroup(p.groups[k]);
 }
 
 void WaterRenderer::Draw(const Camera& camera) {
