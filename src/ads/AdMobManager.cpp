@@ -97,8 +97,14 @@ void AdMobManager::RequestInterstitialAd() {
             };
             ad->onImpression = [] { Debug::Log("AdMob interstitial impression recorded"); };
             ad->onClicked = [] { Debug::Log("AdMob interstitial clicked"); };
-            ad->onOpened = [] { Debug::Log("AdMob interstitial full screen content opened"); };
-            ad->onClosed = [] { Debug::Log("AdMob interstitial full screen content closed"); };
+            ad->onOpened = [] {
+                Debug::Log("AdMob interstitial full screen content opened");
+                AdsManager::Instance()->InterstitialOpened();
+            };
+            ad->onClosed = [] {
+                Debug::Log("AdMob interstitial full screen content closed");
+                AdsManager::Instance()->InterstitialClosed();
+            };
             ad->onFailedToOpen = [](const AdError& e) {
                 Debug::Log("AdMob interstitial failed to open: " + e.message);
             };

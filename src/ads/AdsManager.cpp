@@ -141,6 +141,12 @@ void AdsManager::ShowInterstitial() {
 
 void AdsManager::InterstitialOpened() { _isAlreadyInsterstitialLoaded = false; }
 
+void AdsManager::InterstitialClosed() {
+    DConsole::Log("AdsManager Interstitial Closed");
+    _isAlreadyInsterstitialLoaded = false;
+    LoadInterstitial(AdNetwork::None);
+}
+
 // Rewarded video
 
 void AdsManager::RewardAddListener(std::shared_ptr<RewardCallback> rewardCallback) {

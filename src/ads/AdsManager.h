@@ -68,6 +68,8 @@ public:
     void InterstitialLoaded();
     void InterstitialFailedToLoad();
     void InterstitialOpened();
+    /// A shown interstitial has been closed: the next one is asked for, so that every paced victory screen has one.
+    void InterstitialClosed();
 
     void RewardAddListener(std::shared_ptr<RewardCallback> rewardCallback);
     void LoadReward(AdNetwork adNetwork);

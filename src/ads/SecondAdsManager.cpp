@@ -132,6 +132,14 @@ void SecondAdsManager::OnShowFailure(const std::string& unit, ShowError error, c
     DConsole::Log("Error showing Interstitial Ad Unit " + unit + ": " + Name(error) + " - " + message);
 }
 
+void SecondAdsManager::OnShowStart(const std::string& unit) {
+    if (unit == _interstitialAdUnitId) AdsManager::Instance()->InterstitialOpened();
+}
+
+void SecondAdsManager::OnShowComplete(const std::string& unit, CompletionState) {
+    if (unit == _interstitialAdUnitId) AdsManager::Instance()->InterstitialClosed();
+}
+
 // Rewarded video, through the reward adapter
 
 void SecondAdsManager::LoadRewardAd() {

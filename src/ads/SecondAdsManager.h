@@ -51,9 +51,9 @@ public:
     void OnLoaded(const std::string& unit) override;
     void OnLoadFailed(const std::string& unit, SecondAdsSdk::LoadError error, const std::string& message) override;
     void OnShowFailure(const std::string& unit, SecondAdsSdk::ShowError error, const std::string& message) override;
-    void OnShowStart(const std::string&) override {}
+    void OnShowStart(const std::string& unit) override;
     void OnShowClick(const std::string&) override {}
-    void OnShowComplete(const std::string&, SecondAdsSdk::CompletionState) override {}
+    void OnShowComplete(const std::string& unit, SecondAdsSdk::CompletionState state) override;
 
 private:
     void OnBannerLoaded();

@@ -63,14 +63,33 @@ TEST(InterstitialPacingTest, TheAskComesAfterTheLastStarHasStartedAndBeforeItApp
     EXPECT_EQ(Played(), 0);
 }
 
-TEST(InterstitialPacingTest, ALoadedInterstitialIsShownOverTheSecondScreen) {
-    StarsGuard stars(1);
-    TestHost host({.startScene = "Menu"});
-    std::string error;
-    ASSERT_TRUE(AdSimSettings::Apply("fill=1", error));
-    host.Step(200);  // the start-up routine has loaded the interstitial
-    Victory(host);
-    EXPECT_FALSE(AdOverlay::fullscreenShown());
-    Victory(host);
-    EXPECT_TRUE(AdOverlay::fullscreenShown());
+TEST(InterstitialPacingTest, EverySecondScreenShowsAnInterstitialAndAClosedOneIsReplaced) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> sim;
+    } cases[] = {
+        {"from the first network", {"fill=1"}},
+        {"from the second network after the first fails", {"fill=1", "first.fill=0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StarsGuard stars(1);
+        TestHost host({.startScene = "Menu"});
+        for (auto& kv : c.sim) {
+            std::string error;
+            ASSERT_TRUE(AdSimSettings::Apply(kv, error)) << error;
+        }
+        host.Step(200);  // the start-up routine has loaded the interstitial
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round + 1));
+            Victory(host);
+            EXPECT_FALSE(AdOverlay::fullscreenShown());
+            Victory(host);
+            ASSERT_TRUE(AdOverlay::fullscreenShown());
+            host.Step(60 * 4);  // its close button comes after 3 s
+            host.Tap(AdOverlay::ClosePoint(1080, 1920));
+            EXPECT_FALSE(AdOverlay::fullscreenShown());
+            host.Step(120);  // the next one loads
+        }
+    }
 }
