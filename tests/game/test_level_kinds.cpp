@@ -49,8 +49,10 @@ TEST(LevelObjectKindTest, TheNoStraightSolutionMarkIsABooleanAndOnlyWrittenWhenS
     struct Case {
         std::string extra;
         bool parses, marked;
-    } cases[] = {{"", true, false}, {R"(, "noStraightSolution": true)", true, true},
-                 {R"(, "noStraightSolution": false)", true, false}, {R"(, "noStraightSolution": "yes")", false, false},
+    } cases[] = {{"", true, false},
+                 {R"(, "noStraightSolution": true)", true, true},
+                 {R"(, "noStraightSolution": false)", true, false},
+                 {R"(, "noStraightSolution": "yes")", false, false},
                  {R"(, "noStraightSolution": 1)", false, false}};
     for (auto& c : cases) {
         LevelData level;

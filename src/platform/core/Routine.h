@@ -29,7 +29,10 @@ public:
     explicit Routine(Handle h) : _h(h) {}
     Routine(Routine&& o) noexcept : _h(std::exchange(o._h, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); _h = std::exchange(o._h, {}); }
+        if (this != &o) {
+            Reset();
+            _h = std::exchange(o._h, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -38,7 +41,10 @@ public:
     bool valid() const { return (bool)_h; }
 
 private:
-    void Reset() { if (_h) _h.destroy(); _h = {}; }
+    void Reset() {
+        if (_h) _h.destroy();
+        _h = {};
+    }
     Handle _h;
 };
 
