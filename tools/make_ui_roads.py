@@ -10,7 +10,7 @@ import os
 from make_mainroad import ROOT, YES
 
 # Screen pixels at 1080 x 1920, origin top-left, from the layouts.
-ERASE = (64, 1920 - 64)  # the menu's erase button, 64 in from the lower-left corner
+ERASE = (70, 1920 - 240)  # the menu's erase button, 70 in from the left edge and 240 above the bottom one
 NO = (1080 - YES[0], YES[1])  # the alert's right button mirrors its left one
 PLAY = (540, 740)  # the menu's play button, 220 above the centre
 PAUSE = (100, 250)  # the play scene's pause button below its home button
