@@ -20,8 +20,6 @@ public:
     void EffectsClick();
 
     void OnEnable() override { Show(); }
-
-private:
     /// The switch pictures follow the sound manager's switches.
     void Show();
 };

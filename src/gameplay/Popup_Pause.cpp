@@ -1,6 +1,5 @@
 #include "gameplay/Popup_Pause.h"
 
-#include "audio/AudioManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -8,7 +7,6 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
-#include "state/KeyName.h"
 #include "state/Keys.h"
 #include "ui/PopupManager.h"
 
@@ -22,11 +20,11 @@ bool AppLifetime(const Component* c) {
 
 void Popup_Pause::OnStart() {
     Popup::OnStart();
-    ShowSwitches();
+    ShowAudio();
 }
 
 void Popup_Pause::OnOpen() {
-    ShowSwitches();
+    ShowAudio();
     // Only running play is paused; a won level or the gift cards keep their own state.
     ::GameStatus s = GameManager::GameStatus;
     if (s != ::GameStatus::WAITING && s != ::GameStatus::PLAYING) return;
@@ -79,20 +77,11 @@ void Popup_Pause::AudioClick() {
     int a = PlayerPrefs::GetInt(Keys::audio, 1) == -1 ? 1 : -1;
     PlayerPrefs::SetInt(Keys::audio, a);
     AudioSystem::SetMasterVolume(a == 1 ? 1.0f : 0.0f);
-    ShowSwitches();
+    ShowAudio();
 }
 
-void Popup_Pause::MusicClick() {
-    bool on = !AudioManager::_isMusic;
-    AudioManager::Instance()->ToggleMusic(on);
-    PlayerPrefs::SetInt(KeyName::settingMusic, on ? 1 : 0);
-    ShowSwitches();
-}
-
-void Popup_Pause::ShowSwitches() {
+void Popup_Pause::ShowAudio() {
     bool sound = PlayerPrefs::GetInt(Keys::audio, 1) != -1;
     if (btnAudio)
         if (auto* img = btnAudio->GetComponent<UIImage>()) img->sprite = sound ? audioOn : audioOff;
-    if (btnMusic)
-        if (auto* img = btnMusic->GetComponent<UIImage>()) img->sprite = AudioManager::_isMusic ? musicOn : musicOff;
 }

@@ -15,11 +15,9 @@ class Popup_Pause : public Popup {
 public:
     Popup_Pause() : Popup(PopupID::GamePause) {}
 
-    /// The sound switch and the music switch, with their pictures.
+    /// The sound switch and its pictures (the music switch beside it is the menu's own kind).
     Ref<Button> btnAudio;
     std::shared_ptr<Sprite> audioOn, audioOff;
-    Ref<Button> btnMusic;
-    std::shared_ptr<Sprite> musicOn, musicOff;
 
     void OnStart() override;
     void OnOpen() override;
@@ -30,15 +28,13 @@ public:
     void HomeClick();
     /// The same switch as the menu's: the stored "audio" value and the master volume.
     void AudioClick();
-    /// The sound manager's music switch, stored for the next start.
-    void MusicClick();
 
     /// Whether this popup holds the game now (it took the state from WAITING or PLAYING).
     bool holding() const { return _holding; }
 
 private:
     Routine StopWorldAfterSlide();
-    void ShowSwitches();
+    void ShowAudio();
 
     bool _holding = false;
     bool _stopped = false;

@@ -1,5 +1,7 @@
 #include "scenes/MenuManager.h"
 
+#include "audio/AudioManager.h"
+#include "audio/SoundSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
@@ -91,4 +93,11 @@ void MenuManager::EraseClick() {
 void MenuManager::ShowResetState() {
     ShowAudio(AudioSwitch());
     if (WaterColor) WaterColor->color = ColorFromHex(kDefaultColor);
+    // The music and effects switches go back to what a first start finds with their keys gone.
+    if (AudioManager::HasInstance()) {
+        AudioManager* am = AudioManager::Instance();
+        am->ToggleMusic(am->isMusicOnAwake);
+        am->ToggleSFX(am->isSKFOnAwake);
+    }
+    if (SoundSettings* s = GameObject::FindObjectOfType<SoundSettings>()) s->Show();
 }

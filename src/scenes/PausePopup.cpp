@@ -1,5 +1,8 @@
 // The play scene's pause popup: a card over the dimmed level with resume, restart, home and the two switches.
 // The card slides in from the left and out to the right; the dim stays.
+#include <functional>
+
+#include "audio/SoundSettings.h"
 #include "gameplay/Popup_Pause.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -37,28 +40,31 @@ Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
     Button* close = MakeButton(c, "PauseCloseButton", "btn_close", TopRight, {-14, -96}, {120, 120}, nullptr);
     pause->_buttonClose = {resume, close};
 
+    // The music switch is the menu's kind: it flips the sound manager's music and keeps the choice.
+    auto* music = card->gameObject()->AddComponent<SoundSettings>();
+    music->musicOn = Sprite::Load("btn_music_on");
+    music->musicOff = Sprite::Load("btn_music_off");
+    pause->audioOn = Sprite::Load("btn_sound_on");
+    pause->audioOff = Sprite::Load("btn_sound_off");
     struct Entry {
         const char* name;
         const char* art;
         const char* label;
-        void (Popup_Pause::*action)();
+        std::function<void()> action;
     };
-    const Entry row[] = {{"PauseRestartButton", "btn_replay", "Restart", &Popup_Pause::RestartClick},
-                         {"PauseHomeButton", "btn_home", "Home", &Popup_Pause::HomeClick},
-                         {"PauseAudioButton", "btn_sound_on", "Sound", &Popup_Pause::AudioClick},
-                         {"PauseMusicButton", "btn_music_on", "Music", &Popup_Pause::MusicClick}};
+    const Entry row[] = {{"PauseRestartButton", "btn_replay", "Restart", [pause] { pause->RestartClick(); }},
+                         {"PauseHomeButton", "btn_home", "Home", [pause] { pause->HomeClick(); }},
+                         {"PauseAudioButton", "btn_sound_on", "Sound", [pause] { pause->AudioClick(); }},
+                         {"PauseMusicButton", "btn_music_on", "Music", [music] { music->MusicClick(); }}};
     float x = -1.5f * kRowGap;
+    Button* made[4] = {};
+    int n = 0;
     for (const Entry& e : row) {
-        Button* b =
-            MakeButton(c, e.name, e.art, Center, {x, kRowY}, kRoundButton, [pause, f = e.action] { (pause->*f)(); });
+        made[n++] = MakeButton(c, e.name, e.art, Center, {x, kRowY}, kRoundButton, e.action);
         MakeText(c, std::string(e.name) + "Label", e.label, 40, kInk, Center, {x, kRowY - 110}, {180, 60});
-        if (e.action == &Popup_Pause::AudioClick) pause->btnAudio = b;
-        if (e.action == &Popup_Pause::MusicClick) pause->btnMusic = b;
         x += kRowGap;
     }
-    pause->audioOn = Sprite::Load("btn_sound_on");
-    pause->audioOff = Sprite::Load("btn_sound_off");
-    pause->musicOn = Sprite::Load("btn_music_on");
-    pause->musicOff = Sprite::Load("btn_music_off");
+    pause->btnAudio = made[2];
+    music->btnMusic = made[3];
     return pause;
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "audio/AudioManager.h"
+#include "audio/SoundSettings.h"
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
@@ -158,8 +160,10 @@ TEST(MenuTest, InAWideWindowThePlayButtonAnswersWhereItIsDrawnAndTheBarsAnswerNo
 TEST(MenuTest, TheEraseButtonAsksFirstAndOnlyYesErases) {
     for (const char* answer : {"No", "back", "Yes"}) {
         SCOPED_TRACE(answer);
-        TestHost host({.startScene = "Menu", .prefs = {{"totalStar", "40"}, {"audio", "-1"}, {"color", "#FF0000"}}});
+        TestHost host({.startScene = "Menu",
+                       .prefs = {{"totalStar", "40"}, {"audio", "-1"}, {"color", "#FF0000"}, {"settingMusic", "0"}}});
         host.Step();
+        ASSERT_FALSE(AudioManager::_isMusic);
         std::string picture = Application::persistentDataPath() + "/7.jpg";
         ASSERT_TRUE(FileIO::WriteAllText(picture, "picture"));
         auto before = PlayerPrefs::AllSorted();
@@ -193,5 +197,8 @@ TEST(MenuTest, TheEraseButtonAsksFirstAndOnlyYesErases) {
         EXPECT_EQ(Menu()->btnAudio->GetComponent<UIImage>()->sprite, Menu()->audioOn);
         EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
         EXPECT_EQ(Menu()->WaterColor->color, GameManager::ColorFromHex_color(MenuManager::kDefaultColor));
+        EXPECT_TRUE(AudioManager::_isMusic) << "the music switch is on again, as a first start finds it";
+        auto* music = GameObject::FindObjectOfType<SoundSettings>();
+        EXPECT_EQ(music->btnMusic->GetComponent<UIImage>()->sprite, music->musicOn);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundSettings.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/Popup_Pause.h"
 #include "platform/audio/AudioSystem.h"
@@ -109,6 +110,8 @@ TEST(PauseTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
     host.Tap(CentreOf("PauseButton"));
     host.Step(kSlide);
     Popup_Pause* p = Pause();
+    auto* music = p->GetComponentInChildren<SoundSettings>();
+    ASSERT_NE(music, nullptr);
     struct State {
         int audio, music;
         bool masterOn, musicOn;
@@ -130,6 +133,7 @@ TEST(PauseTest, TheSwitchesTurnSoundAndMusicOffAndOnAndShowIt) {
         EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), press.after.masterOn ? 1 : 0);
         EXPECT_EQ(AudioManager::_isMusic, press.after.musicOn);
         EXPECT_EQ(p->btnAudio->GetComponent<UIImage>()->sprite, press.after.masterOn ? p->audioOn : p->audioOff);
-        EXPECT_EQ(p->btnMusic->GetComponent<UIImage>()->sprite, press.after.musicOn ? p->musicOn : p->musicOff);
+        EXPECT_EQ(music->btnMusic->GetComponent<UIImage>()->sprite,
+                  press.after.musicOn ? music->musicOn : music->musicOff);
     }
 }
