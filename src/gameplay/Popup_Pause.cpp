@@ -31,16 +31,12 @@ void Popup_Pause::OnOpen() {
     _holding = true;
     _statusBefore = s;
     GameManager::GameStatus = ::GameStatus::PAUSE;
-    StartRoutine(StopWorldAfterSlide());
+    StopWorld();
 }
 
-// The world stops once the popup has slid in (the slide itself runs on game time): water, obstacles,
-// the count-down and the level's sounds hold where they are until the popup closes.
-Routine Popup_Pause::StopWorldAfterSlide() {
-    co_await WaitForSeconds(_animationSettings.enable ? _animationSettings.openDelay + _animationSettings.openDuration
-                                                      : 0.0f);
-    if (!_holding || _stopped) co_return;
-    _stopped = true;
+// Water, obstacles, the count-down and the level's sounds hold where they are until the popup closes;
+// popups slide in real time, so this one still slides in over the stopped world.
+void Popup_Pause::StopWorld() {
     _timeScaleBefore = Time::timeScale();
     Time::SetTimeScale(0);
     // The level's own sounds hold; the app's music plays on.
@@ -52,15 +48,14 @@ Routine Popup_Pause::StopWorldAfterSlide() {
 }
 
 void Popup_Pause::OnClose() {
-    if (_stopped) {
-        Time::SetTimeScale(_timeScaleBefore);
-        for (auto& ref : _paused)
-            if (AudioSource* src = ref.get()) src->UnPause();
-        _paused.clear();
-        _stopped = false;
-    }
-    if (_holding && GameManager::GameStatus == ::GameStatus::PAUSE) GameManager::GameStatus = _statusBefore;
+    if (!_holding) return;
     _holding = false;
+    Time::SetTimeScale(_timeScaleBefore);
+    for (auto& ref : _paused)
+        if (AudioSource* src = ref.get()) src->UnPause();
+    _paused.clear();
+    // A state set meanwhile (a win in the very frame the popup opened) is kept.
+    if (GameManager::GameStatus == ::GameStatus::PAUSE) GameManager::GameStatus = _statusBefore;
 }
 
 void Popup_Pause::RestartClick() {

@@ -33,11 +33,10 @@ public:
     bool holding() const { return _holding; }
 
 private:
-    Routine StopWorldAfterSlide();
+    void StopWorld();
     void ShowAudio();
 
     bool _holding = false;
-    bool _stopped = false;
     ::GameStatus _statusBefore = ::GameStatus::WAITING;
     float _timeScaleBefore = 1;
     std::vector<Ref<AudioSource>> _paused;
