@@ -30,6 +30,28 @@
 namespace {
 // Children of a level button the selection uses.
 constexpr int kLock = 3, kPassed = 6;
+// Previews out of view shown in each frame after the first, and how far outside the visible rows a button counts as near
+// (canvas units: a row of tiles).
+constexpr int kPreviewsPerFrame = 4;
+constexpr int kCopiesPerFrame = 2;  // packaged previews written into the data folder each frame
+constexpr float kNearViewUnits = 300;
+const Color kEmptyPane{0.86f, 0.94f, 0.98f, 1};
+
+// The packaged preview of level n; false when the package has none.
+bool ReadPackaged(int n, std::vector<uint8_t>& bytes) {
+    WebRequest req = WebRequest::Get(AssetPackage::Address(std::to_string(n) + ".jpg"));
+    req.Send();
+    while (!req.isDone) req.Poll();
+    if (!req.error.empty()) return false;
+    bytes = std::move(req.bytes);
+    return true;
+}
+
+// The packaged preview of level n into the data folder (written whole or not at all).
+void CopyFromPackage(int n, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (ReadPackaged(n, bytes)) FileIO::WriteAllBytes(path, bytes);
+}
 
 void Show(Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
@@ -51,10 +73,15 @@ void LevelManager::Start() {
         Debug::LogError("LevelManager: no level button template or container; the selection stays empty");
     } else {
         int levelOpen = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
-        DecodeStoredPreviews();
         for (int n = 1; n <= PlayState::totalLevel; ++n) MakeButton(n, levelOpen);
-        _decoded.clear();
         ShowCurrentRow(levelOpen);
+        // The first frame shows the rows in view; the others follow over the next frames, long before a finger
+        // can scroll them in.
+        std::vector<int> now;
+        for (int n = 1; n <= PlayState::totalLevel; ++n) (NearView(n) ? now : _pending).push_back(n);
+        std::stable_sort(_pending.begin(), _pending.end(),
+                         [levelOpen](int a, int b) { return std::abs(a - levelOpen) < std::abs(b - levelOpen); });
+        ShowPreviews(now);
     }
     SceneTransition::Instance()->Out();
 }
@@ -63,11 +90,8 @@ void LevelManager::MakeButton(int n, int levelOpen) {
     GameObject* b = Instantiate(btnLvPrefab, btnLvContainer->transform());
     Transform* t = b->transform();
     if (auto* txt = b->GetComponentInChildren<Text>(true)) txt->text = std::to_string(n);
-    if (auto* img = b->GetComponent<UIImage>()) {
-        img->sprite = LoadPreview(n);
-        // Without a picture the window shows a soft empty pane.
-        img->SetColor(img->sprite ? Color::white() : Color{0.86f, 0.94f, 0.98f, 1});
-    }
+    // Without a picture (yet) the window shows a soft empty pane.
+    if (auto* img = b->GetComponent<UIImage>()) img->SetColor(kEmptyPane);
     auto* button = b->GetComponent<Button>();
     if (n < levelOpen) {
         Show(t->GetChild(kLock), false);
@@ -95,15 +119,30 @@ void LevelManager::ShowCurrentRow(int levelOpen) {
     scroll->ScrollToShow(button->gameObject()->GetComponent<RectTransform>());
 }
 
-void LevelManager::DecodeStoredPreviews() {
-    // The pictures are still all made in the scene's first frame; the decoding is shared out between threads.
+bool LevelManager::NearView(int n) const {
+    ScrollRect* scroll = nullptr;
+    for (Transform* t = btnLvContainer->transform(); t && !scroll; t = t->parent())
+        scroll = t->gameObject()->GetComponent<ScrollRect>();
+    Transform* button = btnLvContainer->transform()->GetChild(n - 1);
+    auto* br = button ? button->gameObject()->GetComponent<RectTransform>() : nullptr;
+    auto* vr = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+    if (!br || !vr) return true;
+    Rect b = br->GetWorldRect(), v = vr->GetWorldRect();
+    const float near = kNearViewUnits * vr->pixelsPerUnit();
+    return b.y < v.y + v.height + near && b.y + b.height > v.y - near;
+}
+
+void LevelManager::ShowPreviews(const std::vector<int>& wanted) {
+    // Read from the data folder, or from the package with the copy into the folder left for a later frame;
+    // the decoding is shared out between threads.
     std::string folder = Application::persistentDataPath();
     std::vector<int> levels;
     std::vector<std::vector<uint8_t>> files;
-    for (int n = 1; n <= PlayState::totalLevel; ++n) {
+    for (int n : wanted) {
         std::vector<uint8_t> bytes;
         std::string path = folder + "/" + std::to_string(n) + ".jpg";
-        if (FileIO::Exists(path) && FileIO::ReadAllBytes(path, bytes)) {
+        if (FileIO::Exists(path) ? FileIO::ReadAllBytes(path, bytes) : ReadPackaged(n, bytes)) {
+            if (!FileIO::Exists(path)) _copies.push_back({n, bytes});
             levels.push_back(n);
             files.push_back(std::move(bytes));
         }
@@ -111,30 +150,43 @@ void LevelManager::DecodeStoredPreviews() {
     std::vector<Image> images(levels.size());
     std::vector<char> ok(levels.size(), 0);
     std::atomic<size_t> next{0};
-    unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            for (size_t i; (i = next++) < levels.size();) {
-                ok[i] = ImageCodec::DecodeQuiet(files[i], images[i], ImageCodec::kPreviewMaxSide);
-                if (ok[i]) images[i] = ShownSize(std::move(images[i]));
-            }
-            ImageCodec::ReleaseThreadState();
-        });
-    for (auto& th : pool) th.join();
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (ok[i]) _decoded[levels[i]] = std::move(images[i]);  // a bad file is decoded again below, with its log line
+    auto work = [&] {
+        for (size_t i; (i = next++) < levels.size();) {
+            ok[i] = ImageCodec::DecodeQuiet(files[i], images[i], ImageCodec::kPreviewMaxSide);
+            if (ok[i]) images[i] = ShownSize(std::move(images[i]));
+        }
+    };
+    unsigned threads = std::max(1u, std::min({8u, std::thread::hardware_concurrency(), (unsigned)levels.size()}));
+    if (threads == 1) {
+        work();
+    } else {
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t)
+            pool.emplace_back([&] {
+                work();
+                ImageCodec::ReleaseThreadState();
+            });
+        for (auto& th : pool) th.join();
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        Transform* button = btnLvContainer->transform()->GetChild(levels[i] - 1);
+        auto* img = button ? button->gameObject()->GetComponent<UIImage>() : nullptr;
+        if (!img) continue;
+        if (!ok[i]) {
+            // Decoded again on this thread for its log line.
+            Image bad;
+            ImageCodec::Decode(files[i], bad, ImageCodec::kPreviewMaxSide);
+            Debug::LogWarning("the preview of level " + std::to_string(levels[i]) + " cannot be read");
+            continue;
+        }
+        img->sprite = Sprite::FromImage(images[i], {0.5f, 0.5f}, 100);
+        if (img->sprite) img->SetColor(Color::white());
+    }
 }
 
 std::shared_ptr<Sprite> LevelManager::LoadPreview(int lv) {
-    if (auto it = _decoded.find(lv); it != _decoded.end()) return Sprite::FromImage(it->second, {0.5f, 0.5f}, 100);
     std::string path = Application::persistentDataPath() + "/" + std::to_string(lv) + ".jpg";
-    if (!FileIO::Exists(path)) {
-        WebRequest req = WebRequest::Get(AssetPackage::Address(std::to_string(lv) + ".jpg"));
-        req.Send();
-        while (!req.isDone) req.Poll();  // the scene start waits for the packaged copy
-        if (req.error.empty()) FileIO::WriteAllBytes(path, req.bytes);
-    }
+    if (!FileIO::Exists(path)) CopyFromPackage(lv, path);
     if (!FileIO::Exists(path)) return nullptr;
     std::vector<uint8_t> bytes;
     Image img;
@@ -155,4 +207,20 @@ void LevelManager::homeClick() { SceneTransition::Instance()->LoadScene("Menu", 
 
 void LevelManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) homeClick();
+    // Copies into the data folder wait for the frames after the pictures are up, a few at a time.
+    for (int k = 0; k < kCopiesPerFrame && !_copies.empty(); ++k) {
+        auto& [n, bytes] = _copies.front();
+        std::string path = Application::persistentDataPath() + "/" + std::to_string(n) + ".jpg";
+        if (!FileIO::Exists(path)) FileIO::WriteAllBytes(path, bytes);
+        _copies.pop_front();
+    }
+    if (_pending.empty() || !btnLvContainer) return;
+    // Rows scrolled near the view are shown at once, then a few of the nearest of the rest.
+    std::vector<int> batch;
+    for (int n : _pending)
+        if (NearView(n)) batch.push_back(n);
+    for (int n : _pending)
+        if ((int)batch.size() < kPreviewsPerFrame && std::find(batch.begin(), batch.end(), n) == batch.end()) batch.push_back(n);
+    std::erase_if(_pending, [&](int n) { return std::find(batch.begin(), batch.end(), n) != batch.end(); });
+    ShowPreviews(batch);
 }

@@ -1,6 +1,8 @@
 #pragma once
 /// The level selection's controller ("ChooseLevel"): one button per level with its preview, stars and state.
+#include <deque>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -32,7 +34,13 @@ private:
     void MakeButton(int n, int levelOpen);
     /// Scrolls the list so the current level's row is in the middle of it.
     void ShowCurrentRow(int levelOpen);
-    /// Decodes, on all cores, the previews already in the private data folder (they are then used by LoadPreview).
-    void DecodeStoredPreviews();
-    std::map<int, Image> _decoded;
+    /// Gives these levels' buttons their previews, from the private data folder or else the package (the copy
+    /// into the folder is queued), decoded on all cores.
+    void ShowPreviews(const std::vector<int>& levels);
+    /// Whether level n's button lies within a row of the list's visible part.
+    bool NearView(int n) const;
+    /// The previews still to show, nearest the visible rows first; a few are shown each frame after the first.
+    std::vector<int> _pending;
+    /// Packaged previews shown before their copy into the data folder was written.
+    std::deque<std::pair<int, std::vector<uint8_t>>> _copies;
 };

@@ -294,3 +294,32 @@ TEST(LevelSelectTest, TheLevelListRoadDragsDownToLevelThirtyAndPlaysIt) {
     std::filesystem::remove_all(data);
     EXPECT_NE(out.find("curLevel=30\n"), std::string::npos) << out;
 }
+
+// The first frame shows the previews of the rows in view; the rest arrive over the next frames, those scrolled
+// near the view first, and every packaged one is copied into the data folder by the end.
+TEST(LevelSelectTest, PreviewsOutOfViewArriveInTheNextFramesScrolledRowsFirst) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    SceneManager::LoadScene("ChooseLevel");
+    host.Step(2);
+    auto hasPreview = [](int n) { return (bool)LevelButton(n)->gameObject()->GetComponent<UIImage>()->sprite; };
+    ASSERT_TRUE(InView(1));
+    EXPECT_TRUE(hasPreview(1));
+    EXPECT_TRUE(hasPreview(4));
+    EXPECT_FALSE(hasPreview(100)) << "a row far out of view waits for a later frame";
+
+    // Scrolled to the end at once: the rows now in view come before the rest.
+    List()->content->SetAnchoredPosition({0, 1e6f});
+    host.Step();
+    Canvas::ForceUpdateCanvases();
+    host.Step();
+    ASSERT_TRUE(InView(100));
+    EXPECT_TRUE(hasPreview(100));
+    EXPECT_FALSE(hasPreview(50));
+
+    host.Step(60);
+    for (int n = 1; n <= 100; ++n) {
+        EXPECT_TRUE(hasPreview(n)) << "level " << n;
+        EXPECT_TRUE(FileIO::Exists(Application::persistentDataPath() + "/" + std::to_string(n) + ".jpg")) << n;
+    }
+}
