@@ -11,10 +11,11 @@ LEVELS_BUTTON = (540 + 190, 960 + 300)  # the menu's Levels button, 190 right of
 SCENE_UP = 90  # frames from a press until the next scene answers (the cover and its lift)
 
 # The level list (1080 x 1920): a 250-high bar above a grid of 4 columns of 190-square buttons, 300 apart
-# in a row (190 + 110) and 250 apart in a column (190 + 60), centred; 95 below the last row.
-TOP_BAR, COLUMNS, PITCH_X, PITCH_Y, BUTTON, BOTTOM_PAD = 250, 4, 250, 300, 190, 95
+# in a row (190 + 110) and 250 apart in a column (190 + 60), centred; 95 below the last row, and the list ends at
+# the 150-high band of the ad banner.
+TOP_BAR, COLUMNS, PITCH_X, PITCH_Y, BUTTON, BOTTOM_PAD, BANNER = 250, 4, 250, 300, 190, 95, 150
 ROWS = 25
-LAST_ROW_Y = 1920 - BOTTOM_PAD - BUTTON // 2  # the last row's centre when the list shows its end
+LAST_ROW_Y = 1920 - BANNER - BOTTOM_PAD - BUTTON // 2  # the last row's centre when the list shows its end
 TARGET = 30
 
 DRAG_START_Y, DRAG = 400, 850  # each drag moves the list down 850 pixels, slowly enough to leave no glide

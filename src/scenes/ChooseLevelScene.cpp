@@ -94,13 +94,14 @@ void GameScenes::BuildChooseLevel() {
     lmObj->AddComponent<AudioSource>()->clip = AudioClip::Load("sounds/level_press.wav");
     lm->btnLvPrefab = LevelButton();
 
-    // The scrolling list below the bar.
+    // The scrolling list between the bar and the ad banner, so the last row scrolls fully into view.
     GameObject* view = MakeObject(c, "Scroll View");
     RectTransform* vr = RectTransform::Of(view);
     vr->anchorMin = {0, 0};
     vr->anchorMax = {1, 1};
     vr->pivot = {0.5f, 0};
-    vr->sizeDelta = {0, -kTopBar};
+    vr->sizeDelta = {0, -kTopBar - kBannerBand};
+    vr->SetAnchoredPosition({0, kBannerBand});
     // An invisible pane under the tiles, so a press anywhere in the list (between buttons too) drags it.
     view->AddComponent<UIImage>()->SetColor(Color::clear());
     auto* scroll = view->AddComponent<ScrollRect>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/ads/sim/AdOverlay.h"
 #include "platform/core/Math.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -16,6 +17,9 @@ namespace UiFactory {
 /// Anchor points (both anchor corners at one point of the parent).
 inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Center{0.5f, 0.5f},
     Right{1, 0.5f}, BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+
+/// The band at the bottom edge that the ad banner covers (canvas units): controls stay above it.
+inline constexpr float kBannerBand = AdOverlay::kBannerHeight * 1080;
 
 /// A screen canvas scaled against 1080 × 1920: with the width on phones, the height on tablets.
 GameObject* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);

@@ -237,8 +237,9 @@ TEST(LevelSelectTest, DragsThatStartOnAButtonOrBetweenButtonsScrollTheListAndPre
             host.Move({at.x, at.y + 60.0f * k});
             host.Step();
         }
+        host.Step(10);  // held still, so the list does not glide past the level it is looking for
         host.Up({at.x, at.y + 720});
-        host.Step(40);  // the list glides on and comes to rest
+        host.Step(40);
         ASSERT_FALSE(PlayerPrefs::HasKey("curLevel")) << "drag " << drag << " pressed a button";
         ASSERT_LT(ContentY(), before - 700) << "drag " << drag << " from " << at.x << "," << at.y << " left the list still";
     }
