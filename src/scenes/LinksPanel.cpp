@@ -6,6 +6,7 @@
 #include "scenes/GameScenes.h"
 #include "social/LinkHelper.h"
 #include "social/ShareLib.h"
+#include "ui/BackKeyPanel.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -21,6 +22,7 @@ LinkHelper* GameScenes::BuildLinksPanel(Transform* canvas, ShareLib* share) {
 
     GameObject* panel = MakeObject(canvas, "LinksPanel");
     Fill(panel);
+    panel->AddComponent<BackKeyPanel>();  // the back key closes the open panel rather than asking to quit
     panel->SetActive(false);
     links->panel = panel;
     UIImage* dim = MakeImage(panel->transform(), "Dim", "", Center, {0, 0}, {0, 0}, Color{0.05f, 0.08f, 0.14f, 0.6f});

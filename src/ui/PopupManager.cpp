@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "ui/Alert.h"
+#include "ui/BackKeyPanel.h"
 
 void PopupManager::Start() {
     for (auto& ref : _popups)
@@ -78,6 +79,8 @@ void PopupManager::Update() {
         if (top->onBackPressClose()) PopupClose(top);
         return;
     }
+    // An open panel of the scene closes itself first.
+    if (BackKeyPanel::TopAtBackPress() != nullptr) return;
     bool blankScene = std::all_of(_onBackPressSceneChange.begin(), _onBackPressSceneChange.end(),
                                   [](unsigned char c) { return std::isspace(c); });
     if (_onBackPressOpenPopup != PopupID::None) {

@@ -79,6 +79,22 @@ TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
     EXPECT_FALSE(Panel()->activeSelf());
 }
 
+// The back key closes the open panel and asks nothing; only the next press, on the bare menu, asks whether to quit.
+TEST(LinksTest, TheBackKeyClosesTheOpenPanelBeforeAskingToQuit) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    host.Tap(CentreOf("MoreAppsButton"));
+    ASSERT_TRUE(Panel()->activeSelf());
+    host.Back();
+    host.Step(40);
+    EXPECT_FALSE(Panel()->activeSelf());
+    EXPECT_TRUE(Alert::alertStack.empty()) << "the press that closed the panel asked to quit too";
+    host.Back();
+    host.Step(40);
+    ASSERT_EQ(Alert::alertStack.size(), 1u);
+    EXPECT_EQ(Alert::alertStack.back()->alertVar->textTitle->text, "Quit?");
+}
+
 // The share button hands the bridge one intent, at the end of the frame, holding exactly the text share's fields.
 TEST(LinksTest, ShareHandsTheBridgeTheTextShareIntent) {
     BridgeGuard guard;
