@@ -50,11 +50,15 @@ void CreateAppObjects() {
     if (!AudioManager::HasInstance()) MakeAudioManager();
     if (!SceneTransition::Instance()) SceneTransition::Create();
     // A page that cannot be opened is told to the player, over whatever screen asked for it.
-    AddressOpener::SetFailureHandler(
-        [](const std::string&) { Toast::ShowMessage(kAddressFailedMessage, Toast::Position::top, kAddressFailedSeconds); });
+    AddressOpener::SetFailureHandler(TellAddressFailed);
     AdObjects::Create();
     // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
     Shop::ReconcilePurchase();
+}
+
+void TellAddressFailed(const std::string& url) {
+    if (url.rfind("mailto:", 0) == 0) return;
+    Toast::ShowMessage(kAddressFailedMessage, Toast::Position::top, kAddressFailedSeconds);
 }
 
 std::string FirstScene() { return "Menu"; }

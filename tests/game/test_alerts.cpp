@@ -146,6 +146,21 @@ TEST(ToastTest, AToastSlidesToItsPlaceAndLivesItsDuration) {
     EXPECT_EQ(s.host.Find("Message"), nullptr);
 }
 
+// A mail draft that sharing offers and the desktop cannot open says nothing: the text is on the clipboard and
+// the toast that says so stays readable. Any other address that fails is told.
+TEST(ToastTest, OnlyAPageThatCannotBeOpenedIsTold) {
+    const struct {
+        const char* url;
+        bool told;
+    } cases[] = {{"https://store.example/details?id=x", true}, {"mailto:?subject=Hey&body=Hey", false}};
+    for (auto [url, told] : cases) {
+        SCOPED_TRACE(url);
+        BlankScene s;
+        GameScenes::TellAddressFailed(url);
+        EXPECT_EQ(s.host.Find("Message") != nullptr, told);
+    }
+}
+
 TEST(ToastTest, APageThatCannotBeOpenedIsToldInAToast) {
     BlankScene s;
     AddressOpener::Open("");
