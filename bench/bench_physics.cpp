@@ -93,7 +93,7 @@ void BuildEngineWorld() {
             d->layer = liquid;
             Vector2 lp = DropletLocal(k);
             d->transform()->SetLocalPosition({lp.x, lp.y, 0});
-            d->AddComponent<Rigidbody2D>();
+            d->AddComponent<Rigidbody2D>()->collisionDetectionMode = CollisionDetectionMode2D::Discrete;  // as the game's
             d->AddComponent<CircleCollider2D>()->radius = kRadius;
             d->SetActive(true);
         }
@@ -104,6 +104,8 @@ void BuildEngineWorld() {
 
 void BuildBareWorld() {
     g_bare = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    // The engine's settings for this world: nothing but droplets moves, so no time-of-impact pass.
+    g_bare->SetContinuousPhysics(false);
     auto addPolygon = [](b2Body* body, const std::vector<Vector2>& path) {
         std::vector<std::vector<Vector2>> pieces;
         std::string why;
@@ -189,6 +191,11 @@ void BM_PhysicsEngineOverBare(benchmark::State& state) {
     const double n = (double)state.iterations();
     state.counters["droplets"] = g_droplets;
     state.counters["contacts"] = (double)g_bare->GetContactCount();
+    int awake = 0, touching = 0;
+    for (b2Body* b = Physics2D::NativeWorld()->GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
+    for (b2Contact* c = Physics2D::NativeWorld()->GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+    state.counters["awake"] = awake;
+    state.counters["touching"] = touching;
     state.counters["engine_us"] = 1000 * engine / n;
     state.counters["bare_us"] = 1000 * bare / n;
     state.counters["ratio"] = bare > 0 ? engine / bare : 0;

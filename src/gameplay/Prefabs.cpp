@@ -109,6 +109,8 @@ Template Droplet() {
         g->layer = Layer("Liquid");
         auto* rb = g->AddComponent<Rigidbody2D>();
         rb->SetBodyType(RigidbodyType2D::Dynamic);
+        // Hundreds of droplets touch walls at once: the time-of-impact pass would cost the square of them.
+        rb->collisionDetectionMode = CollisionDetectionMode2D::Discrete;
         auto* c = g->AddComponent<CircleCollider2D>();
         c->radius = kDropletRadius;
         c->friction = 0.05f;

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SweepGuard.h"
 
 namespace {
 constexpr int kVelocityIterations = 8;
@@ -516,6 +517,7 @@ void PhysicsSystem::FixedStep(float dt) {
     if (!_world) return;
     ApplyPending();
     SyncBeforeStep();
+    SweepGuard::BeforeStep(*_world, _bodies, dt);
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     ++_stepCount;
     SyncAfterStep();

@@ -9,12 +9,19 @@ class Collider2D;
 /// How a body moves: under forces, only as told, or not at all.
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
+/// How a moving body is kept from passing through thin shapes between two steps. Continuous: by the world's
+/// time-of-impact pass, which runs in a step only while such a body moves fast. Discrete (many small fast
+/// bodies, like droplets): no time of impact; one about to step past the first solid shape ahead of it is
+/// slowed so that it arrives there instead (see SweepGuard).
+enum class CollisionDetectionMode2D { Continuous, Discrete };
+
 class Rigidbody2D : public Component {
 public:
     /// Multiplier on world gravity for this body.
     float gravityScale = 1;
     /// When false the body takes no part in the simulation or in queries.
     bool simulated = true;
+    CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Continuous;
 
     RigidbodyType2D bodyType() const { return _type; }
     /// Changes the type at run time; a body becoming dynamic takes its mass from its colliders.
@@ -40,6 +47,7 @@ public:
 private:
     friend class PhysicsSystem;
     friend class Collider2D;
+    friend class SweepGuard;
     // Read every step: kept together, right after the public fields.
     RigidbodyType2D _type = RigidbodyType2D::Dynamic;
     bool _appliedSimulated = true;
