@@ -130,8 +130,8 @@ Template Line() {
         lr->SetColor(kLineColor);
         lr->sortingOrder = LineOrder;
         auto* col = g->AddComponent<PolygonCollider2D>();
-        col->density = 1;
-        col->friction = 0.6f;
+        col->density = 3;
+        col->friction = 0.9f;
         auto* rb = g->AddComponent<Rigidbody2D>();
         rb->SetBodyType(RigidbodyType2D::Kinematic);
     });

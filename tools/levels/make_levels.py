@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every level file and hint file: levels 1-10 by hand, 11-100 from parametric families.
+"""Writes every level file and hint file: levels 1-10 by hand here, 11-20 by hand in chapter2.py, the rest
+from parametric families (until they too are designed by hand).
 
   make_levels.py [ASSETS_DIR]     (default: the repository's assets/)
 
@@ -215,8 +216,11 @@ class Level:
 
     def data(self, n):
         tsl = star_length_for(self.ink())
-        return {"level": n, "name": self.name, "mechanic": self.mechanic, "ThreeStarLength": tsl,
-                "objects": self.objects}
+        out = {"level": n, "name": self.name, "mechanic": self.mechanic, "ThreeStarLength": tsl}
+        if getattr(self, "no_straight", False):
+            out["noStraightSolution"] = True  # --check-shortcuts fails if one straight stroke wins it
+        out["objects"] = self.objects
+        return out
 
 
 def mirror(lv):
@@ -754,11 +758,15 @@ BUMP = {}
 
 
 def build_all():
+    from chapter2 import CHAPTER as CHAPTER2  # designed by hand; it builds on this module's helpers
+    designed = {**HAND, **CHAPTER2}
     levels, hints = {}, {}
-    for n, f in HAND.items():
+    for n, f in designed.items():
         lv = f()
         levels[n], hints[n] = lv.data(n), lv.strokes
     for n in range(11, 101):
+        if n in designed:
+            continue
         if not FAMILIES:
             break
         fam = FAMILIES[(n - 11) % len(FAMILIES)]

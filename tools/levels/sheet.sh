@@ -11,5 +11,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The pictures go to a scratch folder: the stock previews in assets/ stay as they are.
 BRIMLY_AUTHORING_ASSETS="$TMP" "$BUILD/brimly-tools" --capture-previews "$LEVELS" | tail -1
 ls "$TMP/previews" | sort -n | sed "s|^|$TMP/previews/|" >"$TMP/list"
-montage -label '%t' $(cat "$TMP/list") -tile 10x -geometry 150x150+4+4 -pointsize 14 "$OUT"
+# Each picture is labelled with its level number.
+FONT=$(fc-match -f '%{file}' sans 2>/dev/null || true)
+montage ${FONT:+-font "$FONT"} -label '%t' $(cat "$TMP/list") -tile 10x -geometry 150x150+4+4 -pointsize 14 "$OUT"
 echo "contact sheet: $OUT"
