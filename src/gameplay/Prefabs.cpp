@@ -130,7 +130,7 @@ Template Line() {
         lr->SetColor(kLineColor);
         lr->sortingOrder = LineOrder;
         auto* col = g->AddComponent<PolygonCollider2D>();
-        col->density = 3;
+        col->density = 2;
         col->friction = 0.9f;
         auto* rb = g->AddComponent<Rigidbody2D>();
         rb->SetBodyType(RigidbodyType2D::Kinematic);

@@ -98,7 +98,7 @@ def level16():
     lv.heat(-0.5, -2.0, 1.6, 0.3)
     cup_at(lv, 3.0)
     lv.wall((3.85, -3.3), (3.85, -0.6), 0.2)
-    lv.line((-2.2, 1.2), (0.5, 0.19))
+    lv.line((-2.5, 1.33), (0.8, 0.09))
     return lv
 
 
@@ -134,17 +134,18 @@ def level18():
 def level19():
     # The stream crosses a hot gap in its shelf and ends at a cup that stands half over the edge of its own
     # shelf: one stroke bridges the gap, another holds the cup up.
-    lv = Level("Bridge and brace", "a bridge over a hot gap and a prop under a tipping cup")
+    lv = Level("Bridge and brace", "a bridge over a hot gap and a lever that holds up a tipping cup")
     lv.pump(-3.8, 5.0, 90)
     lv.wall((-4.9, 2.0), (-1.2, 0.6), 0.25)
     lv.wall((0.2, 0.07), (1.9, -0.58), 0.25)
     lv.heat(-0.5, -2.0, 1.6, 0.3)
     lv.slab(1.0, -2.9, 2.4)
-    lv.add({"type": "cup", "pos": [2.45, round(-2.9 + CUP_BOTTOM + 0.01, 3)]})
-    lv.peg(2.65, -3.27, 0.2)
-    lv.peg(3.85, -3.27, 0.2)
-    lv.line((-2.2, 1.2), (0.5, 0.19))
-    lv.line((2.28, -3.0), (4.2, -3.0))
+    lv.add({"type": "cup", "pos": [2.6, round(-2.9 + CUP_BOTTOM + 0.01, 3)]})
+    # The prop is a lever: it rests on the lower peg and is held down at its far end by the upper one.
+    lv.peg(3.35, -3.27, 0.2)
+    lv.peg(4.45, -2.73, 0.2)
+    lv.line((2.28, -3.0), (4.9, -3.0))
+    lv.line((-2.5, 1.33), (0.8, 0.09))
     lv.no_straight = True
     return lv
 
@@ -159,9 +160,10 @@ def level20():
     lv.add({"type": "cup", "pos": [-3.0, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
     lv.peg(-3.2, FLOOR - 0.37, 0.2)
     lv.peg(-4.4, FLOOR - 0.37, 0.2)
+    # The cup tips as soon as play starts, so the prop goes first.
+    lv.line((-2.82, FLOOR - 0.1), (-4.8, FLOOR - 0.1))
     lv.line((-4.6, 1.25), (-1.2, 1.0))
     lv.ramp((1.0, -0.5), (-2.5, -1.9), pegs=(0.15, 0.75))
-    lv.line((-2.82, FLOOR - 0.1), (-4.8, FLOOR - 0.1))
     lv.no_straight = True
     return lv
 
