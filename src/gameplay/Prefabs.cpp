@@ -131,7 +131,7 @@ Template Line() {
         lr->sortingOrder = LineOrder;
         auto* col = g->AddComponent<PolygonCollider2D>();
         col->density = 2;
-        col->friction = 0.9f;
+        col->friction = 0.8f;
         auto* rb = g->AddComponent<Rigidbody2D>();
         rb->SetBodyType(RigidbodyType2D::Kinematic);
     });
