@@ -10,11 +10,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MenuManager.h"
 #include "state/Config.h"
 #include "support/BlankScene.h"
 #include "ui/Alert.h"
 #include "ui/AlertVar.h"
+#include "ui/PopupManager.h"
 #include "ui/Toast.h"
+#include "ui/UiResources.h"
 
 namespace {
 // Frames of 1/60 s that cover the slide-in (0.5 s) and the slide-out (0.3 s).
@@ -24,6 +27,18 @@ std::vector<Button*> Buttons(Alert* a) { return a->alertVar->buttonHolder->GetCo
 std::string Label(Button* b) { return b->GetComponentInChildren<Text>()->text; }
 Vector2 Centre(Button* b) { return UISystem::ScreenPointOf(b->GetComponent<RectTransform>()); }
 }  // namespace
+
+// Every question the game asks keeps its title on the band between the box's corner drops.
+TEST(AlertTest, EveryTitleTheGameShowsFitsBetweenTheBandsDrops) {
+    for (const std::string& title : {std::string(PopupManager::kQuitTitle), std::string(MenuManager::kEraseTitle),
+                                     Config::rateAlertTitle}) {
+        SCOPED_TRACE(title);
+        BlankScene s;
+        Alert* a = Alert::Show(title, "", 0, nullptr, {{"OK", nullptr}}, AlertDirection::Left);
+        s.host.Step();
+        EXPECT_LE(a->alertVar->textTitle->PreferredSize().x, UiResources::kAlertTitleRoom);
+    }
+}
 
 TEST(AlertTest, TheBackKeyPressesTheButtonAtItsIndexAndTheCallbackHearsOpenAndClose) {
     struct Case {
