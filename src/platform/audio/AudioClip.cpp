@@ -59,9 +59,18 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& wav, c
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (MixerSpec(freq, format, channels)) {
-        clip->_chunk = Mix_LoadWAV_RW(rw, 1);
-        if (!clip->_chunk) {
+        Mix_Chunk* loaded = Mix_LoadWAV_RW(rw, 1);
+        if (!loaded) {
             Debug::LogError("AudioClip " + Label(name) + ": could not decode: " + Mix_GetError());
+            return nullptr;
+        }
+        // The mixer converts into a buffer several times the sound's size and keeps all of it: a minute of
+        // music would hold twice the memory it plays from. Keep just the sound.
+        clip->_pcm.assign(loaded->abuf, loaded->abuf + loaded->alen);
+        Mix_FreeChunk(loaded);
+        clip->_chunk = Mix_QuickLoad_RAW(clip->_pcm.data(), static_cast<Uint32>(clip->_pcm.size()));
+        if (!clip->_chunk) {
+            Debug::LogError("AudioClip " + Label(name) + ": " + Mix_GetError());
             return nullptr;
         }
         clip->_length = static_cast<float>(Seconds(clip->_chunk->alen, freq, format, channels));
@@ -153,6 +162,8 @@ void AudioClip::ReleaseChunks() {
     _pitched.clear();
     if (_chunk) Mix_FreeChunk(_chunk);
     _chunk = nullptr;
+    _pcm.clear();
+    _pcm.shrink_to_fit();
 }
 
 void AudioClip::ReleaseAllChunks() {

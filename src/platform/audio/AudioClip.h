@@ -43,6 +43,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     float _length = 0;
+    std::vector<uint8_t> _pcm;  // the sound in the mixer's format; _chunk plays straight from here
     Mix_Chunk* _chunk = nullptr;
     std::map<int, Pitched> _pitched;  // key: pitch in hundredths
 };
