@@ -3,16 +3,12 @@
 store, level 1, the hint board, its get-hints panel, the hint shop, a rewarded video watched to its end and
 closed; the hint balance grows by 150 (150 -> 300). Run with the simulated networks filling
 (--ad-sim fill=1). Run it after changing the hint board, the hint shop popup or the sample ads' layout."""
-import os
-
-from make_mainroad import ROOT
-from make_rateroad import PLAY, SCENE_UP, tap
+from roadscript import BOARD_UP, HINT_BUTTON, PLAY, SCENE_UP, tap, write
 
 W, H = 1080, 1920  # screen pixels; the play canvas matches this width 1:1
 
 # The hint board (src/scenes/HintBoard.cpp): a 860 x 860 card 60 above the centre; the get-hints button at
 # (270, -250) from its top edge.
-HINT_BUTTON = (820, 100)
 BOARD_TOP = H / 2 - 60 - 860 / 2
 GET_HINTS = (W / 2 + 270, BOARD_TOP + 250)
 # The get-hints panel: an 800 x 680 card 60 above the centre; its place for further offers 230 below its centre.
@@ -24,7 +20,6 @@ WATCH = (W / 2 + 740 / 2 - 120, SHOP_TOP + 190 + 180 / 2)
 # The sample rewarded video (src/platform/ads/sim/AdOverlay.h): its close button, shown once the video is over.
 CLOSE = (0.9 * W, 0.07 * H)
 
-BOARD_UP = 30  # frames for the board to come in (0.28 s)
 POPUP_UP = 30  # frames for the shop to slide in (0.2 s)
 VIDEO = 5 * 60 + 20  # frames of the sample video (5 s) and a little more
 GRANTED = 30  # frames for the video's answers and the grant
@@ -48,8 +43,7 @@ def main():
         tap(out, frame, (round(at[0]), round(at[1])))
         frame += wait
     out += ["# the hints are granted", f"{frame} quit"]
-    with open(os.path.join(ROOT, "tests/scripts/ad-road.script"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write("ad-road.script", out)
 
 
 if __name__ == "__main__":

@@ -7,24 +7,11 @@ gift-road.script (run with --seed 1): levels 1 and 2 won by their hints, each an
 waits at the start of level 3; it is opened and the card at the middle place is picked.
 
 Run it after changing levels 1-3, their hints or the layout of the play screen, the hint board or the gift panel."""
-import os
-
-from make_mainroad import ROOT, to_screen
-from make_rateroad import NEXT, PLAY, SCENE_UP, TO_VICTORY, draw, tap
+from roadscript import BOARD_UP, CARDS_DONE, CARDS_UP, GIFT_BOX, HINT_BUTTON, MIDDLE_CARD, NEXT, PLAY, SCENE_UP
+from roadscript import TO_VICTORY, draw, tap, write
 
 # The play screen (screen pixels at 1080 x 1920, origin top-left)
-HINT_BUTTON = (820, 100)  # right of centre in the top row, beside the replay button
 USE_HINT = (540, 1030)  # the board's green button
-GIFT_BOX = (540, 1520)  # low in the middle while the gift is offered
-MIDDLE_CARD = (540, 840)  # the middle one of the three card places
-BOARD_UP = 30  # frames for the board to come in (0.28 s of real time)
-CARDS_UP = 260  # frames from opening the box until the cards can be picked (3.6 s, then their last move)
-CARDS_DONE = 200  # frames for the picked card, the others and the panel to go (2.5 s)
-
-
-def write(name, out):
-    with open(os.path.join(ROOT, "tests/scripts", name), "w") as f:
-        f.write("\n".join(out) + "\n")
 
 
 def hint_road():

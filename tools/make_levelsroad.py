@@ -3,12 +3,9 @@
 menu's Levels button, then slow drags down the level list (some start on a button, some between buttons;
 none may press one) until level 30 comes into reach, and a press on it. The list opens on the last row.
 Run it after changing the level selection's or the menu's layout."""
-import os
-
-from make_mainroad import ROOT
+from roadscript import SCENE_UP, tap, write
 
 LEVELS_BUTTON = (540 + 190, 960 + 300)  # the menu's Levels button, 190 right of and 300 below the centre
-SCENE_UP = 90  # frames from a press until the next scene answers (the cover and its lift)
 
 # The level list (1080 x 1920): a 250-high bar above a grid of 4 columns of 190-square buttons, 300 apart
 # in a row (190 + 110) and 250 apart in a column (190 + 60), centred; 95 below the last row, and the list ends at
@@ -40,7 +37,7 @@ def main():
            f"# columns), then level {TARGET}. Made by tools/make_levelsroad.py; screen pixels at 1080 x 1920.",
            "", "# the menu's Levels button"]
     frame = 10
-    out += [f"{frame} down {LEVELS_BUTTON[0]} {LEVELS_BUTTON[1]}", f"{frame + 1} up {LEVELS_BUTTON[0]} {LEVELS_BUTTON[1]}"]
+    tap(out, frame, LEVELS_BUTTON)
     frame += SCENE_UP
     for k in range(drags):
         x = 415 if k % 2 == 0 else 540
@@ -55,10 +52,10 @@ def main():
         out.append(f"{frame} up {x} {y}")
         frame += 2
     tx, ty = button_centre(TARGET, rows_needed)
-    out += ["", f"# level {TARGET}", f"{frame} down {tx} {ty}", f"{frame + 1} up {tx} {ty}", "",
-            "# the play scene of the level", f"{frame + SCENE_UP} quit"]
-    with open(os.path.join(ROOT, "tests/scripts/levels-road.script"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    out += ["", f"# level {TARGET}"]
+    tap(out, frame, (tx, ty))
+    out += ["", "# the play scene of the level", f"{frame + SCENE_UP} quit"]
+    write("levels-road.script", out)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,7 @@ unlocks the second item of every list. Run it after changing the shop's layout, 
 import json
 import os
 
-from make_mainroad import hint_lines, to_screen
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from roadscript import ROOT, draw, tap, write
 
 
 def item_centres():
@@ -27,10 +25,6 @@ def item_centres():
     return centres
 
 
-def tap(out, frame, x, y, what):
-    out += [f"# {what}", f"{frame} down {x} {y}", f"{frame + 1} up {x} {y}"]
-
-
 def main():
     items = item_centres()
     out = ["# The shop road: the menu, the shop, the second cup skin and the second water colour bought and chosen,",
@@ -38,27 +32,19 @@ def main():
            "# Run with --set-pref curLevel=10 --set-pref LevelOpen=10 (the second items unlock at level 10).",
            "# Made by tools/make_shop_road.py from assets/shop/items.json and assets/hints/hint1.txt; 1080 x 1920.",
            ""]
-    tap(out, 10, 620, 1690, "the menu's shop button")
+    tap(out, 10, (620, 1690), "the menu's shop button")
     # The shop is up once the logo cover has lifted (about 1 s).
     for frame, kind, what in ((90, "glass", "the second cup skin"), (110, "color", "the second water colour")):
-        x, y = items[kind][1]
-        tap(out, frame, x, y, what + ": bought")
-        tap(out, frame + 8, x, y, what + ": chosen")
-    tap(out, 140, 110, 125, "the shop's home button")
-    tap(out, 230, 730, 1260, "the menu's level selection")
-    tap(out, 320, 165, 396, "level 1 in the level selection")
+        at = items[kind][1]
+        tap(out, frame, at, what + ": bought")
+        tap(out, frame + 8, at, what + ": chosen")
+    tap(out, 140, (110, 125), "the shop's home button")
+    tap(out, 230, (730, 1260), "the menu's level selection")
+    tap(out, 320, (165, 396), "level 1 in the level selection")
     out.append("# the play scene of level 1; draw its hint, one point per frame")
-    frame = 410
-    for line in hint_lines():
-        for i, (x, y) in enumerate(line):
-            px, py = to_screen(x, y)
-            out.append(f"{frame} {'down' if i == 0 else 'move'} {px} {py}")
-            frame += 1
-        out.append(f"{frame} up {px} {py}")
-        frame += 2
+    frame = draw(out, 410)
     out += ["# the cups fill; the victory screen adds its bonus behind the black fade", f"{frame + 700} quit"]
-    with open(os.path.join(ROOT, "tests/scripts/shop-road.script"), "w") as f:
-        f.write("\n".join(out) + "\n")
+    write("shop-road.script", out)
 
 
 if __name__ == "__main__":

@@ -5,14 +5,11 @@ tests/scripts/pause-road.script: level 1, the pause button, the music switch off
 pause popup again), the back key (play goes on), the play scene's home button, the menu's effects switch off, and
 the run ends.
 Run it after moving the erase button, the alert's buttons, the pause button or the pause popup's controls."""
-import os
-
-from make_mainroad import ROOT, YES
+from roadscript import PLAY, SCENE_UP, YES, tap, write
 
 # Screen pixels at 1080 x 1920, origin top-left, from the layouts.
 ERASE = (70, 1920 - 240)  # the menu's erase button, 70 in from the left edge and 240 above the bottom one
 NO = (1080 - YES[0], YES[1])  # the alert's right button mirrors its left one
-PLAY = (540, 740)  # the menu's play button, 220 above the centre
 PAUSE = (100, 250)  # the play scene's pause button below its home button
 HOME = (100, 100)  # the play scene's home button
 MENU_EFFECTS = (1080 - 85, 90)  # the menu's effects switch in its top-right corner
@@ -23,11 +20,6 @@ MUSIC = (540 + round(1.5 * 176), 960 + 170)
 ALERT_IN = 40  # frames until an alert has slid in (0.5 s) and a press reaches its buttons
 ALERT_OUT = 30  # frames until a closed alert has slid out (0.3 s) and its action has run
 POPUP = 20  # frames for a popup's 0.2 s slide
-SCENE_UP = 90  # frames from a button press until the next scene answers (the cover and its lift)
-
-
-def tap(out, frame, at, what):
-    out += [f"# {what}", f"{frame} down {at[0]} {at[1]}", f"{frame + 1} up {at[0]} {at[1]}"]
 
 
 def erase_road():
@@ -66,8 +58,7 @@ def pause_road():
 
 def main():
     for name, lines in (("erase-road.script", erase_road()), ("pause-road.script", pause_road())):
-        with open(os.path.join(ROOT, "tests/scripts", name), "w") as f:
-            f.write("\n".join(lines) + "\n")
+        write(name, lines)
 
 
 if __name__ == "__main__":
