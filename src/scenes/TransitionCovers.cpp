@@ -15,14 +15,15 @@ GameObject* MakeCover(Transform* parent, const char* name, const char* art, Colo
     GameObject* g = UiFactory::MakeObject(parent, name);
     RectTransform* rt = UiFactory::Fill(g);
     auto* img = g->AddComponent<UIImage>();
-    if (art) img->sprite = Sprite::Load(art);
     img->SetColor(color);
     img->raycastTarget = false;  // the old scene keeps working under a cover
     auto* group = g->AddComponent<CanvasGroup>();
     group->SetAlpha(startAlpha);
     group->blocksRaycasts = false;
     auto* anim = g->AddComponent<Animator>();
-    anim->OnTrigger("in", [group, rt, slides] {
+    // The picture is decoded when the cover first comes in, not while the game starts.
+    anim->OnTrigger("in", [group, rt, slides, img, art] {
+        if (art && !img->sprite) img->sprite = Sprite::Load(art);
         DOKill(group);
         DOFade(group, 1.0f, slides ? TransitionCovers::kLogoInSeconds : TransitionCovers::kInSeconds).SetEase(Ease::OutQuad);
         if (slides) {
