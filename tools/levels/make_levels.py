@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes every level file and hint file: levels 1-10 by hand here, 11-20 by hand in chapter2.py, the rest
+"""Writes every level file and hint file: levels 1-10 by hand here, 11-20 and 21-23 by hand in chapter2.py and chapter3.py, the rest
 from parametric families (until they too are designed by hand).
 
   make_levels.py [ASSETS_DIR]     (default: the repository's assets/)
@@ -758,8 +758,10 @@ BUMP = {}
 
 
 def build_all():
-    from chapter2 import CHAPTER as CHAPTER2  # designed by hand; it builds on this module's helpers
-    designed = {**HAND, **CHAPTER2}
+    # Designed by hand; they build on this module's helpers.
+    from chapter2 import CHAPTER as CHAPTER2
+    from chapter3 import CHAPTER as CHAPTER3
+    designed = {**HAND, **CHAPTER2, **CHAPTER3}
     levels, hints = {}, {}
     for n, f in designed.items():
         lv = f()

@@ -1,0 +1,74 @@
+"""Levels 21-30, designed by hand: pumps that point every way, more than one of them, and the count-down.
+
+Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
+  chapter3.py [ASSETS_DIR] [LEVEL...]
+"""
+import os, sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_levels import Level, CUP_BOTTOM  # noqa: E402
+from funnel import hint  # noqa: E402
+from chapter2 import FLOOR, cup_at  # noqa: E402
+
+
+def level21():
+    # The cup waits under a narrow slot in a hot floor; the stream lands beside it. A ramp has to put the
+    # water through the slot and nowhere else.
+    lv = Level("Letterbox", "a ramp aimed through a narrow slot in a hot floor")
+    lv.pump(-3.0, 5.0, 120)
+    lv.heat(-2.5, -1.0, 4.8, 0.3)
+    lv.heat(3.05, -1.0, 4.7, 0.3)
+    cup_at(lv, 0.7)
+    lv.ramp((-3.6, 1.2), (-0.8, -0.1), pegs=(0.25, 0.8))
+    return lv
+
+
+def level22():
+    # Two shelves slope back toward the hot wall; a line laid on each, raised on its peg, turns the water
+    # the other way, down the stairs to the cup.
+    lv = Level("Wrong way stairs", "wedges that reverse two sloping shelves")
+    lv.pump(-2.9, 5.0, 130)
+    lv.wall((-5.0, 1.2), (-1.0, 1.45), 0.25)
+    lv.heat(-5.1, 1.9, 0.3, 1.0)
+    lv.wall((-1.0, -1.4), (3.2, -0.95), 0.25)
+    lv.heat(-1.2, -0.7, 0.3, 1.0)
+    cup_at(lv, 4.0)
+    lv.wall((4.95, -3.3), (4.95, -0.9), 0.2)
+    lv.peg(-4.5, 1.9, 0.2)
+    lv.peg(-0.5, -0.55, 0.2)
+    lv.line((-4.8, 2.2), (-0.8, 1.68))
+    lv.line((-0.8, -0.26), (3.3, -0.7))
+    return lv
+
+
+def level23():
+    # Two taps, neither with a cupful, over a hot floor with one slot: two ramps have to meet over the slot.
+    lv = Level("Two taps, one slot", "two ramps aimed through one slot")
+    lv.pump(-3.6, 5.0, 45)
+    lv.pump(3.6, 5.0, 45)
+    lv.heat(-2.75, -1.0, 5.3, 0.3)
+    lv.heat(2.95, -1.0, 4.9, 0.3)
+    cup_at(lv, 0.2)
+    lv.ramp((-4.3, 1.4), (-0.7, 0.0), pegs=(0.25, 0.8))
+    lv.ramp((4.3, 1.4), (1.1, 0.0), pegs=(0.25, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+CHAPTER = {n: globals()[f"level{n}"] for n in range(21, 31) if f"level{n}" in globals()}
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
+    only = [int(a) for a in sys.argv[2:]] or list(CHAPTER)
+    from make_levels import write_level
+    for n in only:
+        lv = CHAPTER[n]()
+        write_level(os.path.join(root, "levels", f"level{n}.json"), lv.data(n))
+        hint(os.path.join(root, "hints", f"hint{n}.txt"), lv.strokes)
+    print(f"wrote levels {only}")
+
+
+if __name__ == "__main__":
+    main()
