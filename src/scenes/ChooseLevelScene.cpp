@@ -77,6 +77,8 @@ Template LevelButton() {
         for (auto& e : edges) MakeImage(border->transform(), "Edge", "", e[0], e[1], e[2], kInk)->raycastTarget = false;
         // 6: the passed mark.
         MakeImage(root->transform(), "Passed", "check", TopRight, {-8, -8}, {76, 76})->raycastTarget = false;
+        // 7: an invisible pane over the star band, so a press on the stars under the picture plays the level too.
+        MakeImage(root->transform(), "StarBand", "", Bottom, {0, -kBand / 2}, {kWindow.x, kBand}, Color::clear());
     });
 }
 }  // namespace

@@ -100,6 +100,24 @@ TEST(LevelSelectTest, APressPlaysTheLevelAndHomeAndBackGoToTheMenu) {
     EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
 }
 
+// The stars under a tile's picture belong to the tile: a tap on them plays that level, and on a locked tile
+// does nothing.
+TEST(LevelSelectTest, ATapOnATilesStarsPlaysItsLevel) {
+    const struct {
+        int level;
+        int played;  // the stored current level afterwards, 0 for none
+    } cases[] = {{2, 2}, {4, 0}};
+    for (auto [level, played] : cases) {
+        SCOPED_TRACE(level);
+        TestHost host({.startScene = "ChooseLevel", .prefs = {{"LevelOpen", "3"}}});
+        host.Step();
+        Transform* stars = LevelButton(level)->GetChild(1);  // the middle star slot
+        host.Tap(UISystem::ScreenPointOf(stars->gameObject()->GetComponent<RectTransform>()));
+        host.Step();
+        EXPECT_EQ(PlayerPrefs::GetInt("curLevel", 0), played);
+    }
+}
+
 TEST(LevelSelectTest, APreviewInTheDataFolderIsUsedWithoutTheDefaultPackage) {
     TestHost host({.startScene = "Menu"});
     host.Step();
