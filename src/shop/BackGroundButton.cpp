@@ -1,8 +1,6 @@
 #include "shop/BackGroundButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "shop/ItemPicture.h"
 #include "shop/Shop.h"
 #include "state/Keys.h"
 
@@ -12,18 +10,10 @@ void BackGroundButton::ButtonClick() {
     Shop* shop = Shop::instance.get();
     if (!shop) return;
     if (Owned()) {
-        if (const Image* picture = ItemPicture::Of(transform())) {
-            texture = *picture;
-            std::string text = PictureText(texture);
-            if (!text.empty()) PlayerPrefs::SetString(Keys::background, text);
-        }
+        StorePicture(texture, Keys::background);
         MarkChosen(*shop);
         shop->SaveData();
         return;
     }
-    if (shop->balance < price) {
-        shop->NotEnoughStars();
-        return;
-    }
-    Buy(*shop);
+    BuyIfAffordable(*shop);
 }

@@ -13,11 +13,7 @@ void ColorButton::ButtonClick() {
     Shop* shop = Shop::instance.get();
     if (!shop) return;
     if (!Owned()) {
-        if (shop->balance < price) {
-            shop->NotEnoughStars();
-            return;
-        }
-        Buy(*shop);
+        BuyIfAffordable(*shop);
         return;
     }
     PlayerPrefs::SetString(Keys::color, ColorToHexadecimal(MainColor));

@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/storage/FileIO.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "shop/ItemPicture.h"
 #include "shop/Shop.h"
 #include "state/Keys.h"
@@ -29,11 +28,7 @@ void GlassButton::ButtonClick() {
         Buy(*shop);
         return;
     }
-    if (const Image* picture = ItemPicture::Of(transform())) {
-        texture = *picture;
-        std::string text = PictureText(texture);
-        if (!text.empty()) PlayerPrefs::SetString(Keys::glass, text);
-    }
+    StorePicture(texture, Keys::glass);
     SaveTextureToFile(ItemPicture::Of(transform()->GetChild(kHappyFace)), "Happy.png");
     SaveTextureToFile(ItemPicture::Of(transform()->GetChild(kSadFace)), "Sad.png");
     SaveTextureToFile(ItemPicture::Of(transform()->GetChild(kSurprisedFace)), "Surprize.png");

@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/image/Base64.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "shop/ItemPicture.h"
 #include "shop/Shop.h"
 
 int ItemButton::GetMyID() const {
@@ -30,6 +32,14 @@ void ItemButton::Buy(Shop& shop) {
     HideBoughtMarks();
 }
 
+void ItemButton::BuyIfAffordable(Shop& shop) {
+    if (shop.balance < price) {
+        shop.NotEnoughStars();
+        return;
+    }
+    Buy(shop);
+}
+
 void ItemButton::HideBoughtMarks() {
     if (Transform* holder = transform()->GetChild(kLockHolder)) ShowMark(holder, 0, false);
 }
@@ -47,4 +57,12 @@ Transform* ItemButton::MarkChosen(Shop& shop) {
 std::string ItemButton::PictureText(const Image& image) {
     std::vector<uint8_t> png = ImageCodec::EncodePNG(image);
     return png.empty() ? std::string() : Base64::Encode(png);
+}
+
+void ItemButton::StorePicture(Image& texture, const char* key) {
+    const Image* picture = ItemPicture::Of(transform());
+    if (!picture) return;
+    texture = *picture;
+    std::string text = PictureText(texture);
+    if (!text.empty()) PlayerPrefs::SetString(key, text);
 }

@@ -33,6 +33,8 @@ protected:
     static void ShowMark(Transform* item, int position, bool shown);
     /// BuyItem on the shop, then the marks of an owned item. Buying does not choose.
     void Buy(Shop& shop);
+    /// Buys the item when the balance covers its price; otherwise the shop says there are not enough stars.
+    void BuyIfAffordable(Shop& shop);
     /// The kind's own mark that goes once the item is bought: the lock mark (a cup skin's sale mark instead).
     virtual void HideBoughtMarks();
     /// Moves the choose marks from the previously chosen item to this one and saves the record.
@@ -40,4 +42,7 @@ protected:
     Transform* MarkChosen(Shop& shop);
     /// The picture text of an image: its PNG file as Base64; empty when it cannot be encoded.
     static std::string PictureText(const Image& image);
+    /// Copies the item view's picture into `texture` and writes its picture text to the store under `key`
+    /// (nothing is written when the view has no picture or it cannot be encoded).
+    void StorePicture(Image& texture, const char* key);
 };

@@ -2,8 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "shop/ItemPicture.h"
 #include "shop/Shop.h"
 #include "state/Keys.h"
 
@@ -14,11 +12,7 @@ void PenButton::ButtonClick() {
     Shop* shop = Shop::instance.get();
     if (!shop) return;
     if (Owned()) {
-        if (const Image* picture = ItemPicture::Of(transform())) {
-            texture = *picture;
-            std::string text = PictureText(texture);
-            if (!text.empty()) PlayerPrefs::SetString(Keys::pen, text);
-        }
+        StorePicture(texture, Keys::pen);
         MarkChosen(*shop);
         shop->SaveData();
         return;
