@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 
-#include <cctype>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -14,9 +12,9 @@
 #include "app/GameIdentity.h"
 #include "app/OptionTable.h"
 #include "debug/DConsole.h"
+#include "platform/Platform.h"
 #include "platform/ads/sim/AdSim.h"
 #include "platform/ads/sim/AdSimSettings.h"
-#include "platform/Platform.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Letterbox.h"
@@ -41,17 +39,6 @@ bool g_scriptQuit = false;
 std::vector<Boot::Event> g_queued;
 InputRecorder g_recorder;
 bool g_booted = false;
-
-// A whole decimal integer: no blanks, no trailing junk, nothing out of range.
-bool ParseInt(const std::string& s, long& out) {
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end || errno == ERANGE) return false;
-    out = v;
-    return true;
-}
 
 // One key=value per line even for values holding line ends or control bytes: those are escaped.
 std::string DumpText(const std::string& s) {
@@ -82,7 +69,8 @@ void ApplyPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
     for (auto& [k, v] : prefs) {
         long n;
         // Integers are stored as ints when they fit 32 bits; anything else as text.
-        if (ParseInt(v, n) && n >= INT32_MIN && n <= INT32_MAX) PlayerPrefs::SetInt(k, (int32_t)n);
+        if (OptionTable::ParseInt(v, n) && n >= INT32_MIN && n <= INT32_MAX)
+            PlayerPrefs::SetInt(k, (int32_t)n);
         else PlayerPrefs::SetString(k, v);
     }
 }
@@ -123,50 +111,29 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
         }
     using T = OptionTable::Takes;
     OptionTable table("brimly");
-    auto flag = [](bool& field) {
-        return [&field](const std::string&, std::string&) {
-            field = true;
-            return true;
-        };
-    };
-    auto text = [](std::string& field) {
-        return [&field](const std::string& v, std::string&) {
-            field = v;
-            return true;
-        };
-    };
     table.Add({"--headless", T::Nothing, "", "no window or sound card; fixed frames of 1/60 s on a 1080 x 1920 screen",
-               flag(o.headless)});
+               OptionTable::Flag(o.headless)});
     table.Add({"--frames", T::Value, "N", "stop after N frames", [&o](const std::string& v, std::string& e) {
                    long n;
-                   if (!ParseInt(v, n) || n < 0) {
+                   if (!OptionTable::ParseInt(v, n) || n < 0) {
                        e = "--frames needs a count";
                        return false;
                    }
                    o.frames = n;
                    return true;
                }});
-    table.Add({"--script", T::Value, "FILE", "play the input events of FILE", text(o.script)});
-    table.Add({"--record", T::Value, "FILE", "write this run's input events to FILE", text(o.record)});
+    table.Add({"--script", T::Value, "FILE", "play the input events of FILE", OptionTable::Text(o.script)});
+    table.Add({"--record", T::Value, "FILE", "write this run's input events to FILE", OptionTable::Text(o.record)});
     table.Add({"--data-dir", T::Value, "DIR", "keep the player store and the private data folder in DIR",
-               text(o.dataDir)});
+               OptionTable::Text(o.dataDir)});
     table.Add({"--assets", T::Value, "FILE", "the asset package (default: brimly.assets beside the binary)",
-               text(o.assets)});
-    table.Add({"--seed", T::Value, "N", "the seed of the game's randomness (default 1)",
-               [&o](const std::string& v, std::string& e) {
-                   long n;
-                   if (!ParseInt(v, n) || n < 0 || n > UINT32_MAX) {
-                       e = "--seed needs a number";
-                       return false;
-                   }
-                   o.seed = (unsigned)n;
-                   return true;
-               }});
+               OptionTable::Text(o.assets)});
+    table.Add({"--seed", T::Value, "N", "the seed of the game's randomness (default 1)", OptionTable::Seed(o.seed)});
     table.Add({"--size", T::Value, "WxH", "the screen size in pixels", [&o](const std::string& v, std::string& e) {
                    auto x = v.find('x');
                    long w = 0, h = 0;
-                   if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
-                       w < 16 || h < 16 || w > 8192 || h > 8192) {
+                   if (x == std::string::npos || !OptionTable::ParseInt(v.substr(0, x), w) ||
+                       !OptionTable::ParseInt(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
                        e = "--size needs WxH, e.g. 1080x1920";
                        return false;
                    }
@@ -175,7 +142,8 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                    o.sizeGiven = true;
                    return true;
                }});
-    table.Add({"--start-scene", T::Value, "NAME", "start in this scene instead of the first", text(o.startScene)});
+    table.Add({"--start-scene", T::Value, "NAME", "start in this scene instead of the first",
+               OptionTable::Text(o.startScene)});
     table.Add({"--set-pref", T::Value, "KEY=VALUE", "write a key of the player store before the first scene (repeats)",
                [&o](const std::string& v, std::string& e) {
                    auto eq = v.find('=');
@@ -190,7 +158,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                [&o](const std::string& v, std::string& e) {
                    auto colon = v.find(':');
                    long n;
-                   if (colon == std::string::npos || !ParseInt(v.substr(0, colon), n) || n < 1 ||
+                   if (colon == std::string::npos || !OptionTable::ParseInt(v.substr(0, colon), n) || n < 1 ||
                        colon + 1 >= v.size()) {
                        e = "--screenshot needs FRAME:PATH";
                        return false;
@@ -198,8 +166,9 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                    o.screenshots.push_back({n, v.substr(colon + 1)});
                    return true;
                }});
-    table.Add({"--dump-prefs", T::Nothing, "", "print every key of the player store at exit", flag(o.dumpPrefs)});
-    table.Add({"--debug", T::Nothing, "", "the debug console's log", flag(o.debug)});
+    table.Add({"--dump-prefs", T::Nothing, "", "print every key of the player store at exit",
+               OptionTable::Flag(o.dumpPrefs)});
+    table.Add({"--debug", T::Nothing, "", "the debug console's log", OptionTable::Flag(o.debug)});
     table.Add({"--ad-sim", T::Value, "KEY=VALUE", "a setting of the simulated ad networks (repeats)",
                [&o](const std::string& v, std::string& e) {
                    if (!AdSimSettings::Apply(v, e)) return false;
@@ -207,7 +176,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                    return true;
                }});
     table.Add({"--ad-sim-file", T::Value, "FILE", "settings of the simulated ad networks, one a line",
-               text(o.adSimFile)});
+               OptionTable::Text(o.adSimFile)});
     bool help = false;
     if (table.Parse(argc, argv, error, help)) return true;
     if (help) error += "\nthe level tools (--verify-levels and the others) are in brimly-tools";

@@ -1,6 +1,46 @@
 #include "app/OptionTable.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+bool OptionTable::ParseInt(const std::string& s, long& out) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end || errno == ERANGE) return false;
+    out = v;
+    return true;
+}
+
+OptionTable::Apply OptionTable::Flag(bool& field) {
+    return [&field](const std::string&, std::string&) {
+        field = true;
+        return true;
+    };
+}
+
+OptionTable::Apply OptionTable::Text(std::string& field) {
+    return [&field](const std::string& v, std::string&) {
+        field = v;
+        return true;
+    };
+}
+
+OptionTable::Apply OptionTable::Seed(unsigned& field) {
+    return [&field](const std::string& v, std::string& e) {
+        long n;
+        if (!ParseInt(v, n) || n < 0 || n > UINT32_MAX) {
+            e = "--seed needs a number";
+            return false;
+        }
+        field = (unsigned)n;
+        return true;
+    };
+}
 
 bool OptionTable::Has(const std::string& name) const {
     return std::any_of(_options.begin(), _options.end(), [&](const Option& o) { return o.name == name; });

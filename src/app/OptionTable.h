@@ -17,6 +17,16 @@ public:
         // Applies the value ("" for a flag or an absent optional value); false with a message when it is bad.
         std::function<bool(const std::string& value, std::string& error)> apply;
     };
+    using Apply = decltype(Option::apply);
+
+    /// A whole decimal integer: no blanks, no trailing junk, nothing out of range.
+    static bool ParseInt(const std::string& s, long& out);
+    /// Sets the field when the option is given.
+    static Apply Flag(bool& field);
+    /// Keeps the option's value in the field as it is.
+    static Apply Text(std::string& field);
+    /// "--seed N": a number from 0 to 2^32 - 1.
+    static Apply Seed(unsigned& field);
 
     explicit OptionTable(std::string program) : _program(std::move(program)) {}
     void Add(Option o) { _options.push_back(std::move(o)); }

@@ -1,24 +1,8 @@
 #include "authoring/ToolOptions.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 
 #include "app/OptionTable.h"
-
-namespace {
-// A whole decimal integer: no blanks, no trailing junk, nothing out of range.
-bool ParseInt(const std::string& s, long& out) {
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end || errno == ERANGE) return false;
-    out = v;
-    return true;
-}
-}  // namespace
 
 bool ToolOptions::AnyTool() const {
     return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !lintLevels.empty() || !capturePreviews.empty() ||
@@ -31,12 +15,6 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
     auto range = [](std::string& field) {
         return [&field](const std::string& v, std::string&) {
             field = v.empty() ? "all" : v;
-            return true;
-        };
-    };
-    auto flag = [](bool& field) {
-        return [&field](const std::string&, std::string&) {
-            field = true;
             return true;
         };
     };
@@ -56,7 +34,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
     table.Add({"--runs", T::Value, "N", "play each level N more times jittered; 4 in 5 must win (with --difficulty: strokes per level)",
                [&o](const std::string& v, std::string& e) {
                    long n;
-                   if (!ParseInt(v, n) || n < 0 || n > 1000) {
+                   if (!OptionTable::ParseInt(v, n) || n < 0 || n > 1000) {
                        e = "--runs needs a count";
                        return false;
                    }
@@ -78,7 +56,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
     table.Add({"--author-level", T::Value, "N", "search for the shortest robust solution of level N",
                [&o](const std::string& v, std::string& e) {
                    long n;
-                   if (!ParseInt(v, n) || n < 1) {
+                   if (!OptionTable::ParseInt(v, n) || n < 1) {
                        e = "--author-level needs a level number";
                        return false;
                    }
@@ -86,32 +64,17 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                    return true;
                }});
     table.Add({"--write", T::Nothing, "", "with --author-level: save the hint, star length and preview",
-               flag(o.authorWrite)});
+               OptionTable::Flag(o.authorWrite)});
     table.Add({"--check", T::Nothing, "", "with --author-level: check the hint drawn by hand (saved with F5)",
-               flag(o.authorCheck)});
+               OptionTable::Flag(o.authorCheck)});
     table.Add({"--strokes", T::Value, "FILE", "(a search worker) play the candidate strokes of FILE",
-               [&o](const std::string& v, std::string&) {
-                   o.strokes = v;
-                   return true;
-               }});
+               OptionTable::Text(o.strokes)});
     table.Add({"--assets", T::Value, "FILE", "the asset package (default: brimly.assets beside the binary)",
-               [&o](const std::string& v, std::string&) {
-                   o.assets = v;
-                   return true;
-               }});
-    table.Add({"--seed", T::Value, "N", "the seed of every level run (default 1)",
-               [&o](const std::string& v, std::string& e) {
-                   long n;
-                   if (!ParseInt(v, n) || n < 0 || n > UINT32_MAX) {
-                       e = "--seed needs a number";
-                       return false;
-                   }
-                   o.seed = (unsigned)n;
-                   return true;
-               }});
-    table.Add({"--debug", T::Nothing, "", "show the game's log while the levels play", flag(o.debug)});
+               OptionTable::Text(o.assets)});
+    table.Add({"--seed", T::Value, "N", "the seed of every level run (default 1)", OptionTable::Seed(o.seed)});
+    table.Add({"--debug", T::Nothing, "", "show the game's log while the levels play", OptionTable::Flag(o.debug)});
     bool headless = false;
-    table.Add(
-        {"--headless", T::Nothing, "", "accepted for the game's sake; the tools always run headless", flag(headless)});
+    table.Add({"--headless", T::Nothing, "", "accepted for the game's sake; the tools always run headless",
+               OptionTable::Flag(headless)});
     return table.Parse(argc, argv, error, help);
 }
