@@ -50,6 +50,20 @@ void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const
     for (SDL_Vertex& q : v) q.position = {q.position.x + 0.5f, q.position.y + 0.5f};
     SDL_RenderGeometry(r, tex, v.data(), (int)v.size(), g_indices.data(), (int)g_indices.size());
 }
+
+// How far (pixels) the corners of a quad drawn as an upright rectangle may lie from upright.
+constexpr float kUprightPixels = 0.25f;
+
+// A quad wholly outside the frame draws nothing; the software renderer would still scale it into a scratch
+// picture first (a scrolled list's rows below the screen, say).
+bool OutsideFrame(const SDL_Vertex v[4]) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= (float)RenderSystem::frameWidth() || y0 >= (float)RenderSystem::frameHeight();
+}
 }  // namespace
 
 namespace Graphics {
@@ -80,10 +94,14 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
     const SDL_FPoint texCoords[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, FlipY(corners[i].y)}, c, texCoords[i]};
+    if (OutsideFrame(v)) return;
     static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-    // An upright, unmirrored quad is drawn by the software renderer as a rectangle copy (fast and exact).
-    const bool upright = v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
-                         v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+    // An upright, unmirrored quad is drawn by the software renderer as a rectangle copy (fast and exact). A
+    // body resting a hair off level (a cup tilted a tenth of a degree) still counts: its corners are off by far
+    // less than a pixel.
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kUprightPixels; };
+    const bool upright = same(v[0].position.x, v[3].position.x) && same(v[1].position.x, v[2].position.x) &&
+                         same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
                          v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y;
     g_scratch.assign(v, v + 4);
     if (native) SDL_SetTextureBlendMode(native, tex->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
