@@ -1,6 +1,7 @@
 // Plays every level's hint in one long headless session, level after level, through the play scene and
 // the victory screen, and prints the resident memory every 10 seconds. Memory that keeps climbing over
-// a long run is a leak somewhere on the road a player walks.
+// a long run is a leak somewhere on the road a player walks. Every hint wins from a fresh process, so
+// each play it loses is printed with its level and how many times that level had been played before.
 //
 //     brimly_soak MINUTES
 #include <chrono>
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minutes * 60));
     Clock::time_point nextSample = start;
     long firstKiB = -1, peakKiB = 0, wins = 0, plays = 0;
+    std::vector<int> timesPlayed(GameManager::totalLevel + 1, 0);
     auto frame = [&] {
         Boot::RunFrame();
         if (Clock::now() < nextSample) return;
@@ -92,7 +94,11 @@ int main(int argc, char** argv) {
         }
         ++plays;
         for (int f = 0; f < kMaxPlayFrames && GameManager::GameStatus != GameStatus::VICTORY; ++f) frame();
-        if (GameManager::GameStatus == GameStatus::VICTORY) ++wins;
+        int run = ++timesPlayed[level];
+        if (GameManager::GameStatus == GameStatus::VICTORY)
+            ++wins;
+        else
+            std::printf("lost: level %d, run %d of it, play %ld\n", level, run, plays);
         for (int f = 0; f < kVictoryFrames; ++f) frame();
     }
     long lastKiB = ResidentKiB();

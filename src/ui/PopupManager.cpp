@@ -10,6 +10,14 @@
 #include "ui/Alert.h"
 #include "ui/BackKeyPanel.h"
 
+// The scene's first frame reads the pointer before any Start runs: a popup still showing then would take
+// a press meant for the level (or click a button nobody sees), so the popups go out of sight at once.
+void PopupManager::Awake() {
+    if (!InitSingleton()) return;
+    for (auto& ref : _popups)
+        if (Popup* p = ref.get()) p->gameObject()->SetActive(false);
+}
+
 void PopupManager::Start() {
     for (auto& ref : _popups)
         if (Popup* p = ref.get()) p->OnStart();

@@ -23,6 +23,7 @@ public:
     static constexpr const char* kQuitTitle = "Quit?";
     static constexpr const char* kQuitDescription = "Do you want to Quit?";
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/render/Material.h"
@@ -494,4 +495,19 @@ TEST(PlaySceneTest, StoredPicturesAndColoursThatDoNotReadKeepTheDefaults) {
     EXPECT_EQ(GM()->WaterColor->color, (Color{1, 1, 1, 1})) << "water that cannot take the colour is white";
     EXPECT_NE(GM()->Pencil->sprite, nullptr) << "the default pencil stays";
     EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
+}
+
+// Level 2's hint begins where the hidden rewarded-video popup keeps its button. A stroke in the scene's
+// very first frame, before any Start has run, is still the player's line and no popup's press.
+TEST(PlaySceneTest, AStrokeInTheScenesFirstFrameDrawsALine) {
+    TestHost host(PlayAt(2));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(AssetPackage::Read(HintFile::FileName(2), bytes));
+    auto hint = HintFile::Parse(std::string(bytes.begin(), bytes.end()));
+    ASSERT_FALSE(hint.empty());
+    std::vector<Vector2> stroke;
+    for (const Vector3& p : hint[0]) stroke.push_back({p.x, p.y});
+    host.Stroke(stroke);
+    EXPECT_EQ(LineCount(), 1);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
 }
