@@ -14,6 +14,8 @@
 
 namespace {
 constexpr int kMaxButtons = 2;
+/// The smallest title size a long title is stepped down to, canvas units.
+constexpr int kMinTitleFontSize = 40;
 
 // The alert on top when the back key went down, taken once per frame.
 uint64_t g_pressFrame = 0;
@@ -37,6 +39,10 @@ Alert* Alert::Show(const std::string& title, const std::string& description, int
     view->alert = a;
 
     view->textTitle->text = title;
+    // A long title steps its glyphs down until it sits between the band's corner drops.
+    while (view->textTitle->fontSize > kMinTitleFontSize &&
+           view->textTitle->PreferredSize().x > UiResources::kAlertTitleRoom)
+        view->textTitle->fontSize -= 2;
     view->textDescription->text = description;
 
     Rect box = view->alertBox->rect();
