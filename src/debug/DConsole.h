@@ -16,12 +16,12 @@ class Text;
 class DConsole : public SingletonDontDestroy<DConsole> {
 public:
     /// The panel (hidden until opened), the log view, its two buttons and the time-scale slider with its label.
-    GameObject* _panel = nullptr;
-    Text* _text = nullptr;
-    Button* _buttonClearConsole = nullptr;
-    Button* _buttonClearPrefs = nullptr;
-    Slider* _sliderTimeScale = nullptr;
-    Text* _textTimeScale = nullptr;
+    Ref<GameObject> _panel;
+    Ref<Text> _text;
+    Ref<Button> _buttonClearConsole;
+    Ref<Button> _buttonClearPrefs;
+    Ref<Slider> _sliderTimeScale;
+    Ref<Text> _textTimeScale;
     /// Frames per second applied at start-up; −1 is the platform's default.
     int _frameRate = -1;
     KeyCode _openByKey = KeyCode::Escape;

@@ -15,7 +15,7 @@ public:
     /// The subject, a space, and the store's details page of this app.
     std::string body;
     /// The links panel.
-    GameObject* panel = nullptr;
+    Ref<GameObject> panel;
 
     /// The maker's page on a social network; both social buttons open it.
     static inline std::string socialPage = "https://social.example/brimlygames";

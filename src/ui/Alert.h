@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 class AlertVar;
 
 /// The side an alert slides in from; it leaves to the opposite side.
@@ -28,7 +30,7 @@ public:
     CallbackDelegate theDelegate;
     /// What the back key runs: the action of the button at the back-key index.
     ButtonDelegate backButtonDelegate;
-    AlertVar* alertVar = nullptr;
+    Ref<AlertVar> alertVar;
     /// The alerts shown, oldest first; the last one owns the back key.
     static inline std::vector<Alert*> alertStack;
 

@@ -13,13 +13,13 @@ class Text;
 class AlertVar : public Component {
 public:
     /// The backdrop with the box: shown when the alert opens, hidden when it has closed.
-    GameObject* panelAlert = nullptr;
+    Ref<GameObject> panelAlert;
     /// The box that slides.
-    RectTransform* alertBox = nullptr;
-    Text* textTitle = nullptr;
-    Text* textDescription = nullptr;
+    Ref<RectTransform> alertBox;
+    Ref<Text> textTitle;
+    Ref<Text> textDescription;
     /// Holds the button views; its first button is copied when an alert needs more.
-    GameObject* buttonHolder = nullptr;
+    Ref<GameObject> buttonHolder;
     Alert* alert = nullptr;
     AlertDirection alertOpenDirection = AlertDirection::Left;
     /// The box's size, canvas units, measured when the alert is created.

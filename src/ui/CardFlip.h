@@ -10,10 +10,10 @@ class UIImage;
 
 class CardFlip : public Component {
 public:
-    UIImage* image = nullptr;
+    Ref<UIImage> image;
     std::shared_ptr<Sprite> face, back;
     /// Shown with the face only (the reward's number).
-    GameObject* faceContent = nullptr;
+    Ref<GameObject> faceContent;
     /// Seconds of a whole turn.
     static constexpr float kTurnSeconds = 0.3f;
 

@@ -15,7 +15,7 @@ public:
     explicit Popup(PopupID id = PopupID::None) : _popupID(id) {}
 
     /// The inner box that slides while the backdrop stays; none slides the whole popup.
-    GameObject* _popupContainer = nullptr;
+    Ref<GameObject> _popupContainer;
     /// Buttons that close this popup; their handlers are replaced at every opening.
     std::vector<Ref<Button>> _buttonClose;
     bool _setGamePause = true;
@@ -43,10 +43,10 @@ public:
 
 protected:
     PopupID _popupID;
-    RectTransform* _rt = nullptr;
+    Ref<RectTransform> _rt;
     /// How many widths (or heights) of the root view the popup stands off its resting place when hidden.
     float _offset = 1.0f;
-    RectTransform* _popup = nullptr;
+    Ref<RectTransform> _popup;
 
 private:
     void PlaceForOpening();
