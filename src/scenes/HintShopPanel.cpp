@@ -97,9 +97,10 @@ std::vector<Popup*> GameScenes::BuildHintShop(Transform* popups, GameManager* gm
     });
     shop->_isRewardAdActive = true;
     std::string coins = std::to_string(Config::addRewardAmount);
-    shop->_productRewardAd = Row(list->transform(), "RewardAdRow", "star", "+" + coins + " COINS", "A video for coins", [self] {
-                                     if (Popup_Shop* p = self.get()) p->ShowAd();
-                                 });
+    shop->_productRewardAd =
+        Row(list->transform(), "RewardAdRow", "star", "+" + coins + " COINS", "A video for coins", [self] {
+            if (Popup_Shop* p = self.get()) p->ShowAd();
+        });
     GameObject* line = MakeImage(list->transform(), "BottomLine", "", Top, {0, 0}, {kRowWidth, 6}, kNote)->gameObject();
     shop->_lastBottomLine = line;
     shop->_errorText =
