@@ -9,6 +9,17 @@
 
 using namespace FirstAdsSdk;
 
+namespace {
+// What every full-screen ad only logs: its earnings, its impression and a click; kind is "interstitial" or "rewarded".
+void LogPaidImpressionClick(FullScreenEvents& ad, const std::string& kind) {
+    ad.onPaid = [kind](const AdValue& v) {
+        Debug::Log("AdMob " + kind + " paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+    };
+    ad.onImpression = [kind] { Debug::Log("AdMob " + kind + " impression recorded"); };
+    ad.onClicked = [kind] { Debug::Log("AdMob " + kind + " clicked"); };
+}
+}  // namespace
+
 void AdMobManager::Awake() {
     if (Config::isDebug) {
         DConsole::Log("Test Ad at: " + gameObject()->name);
@@ -92,11 +103,7 @@ void AdMobManager::RequestInterstitialAd() {
             Debug::Log("AdMob interstitial loaded: " + ad->responseInfo());
             m->_interstitialAd = ad;
             m->HandleInterstitialLoaded();
-            ad->onPaid = [](const AdValue& v) {
-                Debug::Log("AdMob interstitial paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
-            };
-            ad->onImpression = [] { Debug::Log("AdMob interstitial impression recorded"); };
-            ad->onClicked = [] { Debug::Log("AdMob interstitial clicked"); };
+            LogPaidImpressionClick(*ad, "interstitial");
             ad->onOpened = [] {
                 Debug::Log("AdMob interstitial full screen content opened");
                 AdsManager::Instance()->InterstitialOpened();
@@ -155,11 +162,7 @@ void AdMobManager::RequestRewardAd() {
             Debug::Log("AdMob rewarded loaded: " + ad->responseInfo());
             m->_rewardedAd = ad;
             m->HandleRewardAdLoaded();
-            ad->onPaid = [](const AdValue& v) {
-                Debug::Log("AdMob rewarded paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
-            };
-            ad->onImpression = [] { Debug::Log("AdMob rewarded impression recorded"); };
-            ad->onClicked = [] { Debug::Log("AdMob rewarded clicked"); };
+            LogPaidImpressionClick(*ad, "rewarded");
             ad->onOpened = [self] {
                 Debug::Log("AdMob rewarded full screen content opened");
                 if (AdMobManager* m = self.get()) m->HandleRewardAdOpening();

@@ -45,6 +45,20 @@ void Opened(const std::shared_ptr<FirstAdsSdk::FullScreenEvents>& ad) {
 void FailedToShow(const std::shared_ptr<FirstAdsSdk::FullScreenEvents>& ad, const std::string& why) {
     Soon([ad, why] { Fire(ad->onFailedToOpen, FirstAdsSdk::AdError{why}); });
 }
+
+// Counts a load of a full-screen ad and answers it later: a new ad from make, or the network's failure.
+template <class Ad, class Make>
+void LoadLater(int& count, typename Ad::LoadHandler handler, Make make) {
+    {
+        std::lock_guard lock(g_m);
+        ++count;
+    }
+    Later([handler, make] {
+        auto error = LoadOutcome();
+        std::shared_ptr<Ad> ad = error ? nullptr : make();
+        if (handler) handler(ad, error);
+    });
+}
 }  // namespace
 
 namespace FirstAdsSdk {
@@ -103,18 +117,10 @@ void BannerView::Destroy() {
 }
 
 void InterstitialAd::Load(const std::string& unit, const AdRequest&, LoadHandler handler) {
-    {
-        std::lock_guard lock(g_m);
-        ++g_counts.interstitial;
-    }
-    Later([unit, handler] {
-        auto error = LoadOutcome();
-        std::shared_ptr<InterstitialAd> ad;
-        if (!error) {
-            ad = std::make_shared<InterstitialAd>();
-            ad->_unit = unit;
-        }
-        if (handler) handler(ad, error);
+    LoadLater<InterstitialAd>(g_counts.interstitial, std::move(handler), [unit] {
+        auto ad = std::make_shared<InterstitialAd>();
+        ad->_unit = unit;
+        return ad;
     });
 }
 
@@ -136,18 +142,10 @@ void InterstitialAd::Show() {
 void InterstitialAd::Destroy() { _destroyed = true; }
 
 void RewardedAd::Load(const std::string& unit, const AdRequest&, LoadHandler handler) {
-    {
-        std::lock_guard lock(g_m);
-        ++g_counts.rewarded;
-    }
-    Later([unit, handler] {
-        auto error = LoadOutcome();
-        std::shared_ptr<RewardedAd> ad;
-        if (!error) {
-            ad = std::make_shared<RewardedAd>();
-            ad->_unit = unit;
-        }
-        if (handler) handler(ad, error);
+    LoadLater<RewardedAd>(g_counts.rewarded, std::move(handler), [unit] {
+        auto ad = std::make_shared<RewardedAd>();
+        ad->_unit = unit;
+        return ad;
     });
 }
 
