@@ -253,8 +253,11 @@ def level2():
     lv.wall((-4.4, 3.4), (-1.2, 1.6))
     cx, fl = 1.0, -4.2
     lv.cup(cx, fl)
+    # The stream leaves the ramp too fast and flies over the cup; a board laid on the two pegs beyond it
+    # takes the stream on its upper face and sends it back down into the cup. The pegs hold the board
+    # however fast or slowly it is drawn, and they stand above the stream's path, so alone they catch nothing.
     r = lv.rim(cx, fl)
-    lv.line((cx - 0.25, r - 1.55), (cx + 0.95, r + 1.7))
+    lv.ramp((cx - 0.3, r + 0.34), (cx + 3.6, r + 2.06), pegs=(0.42, 0.92), gap=0.15)
     return lv
 
 
