@@ -74,6 +74,31 @@ def level25():
     return lv
 
 
+def level26():
+    # The stream zigzags down two hot plates that lean opposite ways; a lid on each carries it to the cup.
+    lv = Level("Two hot steps", "lids on two heat plates that lean opposite ways")
+    lv.pump(-2.6, 5.0, 80)
+    lv.heat(-1.9, 1.4, 3.0, 0.3, rot=-22)
+    lv.heat(0.9, -0.9, 3.0, 0.3, rot=22)
+    cup_at(lv, -1.2)
+    lv.wall((-2.1, -3.3), (-2.1, -1.4), 0.2)
+    lv.line((-3.2, 2.2), (-0.6, 1.15))
+    lv.line((2.2, -0.15), (-0.4, -1.2))
+    lv.no_straight = True
+    return lv
+
+
+def level27():
+    # A tap in the left wall pours sideways and its water runs down the wall onto a hot floor; a ramp under
+    # it carries the water across to the cup.
+    lv = Level("Side tap", "a ramp under a tap that pours sideways")
+    lv.pump(-5.0, 2.2, 80, rot=90)
+    lv.heat(-1.5, -2.0, 7.5, 0.3)
+    cup_at(lv, 3.8, -2.6)
+    lv.ramp((-4.95, 1.5), (3.35, -0.15), pegs=(0.3, 0.75))
+    return lv
+
+
 CHAPTER = {n: globals()[f"level{n}"] for n in range(21, 31) if f"level{n}" in globals()}
 
 

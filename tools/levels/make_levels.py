@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes every level file and hint file: levels 1-10 by hand here, 11-20 and 21-23, 25 by hand in chapter2.py and chapter3.py, the rest
+"""Writes every level file and hint file: levels 1-10 by hand here, 11-20 and 21-23, 25-27 by hand in chapter2.py and chapter3.py, the rest
 from parametric families (until they too are designed by hand).
 
   make_levels.py [ASSETS_DIR]     (default: the repository's assets/)
