@@ -22,13 +22,13 @@ public:
     static constexpr const char* kOtherText = "Unable to load Ad please try again after sometime!";
 
     bool _isRewardAdActive = false;
-    GameObject* _productRewardAd = nullptr;
-    GameObject* _adLoaded = nullptr;
-    GameObject* _adLoading = nullptr;
-    ContentSizeFitter* _parentContentSizeFilter = nullptr;
-    GameObject* _lastBottomLine = nullptr;
-    Button* _buttonClose2 = nullptr;
-    Text* _errorText = nullptr;
+    Ref<GameObject> _productRewardAd;
+    Ref<GameObject> _adLoaded;
+    Ref<GameObject> _adLoading;
+    Ref<ContentSizeFitter> _parentContentSizeFilter;
+    Ref<GameObject> _lastBottomLine;
+    Ref<Button> _buttonClose2;
+    Ref<Text> _errorText;
 
     void OnStart() override;
     void OnOpen() override;

@@ -9,8 +9,8 @@ class Popup_WatchVideo : public Popup {
 public:
     Popup_WatchVideo() : Popup(PopupID::WatchVideo) {}
 
-    Button* _buttonWatchAd = nullptr;
-    Text* _textDescription = nullptr;
+    Ref<Button> _buttonWatchAd;
+    Ref<Text> _textDescription;
 
     void OnOpen() override;
     void ShowAd();
