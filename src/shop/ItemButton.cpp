@@ -40,9 +40,11 @@ void ItemButton::BuyIfAffordable(Shop& shop) {
     Buy(shop);
 }
 
-void ItemButton::HideBoughtMarks() {
-    if (Transform* holder = transform()->GetChild(kLockHolder)) ShowMark(holder, 0, false);
+void ItemButton::ShowLock(Transform* item, bool shown) {
+    if (Transform* holder = item ? item->GetChild(kLockHolder) : nullptr) ShowMark(holder, 0, shown);
 }
+
+void ItemButton::HideBoughtMarks() { ShowLock(transform(), false); }
 
 Transform* ItemButton::MarkChosen(Shop& shop) {
     GameObject* list = shop.ListOf(Kind());

@@ -20,6 +20,10 @@ public:
 
     /// Children of an item view, by position.
     static constexpr int kForSaleMark = 0, kChooseMark = 1, kLockHolder = 2, kCupSaleMark = 6;
+    /// Shows or hides the child at `position` of an item view (none is left alone).
+    static void ShowMark(Transform* item, int position, bool shown);
+    /// Shows or hides the lock mark in an item view's lock holder (none is left alone).
+    static void ShowLock(Transform* item, bool shown);
 
 protected:
     /// The kind text, also the store key the choice is written under.
@@ -29,8 +33,6 @@ protected:
 
     /// An item is owned once its for-sale mark is hidden.
     bool Owned() const;
-    /// Shows or hides the child at `position` of an item view (none is left alone).
-    static void ShowMark(Transform* item, int position, bool shown);
     /// BuyItem on the shop, then the marks of an owned item. Buying does not choose.
     void Buy(Shop& shop);
     /// Buys the item when the balance covers its price; otherwise the shop says there are not enough stars.

@@ -12,12 +12,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneTransition.h"
+#include "shop/ItemButton.h"
 #include "state/Keys.h"
 #include "ui/Toast.h"
 
 namespace {
-// Children of an item view, by position.
-constexpr int kForSaleMark = 0, kChooseMark = 1, kLockHolder = 2, kCupSaleMark = 6;
 // Levels per unlocked position of every list.
 constexpr int kLevelsPerUnlock = 10;
 // The balance's shake when stars are short: seconds, swings and canvas units.
@@ -27,14 +26,6 @@ constexpr float kShakeWidth = 18;
 constexpr Color kShortColor{0.9f, 0.22f, 0.2f, 1};
 constexpr const char* kNotEnoughStars = "Not enough stars";
 constexpr float kToastSeconds = 2;
-
-void Show(Transform* item, int position, bool shown) {
-    if (Transform* t = item ? item->GetChild(position) : nullptr) t->gameObject()->SetActive(shown);
-}
-void ShowLock(Transform* item, bool shown) {
-    if (Transform* holder = item ? item->GetChild(kLockHolder) : nullptr)
-        if (Transform* lock = holder->GetChild(0)) lock->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 bool Shop::LoadRecord(ShopData& out) {
@@ -85,12 +76,12 @@ void Shop::Awake() {
         GameObject* list = ListOf(it.type);
         Transform* item = list ? list->transform()->GetChild(it.index) : nullptr;
         if (!item) continue;
-        Show(item, kForSaleMark, false);
-        Show(item, kChooseMark, true);
+        ItemButton::ShowMark(item, ItemButton::kForSaleMark, false);
+        ItemButton::ShowMark(item, ItemButton::kChooseMark, true);
         if (it.type == "glass")
-            Show(item, kCupSaleMark, false);
+            ItemButton::ShowMark(item, ItemButton::kCupSaleMark, false);
         else
-            ShowLock(item, false);
+            ItemButton::ShowLock(item, false);
     }
 
     const int n = PlayerPrefs::GetInt(Keys::curLevel, 1) / kLevelsPerUnlock;
@@ -100,7 +91,7 @@ void Shop::Awake() {
         for (int i = 0; i <= n && i < list->transform()->childCount(); ++i) {
             Transform* item = list->transform()->GetChild(i);
             if (auto* b = item->gameObject()->GetComponent<Button>()) b->SetInteractable(true);
-            if (std::string(type) != "glass") ShowLock(item, false);
+            if (std::string(type) != "glass") ItemButton::ShowLock(item, false);
         }
     }
 
@@ -109,7 +100,8 @@ void Shop::Awake() {
                                                   {"color", shopdata.selectedColor},
                                                   {"background", shopdata.selectedBackGround}};
     for (auto [type, position] : chosen)
-        if (GameObject* list = ListOf(type)) Show(list->transform()->GetChild(position), kChooseMark, false);
+        if (GameObject* list = ListOf(type))
+            ItemButton::ShowMark(list->transform()->GetChild(position), ItemButton::kChooseMark, false);
 }
 
 void Shop::Start() {
