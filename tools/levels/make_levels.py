@@ -257,7 +257,7 @@ def level2():
     # takes the stream on its upper face and sends it back down into the cup. The pegs hold the board
     # however fast or slowly it is drawn, and they stand above the stream's path, so alone they catch nothing.
     r = lv.rim(cx, fl)
-    lv.ramp((cx - 0.3, r + 0.34), (cx + 3.6, r + 2.06), pegs=(0.42, 0.92), gap=0.15)
+    lv.ramp((cx - 0.3, r + 0.34), (cx + 3.6, r + 2.06), pegs=(0.45, 0.85), gap=0.15)
     return lv
 
 
