@@ -18,6 +18,24 @@ void LogPaidImpressionClick(FullScreenEvents& ad, const std::string& kind) {
     ad.onImpression = [kind] { Debug::Log("AdMob " + kind + " impression recorded"); };
     ad.onClicked = [kind] { Debug::Log("AdMob " + kind + " clicked"); };
 }
+
+// Whether a load's answer holds an ad; an error, or neither an ad nor an error, is logged and handed to failed.
+template <class Ad, class Failed>
+bool Filled(const std::shared_ptr<Ad>& ad, const std::optional<AdError>& error, const std::string& kind,
+            Failed failed) {
+    if (error) {
+        Debug::Log("AdMob " + kind + " failed to load: " + error->message);
+        failed(error);
+        return false;
+    }
+    if (!ad) {
+        Debug::LogError("AdMob " + kind + " load finished with neither an ad nor an error");
+        failed(std::nullopt);
+        return false;
+    }
+    Debug::Log("AdMob " + kind + " loaded: " + ad->responseInfo());
+    return true;
+}
 }  // namespace
 
 void AdMobManager::Awake() {
@@ -90,17 +108,8 @@ void AdMobManager::RequestInterstitialAd() {
         [self](std::shared_ptr<FirstAdsSdk::InterstitialAd> ad, std::optional<AdError> error) {
             AdMobManager* m = self.get();
             if (!m) return;
-            if (error) {
-                Debug::Log("AdMob interstitial failed to load: " + error->message);
-                m->HandleInterstitialFailedToLoad(error);
-                return;
-            }
-            if (!ad) {
-                Debug::LogError("AdMob interstitial load finished with neither an ad nor an error");
-                m->HandleInterstitialFailedToLoad(std::nullopt);
-                return;
-            }
-            Debug::Log("AdMob interstitial loaded: " + ad->responseInfo());
+            auto failed = [m](const std::optional<AdError>& e) { m->HandleInterstitialFailedToLoad(e); };
+            if (!Filled(ad, error, "interstitial", failed)) return;
             m->_interstitialAd = ad;
             m->HandleInterstitialLoaded();
             LogPaidImpressionClick(*ad, "interstitial");
@@ -149,17 +158,8 @@ void AdMobManager::RequestRewardAd() {
         _rewardID, AdRequest{}, [self](std::shared_ptr<FirstAdsSdk::RewardedAd> ad, std::optional<AdError> error) {
             AdMobManager* m = self.get();
             if (!m) return;
-            if (error) {
-                Debug::Log("AdMob rewarded failed to load: " + error->message);
-                m->HandleRewardAdFailedToLoad(error);
-                return;
-            }
-            if (!ad) {
-                Debug::LogError("AdMob rewarded load finished with neither an ad nor an error");
-                m->HandleRewardAdFailedToLoad(std::nullopt);
-                return;
-            }
-            Debug::Log("AdMob rewarded loaded: " + ad->responseInfo());
+            auto failed = [m](const std::optional<AdError>& e) { m->HandleRewardAdFailedToLoad(e); };
+            if (!Filled(ad, error, "rewarded", failed)) return;
             m->_rewardedAd = ad;
             m->HandleRewardAdLoaded();
             LogPaidImpressionClick(*ad, "rewarded");
