@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes tests/scripts/main-road.script from level 1's hint: menu -> win level 1 -> next level ->
 level selection from the play scene of level 2 -> home -> back key -> "Yes". Run it after changing level 1 or its hint."""
-from roadscript import PLAY, YES, draw, tap, write
+from roadscript import NEXT, PLAY, YES, draw, tap, write
 
 
 def main():
@@ -12,11 +12,11 @@ def main():
     tap(out, 10, PLAY, "the menu's play button")
     out.append("# the play scene is up after the logo cover (1 s); draw level 1's hint, one point per frame")
     draw(out, 90)
-    out += ["# the cups fill; the victory screen comes 3.6 s after the win, behind the black fade",
-            "# the victory screen's next-level button", "800 down 790 1042", "801 up 790 1042",
-            "# level 2 in the play scene: its level selection button", "860 down 260 100", "861 up 260 100",
-            "# the level selection's home button", "960 down 110 125", "961 up 110 125",
-            "# the menu: the back key asks whether to quit; its \"Yes\" ends the app once the alert has slid in",
+    out.append("# the cups fill; the victory screen comes 3.6 s after the win, behind the black fade")
+    tap(out, 800, NEXT, "the victory screen's next-level button")
+    tap(out, 860, (260, 100), "level 2 in the play scene: its level selection button")
+    tap(out, 960, (110, 125), "the level selection's home button")
+    out += ["# the menu: the back key asks whether to quit; its \"Yes\" ends the app once the alert has slid in",
             "1040 back"]
     tap(out, 1080, YES)
     write("main-road.script", out)

@@ -6,7 +6,7 @@ unlocks the second item of every list. Run it after changing the shop's layout, 
 import json
 import os
 
-from roadscript import ROOT, draw, tap, write
+from roadscript import ROOT, TO_VICTORY, draw, tap, write
 
 
 def item_centres():
@@ -43,7 +43,7 @@ def main():
     tap(out, 320, (165, 396), "level 1 in the level selection")
     out.append("# the play scene of level 1; draw its hint, one point per frame")
     frame = draw(out, 410)
-    out += ["# the cups fill; the victory screen adds its bonus behind the black fade", f"{frame + 700} quit"]
+    out += ["# the cups fill; the victory screen adds its bonus behind the black fade", f"{frame + TO_VICTORY} quit"]
     write("shop-road.script", out)
 
 
