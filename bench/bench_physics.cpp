@@ -93,7 +93,8 @@ void BuildEngineWorld() {
             d->layer = liquid;
             Vector2 lp = DropletLocal(k);
             d->transform()->SetLocalPosition({lp.x, lp.y, 0});
-            d->AddComponent<Rigidbody2D>()->collisionDetectionMode = CollisionDetectionMode2D::Discrete;  // as the game's
+            d->AddComponent<Rigidbody2D>()->collisionDetectionMode =
+                CollisionDetectionMode2D::Discrete;  // as the game's
             d->AddComponent<CircleCollider2D>()->radius = kRadius;
             d->SetActive(true);
         }
@@ -192,7 +193,8 @@ void BM_PhysicsEngineOverBare(benchmark::State& state) {
     state.counters["droplets"] = g_droplets;
     state.counters["contacts"] = (double)g_bare->GetContactCount();
     int awake = 0, touching = 0;
-    for (b2Body* b = Physics2D::NativeWorld()->GetBodyList(); b; b = b->GetNext()) awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
+    for (b2Body* b = Physics2D::NativeWorld()->GetBodyList(); b; b = b->GetNext())
+        awake += b->IsAwake() && b->GetType() == b2_dynamicBody;
     for (b2Contact* c = Physics2D::NativeWorld()->GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
     state.counters["awake"] = awake;
     state.counters["touching"] = touching;

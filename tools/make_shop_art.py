@@ -292,8 +292,8 @@ def main():
             faces.append(f"shop_face_{name}_{mood}")
         glass.append({"art": f"shop_cup_{name}", "faces": faces, "price": PRICES[i]})
     pens = [{"art": "pencil", "price": 0}]
-    for i, spec in enumerate(PENS, start=1):
-        write(f"shop_pen_{i}", pen_svg(*spec))
+    for i, pen in enumerate(PENS, start=1):
+        write(f"shop_pen_{i}", pen_svg(*pen))
         manifest.append(f"shop_pen_{i} 64 320")
         pens.append({"art": f"shop_pen_{i}", "price": PRICES[i]})
     backgrounds = [{"art": "bg_play", "price": 0}]

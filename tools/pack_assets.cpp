@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
             std::string rel = std::filesystem::relative(f.path(), root).generic_string();
             // Art sources stay out of the package: the game reads the rasterised pictures.
             if (rel.ends_with(".svg") || rel == "art/manifest.txt") continue;
-            // Hint files and stock previews are read at the top of the package ("!/assets/hint7.txt", "!/assets/7.jpg").
+            // Hint files and stock previews are read at the top of the package ("!/assets/hint7.txt",
+            // "!/assets/7.jpg").
             for (const char* flat : {"hints/", "previews/"})
                 if (rel.rfind(flat, 0) == 0) rel = rel.substr(std::string(flat).size());
             // The share picture is copied from the top of the package into the data folder ("!/assets/share.png").

@@ -8,6 +8,8 @@ LEVELS=${BRIMLY_LEVELS:-1-100}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 JOBS=$(nproc)
+echo "== formatting"
+sh "$(dirname "$0")/check_format.sh"
 echo "== release build tests"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 

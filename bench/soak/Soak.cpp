@@ -4,14 +4,15 @@
 // each play it loses is printed with its level and how many times that level had been played before.
 //
 //     brimly_soak MINUTES
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <algorithm>
-#include <unistd.h>
 
 #include "app/Boot.h"
 #include "gameplay/GameManager.h"
@@ -24,8 +25,8 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kSampleEvery = std::chrono::seconds(10);
-constexpr int kMaxPlayFrames = 60 * 60;    // a level that has not been won in a minute is given up
-constexpr int kVictoryFrames = 60 * 5;     // long enough for the preview and the victory screen
+constexpr int kMaxPlayFrames = 60 * 60;  // a level that has not been won in a minute is given up
+constexpr int kVictoryFrames = 60 * 5;   // long enough for the preview and the victory screen
 
 long ResidentKiB() {
     long pages = 0, resident = 0;
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
     if (!Boot::Init(o)) return 1;
 
     const Clock::time_point start = Clock::now();
-    const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minutes * 60));
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minutes * 60));
     Clock::time_point nextSample = start;
     long firstKiB = -1, peakKiB = 0, wins = 0, plays = 0;
     std::vector<int> timesPlayed(GameManager::totalLevel + 1, 0);

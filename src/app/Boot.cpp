@@ -44,10 +44,14 @@ bool g_booted = false;
 std::string DumpText(const std::string& s) {
     std::string out;
     for (unsigned char c : s) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
         else if (c < 0x20 || c == 0x7f) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", c);
@@ -71,7 +75,8 @@ void ApplyPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
         // Integers are stored as ints when they fit 32 bits; anything else as text.
         if (OptionTable::ParseInt(v, n) && n >= INT32_MIN && n <= INT32_MAX)
             PlayerPrefs::SetInt(k, (int32_t)n);
-        else PlayerPrefs::SetString(k, v);
+        else
+            PlayerPrefs::SetString(k, v);
     }
 }
 
@@ -85,11 +90,21 @@ bool IsToolOption(const std::string& a) {
 
 void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
     switch (kind) {
-        case ScriptEvent::Down: Input::FeedOutputDown(topLeft); break;
-        case ScriptEvent::Move: Input::FeedOutputMove(topLeft); break;
-        case ScriptEvent::Up: Input::FeedOutputUp(topLeft); break;
-        case ScriptEvent::Key: Input::FeedKey(Input::KeyFromName(key)); break;
-        case ScriptEvent::Quit: g_scriptQuit = true; break;
+        case ScriptEvent::Down:
+            Input::FeedOutputDown(topLeft);
+            break;
+        case ScriptEvent::Move:
+            Input::FeedOutputMove(topLeft);
+            break;
+        case ScriptEvent::Up:
+            Input::FeedOutputUp(topLeft);
+            break;
+        case ScriptEvent::Key:
+            Input::FeedKey(Input::KeyFromName(key));
+            break;
+        case ScriptEvent::Quit:
+            g_scriptQuit = true;
+            break;
     }
 }
 }  // namespace
@@ -236,8 +251,10 @@ bool Init(const Options& o) {
     Config::Load();
     Input::SetRecorder(nullptr);
     if (!o.record.empty()) {
-        if (g_recorder.Open(o.record)) Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });
-        else Debug::LogError("cannot write the input record " + o.record);
+        if (g_recorder.Open(o.record))
+            Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });
+        else
+            Debug::LogError("cannot write the input record " + o.record);
     }
     GameScenes::RegisterAll(o.developmentScenes || Application::isDebugBuild());
     GameScenes::CreateAppObjects();
@@ -261,8 +278,10 @@ void RunFrame() {
         if (e.kind == ScriptEvent::Quit && g_recorder.isOpen()) g_recorder.Record({frame, ScriptEvent::Quit, {}, ""});
     }
     for (auto& q : g_queued) {
-        if (q.kind == Event::Wheel) Input::FeedScroll(q.pos.y);
-        else Feed((ScriptEvent::Kind)q.kind, q.pos, q.key);
+        if (q.kind == Event::Wheel)
+            Input::FeedScroll(q.pos.y);
+        else
+            Feed((ScriptEvent::Kind)q.kind, q.pos, q.key);
     }
     g_queued.clear();
     std::vector<std::string> shots;

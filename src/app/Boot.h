@@ -9,23 +9,23 @@
 namespace Boot {
 struct Options {
     bool headless = false;
-    long frames = -1;              // stop after this many frames; -1 = run until quit
-    std::string script;            // scripted input file
-    std::string record;            // write this run's input to this file
-    std::string dataDir;           // data root override
-    std::string assets;            // asset package override (default: brimly.assets beside the binary)
+    long frames = -1;     // stop after this many frames; -1 = run until quit
+    std::string script;   // scripted input file
+    std::string record;   // write this run's input to this file
+    std::string dataDir;  // data root override
+    std::string assets;   // asset package override (default: brimly.assets beside the binary)
     unsigned seed = 1;
     int width = 1080, height = 1920;
     bool sizeGiven = false;
-    std::string startScene;        // default: the game's first scene
+    std::string startScene;                                  // default: the game's first scene
     std::vector<std::pair<std::string, std::string>> prefs;  // --set-pref KEY=VALUE, in order
     std::vector<std::pair<long, std::string>> screenshots;   // --screenshot FRAME:PATH
     bool dumpPrefs = false;
     bool developmentScenes = false;  // the sandbox scene in a release build (tests); debug builds always have it
-    bool debug = false;            // the debug console's log front end
-    bool silent = false;           // no audio device (the level tools' runs)
+    bool debug = false;              // the debug console's log front end
+    bool silent = false;             // no audio device (the level tools' runs)
     std::vector<std::string> adSim;  // --ad-sim KEY=VALUE, in order: how the simulated ad networks behave
-    std::string adSimFile;         // --ad-sim-file FILE: the same settings, one a line
+    std::string adSimFile;           // --ad-sim-file FILE: the same settings, one a line
 };
 
 /// The asset package this run reads: --assets, else brimly.assets beside the binary.

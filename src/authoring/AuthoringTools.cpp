@@ -41,7 +41,7 @@ int Main(int argc, char** argv) {
 int Run(const ToolOptions& o) {
     // Tool output is the result lines; the game's own log stays quiet unless --debug asks for it.
     Debug::SetEcho(o.debug);
-    Config::isDebug = o.debug;  // every level run boots with it
+    Config::isDebug = o.debug;      // every level run boots with it
     Texture::SetKeepDecoded(true);  // every run boots the game again; decode each picture once
     if (!OpenPackage(o)) {
         std::fprintf(stderr, "the asset package cannot be opened\n");
@@ -56,7 +56,11 @@ int Run(const ToolOptions& o) {
 }
 
 bool ParseRange(const std::string& s, int& from, int& to) {
-    if (s == "all") { from = 1; to = PlayState::totalLevel; return true; }
+    if (s == "all") {
+        from = 1;
+        to = PlayState::totalLevel;
+        return true;
+    }
     // Whole numbers in range only: "3-x", "1-99999999999" and "2 " are refused.
     auto number = [](const std::string& t, int& out) {
         if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return false;

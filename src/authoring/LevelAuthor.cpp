@@ -42,9 +42,7 @@ std::string ReadText(const fs::path& p) {
     return ss.str();
 }
 
-std::string LevelSourcePath(int level) {
-    return AuthoringPaths::AssetsDir() + "/" + LevelFormat::AssetName(level);
-}
+std::string LevelSourcePath(int level) { return AuthoringPaths::AssetsDir() + "/" + LevelFormat::AssetName(level); }
 
 // The package is what the game plays; a level file edited since the last build would be authored blind.
 bool PackageMatchesSource(int level) {
@@ -64,12 +62,14 @@ void PlayTrials(const ToolOptions& o, std::vector<Trial>& trials, int runs) {
         size_t end = std::min(trials.size(), at + per);
         std::vector<HintFile::Line> lines;
         for (size_t i = at; i < end; ++i) lines.push_back(trials[i].stroke);
-        std::string file = (fs::temp_directory_path() / ("brimly-author-" + std::to_string(getpid()) + "-" +
-                                                         std::to_string(files.size()) + ".txt")).string();
+        std::string file = (fs::temp_directory_path() /
+                            ("brimly-author-" + std::to_string(getpid()) + "-" + std::to_string(files.size()) + ".txt"))
+                               .string();
         FileIO::WriteAllText(file, HintFile::Format(lines));
         files.push_back(file);
-        std::vector<std::string> args = {"--headless", "--seed", std::to_string(o.seed), "--author-level",
-                                         std::to_string(o.authorLevel), "--strokes", file};
+        std::vector<std::string> args = {
+            "--headless", "--seed", std::to_string(o.seed), "--author-level", std::to_string(o.authorLevel),
+            "--strokes",  file};
         if (!o.assets.empty()) args.insert(args.end(), {"--assets", o.assets});
         if (runs > 0) {
             std::ostringstream j;
@@ -112,7 +112,8 @@ int PlayCandidates(const ToolOptions& o) {
         ro.stallSeconds = 2;  // the search's single runs; the robustness runs play to the end
         LevelVerifier::Result r = LevelVerifier::Play(o.authorLevel, {line}, ro);
         std::printf("candidate %d: %s ink %.3f water %d stars %d", k, r.won ? "won" : "lost", r.ink, r.water, r.stars);
-        if (o.runs > 0 && r.won) std::printf(" robust %d", LevelVerifier::RobustWins(o.authorLevel, {line}, o.jitter, o.runs));
+        if (o.runs > 0 && r.won)
+            std::printf(" robust %d", LevelVerifier::RobustWins(o.authorLevel, {line}, o.jitter, o.runs));
         std::printf("\n");
         std::fflush(stdout);
     }
@@ -281,14 +282,16 @@ int Main(const ToolOptions& o) {
         }
         for (auto& s : StraightCandidates(probe, maxLength, kStraightBudget)) straight.push_back({s});
     }
-    std::printf("level %d: trying %zu straight strokes up to %.1f long on %u workers\n", level, straight.size(), maxLength,
-                WorkerPool::Jobs());
+    std::printf("level %d: trying %zu straight strokes up to %.1f long on %u workers\n", level, straight.size(),
+                maxLength, WorkerPool::Jobs());
     std::fflush(stdout);
     PlayTrials(o, straight, 0);
     std::vector<Trial> all = straight;
     std::vector<Trial> byWater = straight;
     std::sort(byWater.begin(), byWater.end(), [](const Trial& x, const Trial& y) {
-        return x.won != y.won ? !x.won : x.water != y.water ? x.water > y.water : StrokeMaker::Length(x.stroke) < StrokeMaker::Length(y.stroke);
+        return x.won != y.won       ? !x.won
+               : x.water != y.water ? x.water > y.water
+                                    : StrokeMaker::Length(x.stroke) < StrokeMaker::Length(y.stroke);
     });
     std::vector<Trial> bent;
     for (auto& t : byWater) {
@@ -310,7 +313,8 @@ int Main(const ToolOptions& o) {
     // Robustness of the shortest winners, a core's worth at a time, until one holds.
     const Trial* best = nullptr;
     for (size_t at = 0; at < winners.size() && !best; at += WorkerPool::Jobs()) {
-        std::vector<Trial> batch(winners.begin() + at, winners.begin() + std::min(winners.size(), at + WorkerPool::Jobs()));
+        std::vector<Trial> batch(winners.begin() + at,
+                                 winners.begin() + std::min(winners.size(), at + WorkerPool::Jobs()));
         PlayTrials(o, batch, kRobustRuns);
         for (size_t i = 0; i < batch.size(); ++i) winners[at + i].robust = batch[i].robust;
         for (size_t i = at; i < at + batch.size(); ++i)
@@ -327,7 +331,8 @@ int Main(const ToolOptions& o) {
     std::printf("level %d: best stroke %.2f %.2f to %.2f %.2f (%zu points) ink %.2f robust %d/%d\n", level, s.front().x,
                 s.front().y, s.back().x, s.back().y, s.size(), best->ink, best->robust, kRobustRuns);
     if (!existing.empty() && LevelVerifier::InkOf(existing) <= best->ink) {
-        std::printf("level %d: the packaged hint is no longer (ink %.2f); it stays\n", level, LevelVerifier::InkOf(existing));
+        std::printf("level %d: the packaged hint is no longer (ink %.2f); it stays\n", level,
+                    LevelVerifier::InkOf(existing));
         return 0;
     }
     if (o.authorWrite && !WriteSolution(level, {s}, best->ink)) return 1;

@@ -50,7 +50,12 @@ void LintStatic(int level, std::vector<std::string>& problems, std::vector<Vecto
         float x0 = p.x, y0 = p.y, x1 = p.x, y1 = p.y;
         for (size_t k = 0; k < colliders[i].size(); ++k) {
             Rect b = colliders[i][k]->bounds();
-            if (k == 0) { x0 = b.x; y0 = b.y; x1 = b.x + b.width; y1 = b.y + b.height; }
+            if (k == 0) {
+                x0 = b.x;
+                y0 = b.y;
+                x1 = b.x + b.width;
+                y1 = b.y + b.height;
+            }
             x0 = std::min(x0, b.x);
             y0 = std::min(y0, b.y);
             x1 = std::max(x1, b.x + b.width);
@@ -89,8 +94,8 @@ std::vector<std::string> LintData(const LevelData& level) {
     std::vector<std::string> problems;
     auto where = [&](size_t i, const LevelObject& o) {
         char buf[160];
-        std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level.number, i, LevelObjectKinds::Of(o.kind).name,
-                      o.pos.x, o.pos.y);
+        std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level.number, i,
+                      LevelObjectKinds::Of(o.kind).name, o.pos.x, o.pos.y);
         return std::string(buf);
     };
     int cups = 0;
@@ -103,7 +108,8 @@ std::vector<std::string> LintData(const LevelData& level) {
             std::snprintf(buf, sizeof buf, " is %.3g x %.3g, thinner than %.2g", o.size.x, o.size.y, kMinSide);
             problems.push_back(where(i, o) + buf);
         }
-        if (o.kind == LevelObjectKind::Peg && o.radius < kMinSide) problems.push_back(where(i, o) + " has a radius too small to be a peg");
+        if (o.kind == LevelObjectKind::Peg && o.radius < kMinSide)
+            problems.push_back(where(i, o) + " has a radius too small to be a peg");
         if (o.kind == LevelObjectKind::Polygon) {
             std::vector<std::vector<Vector2>> pieces;
             std::string why;
@@ -153,7 +159,8 @@ std::vector<std::string> Lint(int level) {
     ro.onFrame = [&] {
         if (!GameManager::HasInstance()) return;
         auto list = GameManager::Instance()->GetComponentsInChildren<Cup>();
-        for (size_t i = 0; i < list.size() && i < watered.size(); ++i) watered[i] = watered[i] || list[i]->lastCount() > 0;
+        for (size_t i = 0; i < list.size() && i < watered.size(); ++i)
+            watered[i] = watered[i] || list[i]->lastCount() > 0;
     };
     LevelVerifier::Play(level, hint, ro);
     for (size_t i = 0; i < cups.size(); ++i)

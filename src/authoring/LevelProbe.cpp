@@ -1,11 +1,10 @@
 #include "authoring/LevelProbe.h"
 
-#include "authoring/AuthoringTools.h"
-
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "authoring/AuthoringTools.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LineCreator.h"
@@ -31,7 +30,8 @@ LevelProbe::LevelProbe(int level, unsigned seed) {
             for (Transform* obj : c->children()) _objects.push_back(obj->gameObject());
     for (GameObject* g : _objects) {
         Vector3 pos = g->transform()->position();
-        if (auto* p = g->GetComponent<Pump>()) _pumps.push_back({{pos.x, pos.y}, g->transform()->rotation(), p->AmountOfWater});
+        if (auto* p = g->GetComponent<Pump>())
+            _pumps.push_back({{pos.x, pos.y}, g->transform()->rotation(), p->AmountOfWater});
         if (auto* cup = g->GetComponent<Cup>()) {
             if (cup->PolygonInsideCup) {
                 Rect b = cup->PolygonInsideCup->bounds();

@@ -31,7 +31,6 @@ std::string TempDataDir(int level, unsigned seed) {
         .string();
 }
 
-
 // Watches a level in play and tells when its cups can no longer fill: too little water is left for them,
 // or every body has come to rest.
 class LossWatch {
@@ -48,7 +47,8 @@ public:
     int Water() const {
         int w = 0;
         for (auto& c : _cups)
-            if (Cup* cup = c.get()) w += cup->face() == 2 ? Cup::kFullCount : std::min(cup->lastCount(), Cup::kFullCount);
+            if (Cup* cup = c.get())
+                w += cup->face() == 2 ? Cup::kFullCount : std::min(cup->lastCount(), Cup::kFullCount);
         return w;
     }
 
@@ -214,7 +214,8 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
 std::string Format(const Result& r) {
     char buf[240];
     if (r.won)
-        std::snprintf(buf, sizeof buf, "level %d: won stars %d ink %.2f seconds %.2f", r.level, r.stars, r.ink, r.seconds);
+        std::snprintf(buf, sizeof buf, "level %d: won stars %d ink %.2f seconds %.2f", r.level, r.stars, r.ink,
+                      r.seconds);
     else
         std::snprintf(buf, sizeof buf, "level %d: lost (%s) ink %.2f", r.level, r.why.c_str(), r.ink);
     return buf;

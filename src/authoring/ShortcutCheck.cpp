@@ -84,8 +84,8 @@ std::vector<HintFile::Line> RandomStrokes(const LevelProbe& probe, float maxLeng
     // Starts fall in the cells of a grid in turn, so that every part of the play area is tried equally.
     const int kCols = 6, kRows = 9;
     auto inside = [](Vector2 p) {
-        return p.x > LevelProbe::kLeft + 0.05f && p.x < LevelProbe::kRight - 0.05f && p.y > LevelProbe::kBottom + 0.05f &&
-               p.y < LevelProbe::kTop - 0.05f;
+        return p.x > LevelProbe::kLeft + 0.05f && p.x < LevelProbe::kRight - 0.05f &&
+               p.y > LevelProbe::kBottom + 0.05f && p.y < LevelProbe::kTop - 0.05f;
     };
     // Walks from s along dir for up to len, stopping short of the edge of the play area.
     auto reach = [&](Vector2 s, Vector2 dir, float len) {
@@ -107,7 +107,8 @@ std::vector<HintFile::Line> RandomStrokes(const LevelProbe& probe, float maxLeng
             float part = 0.25f + 0.5f * unit(rng);
             Vector2 bend = reach(s, dir, len * part);
             float turn = (unit(rng) - 0.5f) * 2 * 2.618f;
-            Vector2 dir2{dir.x * std::cos(turn) - dir.y * std::sin(turn), dir.x * std::sin(turn) + dir.y * std::cos(turn)};
+            Vector2 dir2{dir.x * std::cos(turn) - dir.y * std::sin(turn),
+                         dir.x * std::sin(turn) + dir.y * std::cos(turn)};
             Vector2 e = reach(bend, dir2, len - Vector2::Distance(s, bend));
             if (Vector2::Distance(s, bend) < 0.3f || Vector2::Distance(bend, e) < 0.3f) continue;
             out.push_back(StrokeMaker::Bent(s, bend, e));
@@ -161,8 +162,9 @@ Outcome Check(int level, const std::vector<HintFile::Line>& hint, unsigned seed)
         if (level > kFreeLevels) aimed = Candidates(probe, limit - 0.05f, kCandidates);
         auto chords = HintChords(probe, hint);
         aimed.insert(aimed.end(), chords.begin(), chords.end());
-        area = RandomStrokes(probe, LineBudget(data.threeStarLength),
-                             data.noStraightSolution ? kMarkedAreaStrokes : kAreaStrokes, seed * 1000u + (unsigned)level);
+        area =
+            RandomStrokes(probe, LineBudget(data.threeStarLength),
+                          data.noStraightSolution ? kMarkedAreaStrokes : kAreaStrokes, seed * 1000u + (unsigned)level);
     }
     std::vector<HintFile::Line> strokes = aimed;
     strokes.insert(strokes.end(), area.begin(), area.end());

@@ -30,13 +30,13 @@ std::vector<HintFile::Line> HintChords(const LevelProbe& probe, const std::vecto
 float LineBudget(float threeStarLength);
 
 struct Outcome {
-    bool ok = true;            // false when the level breaks a rule below
+    bool ok = true;             // false when the level breaks a rule below
     bool straightWins = false;  // some straight stroke won
     int tried = 0;
     std::string report;
 };
-/// Plays the aimed candidates, the hint's chords and then the area strokes, until one wins. Past the free levels a win with
-/// less than half the hint's ink fails; a level marked as having no straight solution fails on any win.
+/// Plays the aimed candidates, the hint's chords and then the area strokes, until one wins. Past the free levels a win
+/// with less than half the hint's ink fails; a level marked as having no straight solution fails on any win.
 Outcome Check(int level, const std::vector<HintFile::Line>& hint, unsigned seed);
 /// --check-shortcuts: every level of the range in parallel worker processes; non-zero when a level fails.
 int Main(const ToolOptions& o);

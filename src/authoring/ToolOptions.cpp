@@ -5,8 +5,8 @@
 #include "app/OptionTable.h"
 
 bool ToolOptions::AnyTool() const {
-    return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !lintLevels.empty() || !capturePreviews.empty() ||
-           authorLevel > 0;
+    return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !lintLevels.empty() ||
+           !capturePreviews.empty() || authorLevel > 0;
 }
 
 bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& error, bool& help) {
@@ -31,7 +31,8 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                    o.jitter = f;
                    return true;
                }});
-    table.Add({"--runs", T::Value, "N", "play each level N more times jittered; 4 in 5 must win (with --difficulty: strokes per level)",
+    table.Add({"--runs", T::Value, "N",
+               "play each level N more times jittered; 4 in 5 must win (with --difficulty: strokes per level)",
                [&o](const std::string& v, std::string& e) {
                    long n;
                    if (!OptionTable::ParseInt(v, n) || n < 0 || n > 1000) {
@@ -52,7 +53,8 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                "every level file parses, lies inside the view, overlaps nothing; every cup gets water",
                range(o.lintLevels)});
     table.Add({"--capture-previews", T::OptionalValue, "FROM-TO",
-               "photograph each level as it starts, before any stroke, as its stock preview", range(o.capturePreviews)});
+               "photograph each level as it starts, before any stroke, as its stock preview",
+               range(o.capturePreviews)});
     table.Add({"--author-level", T::Value, "N", "search for the shortest robust solution of level N",
                [&o](const std::string& v, std::string& e) {
                    long n;

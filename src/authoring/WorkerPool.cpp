@@ -78,12 +78,19 @@ std::vector<WorkerPool::Outcome> WorkerPool::Run(const std::vector<std::vector<s
                 if (p.fd == r.fd && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
                     char buf[4096];
                     ssize_t n = read(r.fd, buf, sizeof buf);
-                    if (n > 0) r.out.append(buf, n);
-                    else { close(r.fd); r.open = false; }
+                    if (n > 0)
+                        r.out.append(buf, n);
+                    else {
+                        close(r.fd);
+                        r.open = false;
+                    }
                 }
         }
         for (auto it = running.begin(); it != running.end();) {
-            if (it->second.open) { ++it; continue; }
+            if (it->second.open) {
+                ++it;
+                continue;
+            }
             int status = 0;
             if (waitpid(it->first, &status, 0) < 0) status = -1;
             int code = (status != -1 && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;

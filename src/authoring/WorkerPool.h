@@ -7,8 +7,8 @@
 class WorkerPool {
 public:
     struct Outcome {
-        std::string out;     // the worker's standard output, trailing line ends removed
-        int exitCode = -1;   // -1 when the worker did not end normally
+        std::string out;    // the worker's standard output, trailing line ends removed
+        int exitCode = -1;  // -1 when the worker did not end normally
     };
     /// Workers at once: $BRIMLY_JOBS when set, else the number of cores.
     static unsigned Jobs();

@@ -3,11 +3,11 @@
 #include "gameplay/DynamicObstacle.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/StoredPicture.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
-#include "platform/core/Application.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -73,6 +73,7 @@ void Cup::Update() {
         f1->SetActive(false);
         f2->SetActive(true);
         if (GameObject* gm = GameObject::FindWithTag("GameController"))
-            if (auto* m = gm->GetComponent<GameManager>()) m->DayNuoc({transform()->position().x, transform()->position().y});
+            if (auto* m = gm->GetComponent<GameManager>())
+                m->DayNuoc({transform()->position().x, transform()->position().y});
     }
 }

@@ -67,7 +67,8 @@ void GameManager::Start() {
         if (txtLevel) txtLevel->text = std::to_string(_builtLevel);
     }
     if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
-    if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider) starSlider->setThreeStarLength(info->ThreeStarLength);
+    if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider)
+        starSlider->setThreeStarLength(info->ThreeStarLength);
     if (showHint) {
         showHint = false;
         DrawHintLines();
@@ -111,8 +112,7 @@ void GameManager::Update() {
     // Game time stands still under the hint board, so the back key closes what is on it instead of pausing;
     // a popup or an alert over the board takes the key itself.
     bool popupOpen = PopupManager::HasInstance() && !PopupManager::Instance()->_openStack.empty();
-    if (_hintBoardOpen && Input::GetKeyDown(KeyCode::Escape) && !popupOpen && !Alert::TopAtBackPress())
-        HintBoardBack();
+    if (_hintBoardOpen && Input::GetKeyDown(KeyCode::Escape) && !popupOpen && !Alert::TopAtBackPress()) HintBoardBack();
     AuthoringHook::OnFrame(*this);
     if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
         LineRenderer* first = listHintLine.front().get();
@@ -120,10 +120,12 @@ void GameManager::Update() {
             for (auto& r : listHintLine) {
                 LineRenderer* lr = r.get();
                 if (!lr) continue;
-                Tweens::To<Color>(lr, lr, [lr] { return lr->startColor(); }, [lr](Color c) { lr->SetStartColor(c); },
-                                  Color{0, 0, 0, 0}, 0.5f);
-                Tweens::To<Color>(lr, lr, [lr] { return lr->endColor(); }, [lr](Color c) { lr->SetEndColor(c); },
-                                  Color{0, 0, 0, 0}, 0.5f);
+                Tweens::To<Color>(
+                    lr, lr, [lr] { return lr->startColor(); }, [lr](Color c) { lr->SetStartColor(c); },
+                    Color{0, 0, 0, 0}, 0.5f);
+                Tweens::To<Color>(
+                    lr, lr, [lr] { return lr->endColor(); }, [lr](Color c) { lr->SetEndColor(c); }, Color{0, 0, 0, 0},
+                    0.5f);
                 Destroy(lr->gameObject(), 0.5f);
             }
             listHintLine.clear();

@@ -33,27 +33,43 @@ std::string AssetName(int level) { return "levels/level" + std::to_string(level)
 
 bool Parse(const std::string& text, LevelData& out, std::string& error) {
     json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) { error = "not a JSON object"; return false; }
+    if (j.is_discarded() || !j.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
     LevelData l;
     if (j.contains("level") && j["level"].is_number_integer()) l.number = j["level"].get<int>();
     if (j.contains("name") && j["name"].is_string()) l.name = j["name"].get<std::string>();
     if (j.contains("mechanic") && j["mechanic"].is_string()) l.mechanic = j["mechanic"].get<std::string>();
-    if (!j.contains("ThreeStarLength") || !ReadFloat(j, "ThreeStarLength", l.threeStarLength) || l.threeStarLength <= 0) {
+    if (!j.contains("ThreeStarLength") || !ReadFloat(j, "ThreeStarLength", l.threeStarLength) ||
+        l.threeStarLength <= 0) {
         error = "ThreeStarLength must be a positive number";
         return false;
     }
     if (j.contains("noStraightSolution")) {
-        if (!j["noStraightSolution"].is_boolean()) { error = "noStraightSolution must be true or false"; return false; }
+        if (!j["noStraightSolution"].is_boolean()) {
+            error = "noStraightSolution must be true or false";
+            return false;
+        }
         l.noStraightSolution = j["noStraightSolution"].get<bool>();
     }
-    if (!j.contains("objects") || !j["objects"].is_array()) { error = "objects must be a list"; return false; }
+    if (!j.contains("objects") || !j["objects"].is_array()) {
+        error = "objects must be a list";
+        return false;
+    }
     int i = 0;
     for (const json& o : j["objects"]) {
         std::string where = "object " + std::to_string(i++);
-        if (!o.is_object() || !o.contains("type") || !o["type"].is_string()) { error = where + ": needs a type"; return false; }
+        if (!o.is_object() || !o.contains("type") || !o["type"].is_string()) {
+            error = where + ": needs a type";
+            return false;
+        }
         LevelObject lo;
         const LevelObjectKindInfo* kind = LevelObjectKinds::Find(o["type"].get<std::string>());
-        if (!kind) { error = where + ": unknown type " + o["type"].get<std::string>(); return false; }
+        if (!kind) {
+            error = where + ": unknown type " + o["type"].get<std::string>();
+            return false;
+        }
         lo.kind = kind->kind;
         if (!ReadVec(o, "pos", lo.pos) || !ReadFloat(o, "rotation", lo.rotation) || !ReadVec(o, "size", lo.size) ||
             !ReadFloat(o, "radius", lo.radius) || !ReadFloat(o, "scale", lo.scale)) {
@@ -61,11 +77,20 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
             return false;
         }
         if (o.contains("AmountOfWater")) {
-            if (!o["AmountOfWater"].is_number_integer()) { error = where + ": AmountOfWater must be an integer"; return false; }
+            if (!o["AmountOfWater"].is_number_integer()) {
+                error = where + ": AmountOfWater must be an integer";
+                return false;
+            }
             lo.amountOfWater = o["AmountOfWater"].get<int>();
-            if (lo.amountOfWater < 0 || lo.amountOfWater > 2000) { error = where + ": AmountOfWater out of range"; return false; }
+            if (lo.amountOfWater < 0 || lo.amountOfWater > 2000) {
+                error = where + ": AmountOfWater out of range";
+                return false;
+            }
         }
-        if (lo.size.x <= 0 || lo.size.y <= 0 || lo.radius <= 0 || lo.scale <= 0) { error = where + ": sizes must be positive"; return false; }
+        if (lo.size.x <= 0 || lo.size.y <= 0 || lo.radius <= 0 || lo.scale <= 0) {
+            error = where + ": sizes must be positive";
+            return false;
+        }
         if (kind->fields & kPointsField) {
             if (!o.contains("points") || !o["points"].is_array() || o["points"].size() < 3) {
                 error = where + ": a polygon needs at least 3 points";
@@ -82,7 +107,10 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
                     return false;
                 }
                 Vector2 v{p[0].get<float>(), p[1].get<float>()};
-                if (!Finite(v.x) || !Finite(v.y)) { error = where + ": a point is malformed"; return false; }
+                if (!Finite(v.x) || !Finite(v.y)) {
+                    error = where + ": a point is malformed";
+                    return false;
+                }
                 lo.points.push_back(v);
             }
         }

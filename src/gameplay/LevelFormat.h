@@ -11,11 +11,11 @@
 struct LevelObject {
     LevelObjectKind kind = LevelObjectKind::Wall;  // "type" in the file
     Vector2 pos{};
-    float rotation = 0;    // degrees, counter-clockwise
-    Vector2 size{1, 0.3f};  // wall, heat, obstacle: width and height in world units
-    float radius = 0.25f;  // peg
-    int amountOfWater = 60;  // pump
-    float scale = 1;       // cup
+    float rotation = 0;           // degrees, counter-clockwise
+    Vector2 size{1, 0.3f};        // wall, heat, obstacle: width and height in world units
+    float radius = 0.25f;         // peg
+    int amountOfWater = 60;       // pump
+    float scale = 1;              // cup
     std::vector<Vector2> points;  // polygon, in world units
 };
 

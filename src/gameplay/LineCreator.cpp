@@ -63,7 +63,8 @@ void LineCreator::UpdateLine(Vector2 p) {
     if (!lr) return;
     if (lr->positionCount() == 0) {
         // A cup's inside is part of the cup: a stroke never begins in one, nor under the HUD.
-        if (!InHudBand(p) && !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Collide)) lr->AddPosition({p.x, p.y, 0});
+        if (!InHudBand(p) && !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Collide))
+            lr->AddPosition({p.x, p.y, 0});
         PencilRotation(p);
         return;
     }

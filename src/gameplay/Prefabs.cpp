@@ -222,8 +222,11 @@ Template Confetti() {
         p->lifetimeMin = 1.6f;
         p->lifetimeMax = 2.6f;
         p->gravity = 7;
-        p->randomColors = {{1, 0.35f, 0.35f, 1}, {1, 0.8f, 0.2f, 1}, {0.3f, 0.8f, 0.4f, 1},
-                           {0.2f, 0.65f, 0.95f, 1}, {0.7f, 0.4f, 0.9f, 1}};
+        p->randomColors = {{1, 0.35f, 0.35f, 1},
+                           {1, 0.8f, 0.2f, 1},
+                           {0.3f, 0.8f, 0.4f, 1},
+                           {0.2f, 0.65f, 0.95f, 1},
+                           {0.7f, 0.4f, 0.9f, 1}};
         p->endColor = Color{1, 1, 1, 0.6f};
         p->startSize = 0.22f;
         p->endSize = 0.22f;
@@ -233,7 +236,8 @@ Template Confetti() {
     });
 }
 
-SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale, int order) {
+SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale,
+                           int order) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform()->SetLocalPosition(at);
     g->transform()->SetLocalScale({scale, scale, 1});

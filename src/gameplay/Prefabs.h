@@ -14,8 +14,18 @@ constexpr float kDropletRadius = 0.09f;
 /// Radius a droplet is drawn with: a little larger than its body, so the water reads as one liquid.
 constexpr float kDropletLook = 0.13f;
 /// Drawing order of the play scene, back to front.
-enum Order { BackgroundOrder = -100, WallOrder = 0, WaterOrder = 8, CupOrder = 10, FaceOrder = 11, PumpOrder = 12,
-             LineOrder = 20, HintOrder = 30, EffectOrder = 40, PencilOrder = 100 };
+enum Order {
+    BackgroundOrder = -100,
+    WallOrder = 0,
+    WaterOrder = 8,
+    CupOrder = 10,
+    FaceOrder = 11,
+    PumpOrder = 12,
+    LineOrder = 20,
+    HintOrder = 30,
+    EffectOrder = 40,
+    PencilOrder = 100
+};
 
 /// The material every droplet is drawn with; its colour is the water colour.
 const std::shared_ptr<Material>& WaterMaterial();
@@ -28,7 +38,7 @@ Template StarBurst();
 Template Confetti();
 /// A world sprite of packaged art under parent at a local position and uniform scale.
 SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale,
-                                 int order);
+                           int order);
 /// Adds one level object under parent, placed in world units.
 void BuildLevelObject(const LevelObject& o, Transform* parent);
 }  // namespace Prefabs

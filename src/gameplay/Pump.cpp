@@ -25,7 +25,8 @@ Routine Pump::xaNuocTuTu() {
         Vector3 at{p.x + Random::Range(-0.1f, 0.1f), p.y + Random::Range(-0.1f, 0.1f), 0};
         GameObject* d = Instantiate(Droplet, at, 0, transform());
         float theta = transform()->rotation() * Mathf::Deg2Rad;
-        if (auto* rb = d->GetComponent<Rigidbody2D>()) rb->AddForce({kPush * std::sin(theta), -kPush * std::cos(theta)});
+        if (auto* rb = d->GetComponent<Rigidbody2D>())
+            rb->AddForce({kPush * std::sin(theta), -kPush * std::cos(theta)});
         co_await WaitForSeconds(kInterval);
     }
     if (GameObject* g = GameObject::FindWithTag("GameController"))

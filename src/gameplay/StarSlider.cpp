@@ -17,7 +17,10 @@ void StarSlider::Drawed(float length) {
     float r = (full - lengthDrawed) / full;
     float before = fill();
     // Thresholds with the holder whose star goes; 0.66 and 0.33 are compared in double precision.
-    struct Step { double threshold; int holder; };
+    struct Step {
+        double threshold;
+        int holder;
+    };
     const Step steps[] = {{0.66, 2}, {0.33, 1}, {0.0, 0}};
     for (const Step& s : steps) {
         if ((double)before > s.threshold && (double)r <= s.threshold) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Letterbox.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -27,7 +27,8 @@ std::string g_settingsPath;
 Vector2 ToOutput(int x, int y) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(RenderSystem::window(), &ww, &wh);
-    float sx = ww > 0 ? (float)Letterbox::outputWidth() / ww : 1, sy = wh > 0 ? (float)Letterbox::outputHeight() / wh : 1;
+    float sx = ww > 0 ? (float)Letterbox::outputWidth() / ww : 1,
+          sy = wh > 0 ? (float)Letterbox::outputHeight() / wh : 1;
     return {x * sx, y * sy};
 }
 
@@ -44,15 +45,21 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: Application::Quit(); break;
+                case SDL_QUIT:
+                    Application::Quit();
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) Input::FeedOutputDown(ToOutput(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT) Input::FeedOutputUp(ToOutput(e.button.x, e.button.y));
                     break;
-                case SDL_MOUSEMOTION: Input::FeedOutputMove(ToOutput(e.motion.x, e.motion.y)); break;
-                case SDL_MOUSEWHEEL: Input::FeedScroll((float)e.wheel.y); break;
+                case SDL_MOUSEMOTION:
+                    Input::FeedOutputMove(ToOutput(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    Input::FeedScroll((float)e.wheel.y);
+                    break;
                 case SDL_KEYDOWN: {
                     if (e.key.repeat && !Repeats(e.key.keysym.sym)) break;
                     const SDL_Keycode k = e.key.keysym.sym;
@@ -74,7 +81,8 @@ public:
                         RenderSystem::Invalidate();
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }

@@ -8,7 +8,7 @@ struct PlatformOptions {
     bool sizeGiven = false;
     unsigned seed = 1;
     std::string assetsPath;
-    bool silent = false;  // no audio device at all (tools); sound state is still tracked
+    bool silent = false;             // no audio device at all (tools); sound state is still tracked
     std::string windowSettingsPath;  // where the window's size is remembered between runs; empty: nowhere
 };
 

@@ -72,8 +72,10 @@ Template LevelButton() {
         // 5: a crisp border around the picture.
         GameObject* border = MakeObject(root->transform(), "Border");
         Fill(border);
-        const Vector2 edges[4][3] = {{Top, {0, -2}, {kWindow.x, 4}}, {Bottom, {0, 2}, {kWindow.x, 4}},
-                                     {Left, {2, 0}, {4, kWindow.y}}, {Right, {-2, 0}, {4, kWindow.y}}};
+        const Vector2 edges[4][3] = {{Top, {0, -2}, {kWindow.x, 4}},
+                                     {Bottom, {0, 2}, {kWindow.x, 4}},
+                                     {Left, {2, 0}, {4, kWindow.y}},
+                                     {Right, {-2, 0}, {4, kWindow.y}}};
         for (auto& e : edges) MakeImage(border->transform(), "Edge", "", e[0], e[1], e[2], kInk)->raycastTarget = false;
         // 6: the passed mark.
         MakeImage(root->transform(), "Passed", "check", TopRight, {-8, -8}, {76, 76})->raycastTarget = false;
@@ -134,6 +136,6 @@ void GameScenes::BuildChooseLevel() {
     Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});
     title->shadowColor = Color{0, 0, 0, 0.35f};
     MakeImage(c, "StarIcon", "star", TopRight, {-230, -125}, {80, 80})->raycastTarget = false;
-    lm->txtTotalStar = MakeText(c, "txtTotalStar", "0", 56, Color::white(), TopRight, {-100, -125}, {170, 80},
-                                TextAnchor::MiddleLeft);
+    lm->txtTotalStar =
+        MakeText(c, "txtTotalStar", "0", 56, Color::white(), TopRight, {-100, -125}, {170, 80}, TextAnchor::MiddleLeft);
 }

@@ -86,9 +86,8 @@ void BuildPlaceholder(const std::string& name) {
     GameObject* canvas = UiFactory::MakeCanvas("Canvas", 0);
     UiFactory::MakeText(canvas->transform(), "Title", name, 90, Color{0.14f, 0.2f, 0.29f, 1}, UiFactory::Center,
                         {0, 200}, {1000, 200});
-    UiFactory::MakeLabelButton(canvas->transform(), "Back", "Menu", UiFactory::Center, {0, -100}, {520, 150}, [] {
-        SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo);
-    });
+    UiFactory::MakeLabelButton(canvas->transform(), "Back", "Menu", UiFactory::Center, {0, -100}, {520, 150},
+                               [] { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); });
     canvas->AddComponent<CoverLifter>();
 }
 }  // namespace GameScenes

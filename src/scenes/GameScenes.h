@@ -40,7 +40,8 @@ void BuildSandbox();
 void BuildPlaceholder(const std::string& name);
 /// The play scene's winner board under the HUD canvas (hidden until winnerFunction shows it).
 GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
-/// The scene's configuration object (every scene holds one, so the app's name and store page are known wherever it starts).
+/// The scene's configuration object (every scene holds one, so the app's name and store page are known wherever it
+/// starts).
 GameObject* MakeConfig();
 /// The menu's links panel under its canvas (hidden until opened), with the links controller that opens it.
 LinkHelper* BuildLinksPanel(Transform* canvas, ShareLib* share);

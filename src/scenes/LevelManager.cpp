@@ -30,8 +30,8 @@
 namespace {
 // Children of a level button the selection uses.
 constexpr int kLock = 3, kPassed = 6;
-// Previews out of view shown in each frame after the first, and how far outside the visible rows a button counts as near
-// (canvas units: a row of tiles).
+// Previews out of view shown in each frame after the first, and how far outside the visible rows a button counts as
+// near (canvas units: a row of tiles).
 constexpr int kPreviewsPerFrame = 4;
 constexpr int kCopiesPerFrame = 2;  // packaged previews written into the data folder each frame
 constexpr float kNearViewUnits = 300;
@@ -220,7 +220,8 @@ void LevelManager::Update() {
     for (int n : _pending)
         if (NearView(n)) batch.push_back(n);
     for (int n : _pending)
-        if ((int)batch.size() < kPreviewsPerFrame && std::find(batch.begin(), batch.end(), n) == batch.end()) batch.push_back(n);
+        if ((int)batch.size() < kPreviewsPerFrame && std::find(batch.begin(), batch.end(), n) == batch.end())
+            batch.push_back(n);
     std::erase_if(_pending, [&](int n) { return std::find(batch.begin(), batch.end(), n) != batch.end(); });
     ShowPreviews(batch);
 }

@@ -2,8 +2,8 @@
 /// The level selection's controller ("ChooseLevel"): one button per level with its preview, stars and state.
 #include <deque>
 #include <map>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
@@ -27,7 +27,8 @@ public:
 
     void btnLvClick(int lv);
     void homeClick();
-    /// The preview of level lv from the private data folder, copied there from the package the first time; none without one.
+    /// The preview of level lv from the private data folder, copied there from the package the first time; none without
+    /// one.
     std::shared_ptr<Sprite> LoadPreview(int lv);
 
 private:

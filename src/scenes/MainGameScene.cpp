@@ -87,10 +87,12 @@ void GameScenes::BuildMainGame() {
     MakeText(h, "LevelLabel", "LEVEL", 44, kInk, Top, {0, -70}, {300, 60});
     gm->txtLevel = MakeText(h, "txtLevel", "1", 64, kInk, Top, {0, -125}, {300, 80});
     MakeImage(h, "StarIcon", "star", TopRight, {-230, -230}, {64, 64})->raycastTarget = false;
-    gm->txtTotalStar = MakeText(h, "txtTotalStar", "0", 48, kInk, TopRight, {-110, -230}, {160, 70}, TextAnchor::MiddleLeft);
+    gm->txtTotalStar =
+        MakeText(h, "txtTotalStar", "0", 48, kInk, TopRight, {-110, -230}, {160, 70}, TextAnchor::MiddleLeft);
     gm->starSlider = MakeMeter(h);
     // Large, dark and ringed in white in the middle of the level, so it reads over any backdrop or water.
-    gm->txtCountDown = MakeText(h, "txtCountDown", "", 320, Color{kInk.r, kInk.g, kInk.b, 0}, Center, {0, 0}, {600, 420});
+    gm->txtCountDown =
+        MakeText(h, "txtCountDown", "", 320, Color{kInk.r, kInk.g, kInk.b, 0}, Center, {0, 0}, {600, 420});
     gm->txtCountDown->outlineColor = Color::white();
     gm->txtCountDown->outlineWidth = 8;
     AddSource(gm->txtCountDown->gameObject(), "sounds/tick.wav");

@@ -9,8 +9,8 @@
 #include "platform/image/ColorText.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Material.h"
-#include "platform/storage/FileIO.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
@@ -27,9 +27,7 @@ void MenuManager::Awake() {
     if (WaterColor) WaterColor->color = c;
 }
 
-Color MenuManager::ColorFromHex(const std::string& hex) {
-    return ColorText::FromHex(hex);
-}
+Color MenuManager::ColorFromHex(const std::string& hex) { return ColorText::FromHex(hex); }
 
 void MenuManager::Start() {
     Application::SetTargetFrameRate(60);
@@ -54,7 +52,9 @@ void MenuManager::ShowAudio(int a) {
 
 void MenuManager::StartClick() { SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo); }
 void MenuManager::ChooseGlassClick() { SceneTransition::Instance()->LoadScene("Choose", TransitionType::WaterLogo); }
-void MenuManager::ChooseLevelClick() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }
+void MenuManager::ChooseLevelClick() {
+    SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo);
+}
 
 int MenuManager::AudioSwitch() {
     // Only -1 means off: any other stored value (a damaged or hand-edited store) reads as on, so the

@@ -31,7 +31,8 @@ public:
     static constexpr const char* kDefaultColor = Keys::kDefaultColor;
     /// The erase question, and the toast after an erase (seconds on screen).
     static constexpr const char* kEraseTitle = "Erase all progress?";
-    static constexpr const char* kEraseDescription = "Levels, stars, hints and the items you chose will be gone for good.";
+    static constexpr const char* kEraseDescription =
+        "Levels, stars, hints and the items you chose will be gone for good.";
     static constexpr const char* kErasedMessage = "All progress erased";
     static constexpr float kErasedSeconds = 2.5f;
 

@@ -22,7 +22,6 @@ constexpr Color kPipe{0.24f, 0.29f, 0.39f, 1};
 constexpr Vector3 kCupAt{-3.1f, -4.7f, 0};
 constexpr float kCupScale = 1.8f;
 
-
 void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vector2 size) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform()->SetLocalPosition({at.x, at.y, 0});
@@ -88,7 +87,8 @@ void GameScenes::BuildMenu() {
     MakeButton(c, "StartButton", "btn_play", Center, {0, 220}, {320, 320}, [menu] { menu->StartClick(); });
     MakeLabelButton(c, "LevelsButton", "Levels", Center, {190, -300}, {440, 136}, [menu] { menu->ChooseLevelClick(); });
     MakeButton(c, "ShopButton", "btn_shop", Bottom, {80, 230}, {150, 150}, [menu] { menu->ChooseGlassClick(); });
-    menu->btnAudio = MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
+    menu->btnAudio =
+        MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
     // Music and effects switches sit apart in the top corner, away from the master sound switch.
     GameObject* soundObj = GameObject::Create("SoundSettings");
     soundObj->SetActive(false);

@@ -1,10 +1,10 @@
 // A look at the engine's services together (not reachable from the menus): obstacles, a pump-like stream of
 // droplets into a cup shape, a line drawn by dragging, texts and buttons.
 #include "gameplay/LevelFormat.h"
-#include "platform/core/Application.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -14,8 +14,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameScenes.h"
 #include "scenes/CoverLifter.h"
+#include "scenes/GameScenes.h"
 #include "scenes/SceneTransition.h"
 #include "ui/UiFactory.h"
 

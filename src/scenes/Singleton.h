@@ -12,7 +12,8 @@ namespace SingletonNames {
 /// The missing-instance warning, through the debug console (which itself derives from these bases).
 void Warn(const std::string& message);
 /// The class name of T as written in the code ("GameManager").
-template <class T> std::string Of() {
+template <class T>
+std::string Of() {
     int status = 0;
     char* d = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
     std::string n = (status == 0 && d) ? d : typeid(T).name();
@@ -29,8 +30,8 @@ public:
     /// The single instance: found among the loaded objects or created (with a warning) when missing; never none.
     static T* Instance() {
         if (T* t = _instance.get()) return t;
-        SingletonNames::Warn(SingletonNames::Of<T>() +
-                             (Persistent ? " instance is null at SingletonDontDestroy" : " instance is null at Singleton"));
+        SingletonNames::Warn(SingletonNames::Of<T>() + (Persistent ? " instance is null at SingletonDontDestroy"
+                                                                   : " instance is null at Singleton"));
         if (T* found = GameObject::FindObjectOfType<T>()) {
             _instance = found;
             return found;
@@ -61,5 +62,7 @@ private:
     static inline Ref<T> _instance;
 };
 
-template <class T> using Singleton = SingletonBase<T, false>;
-template <class T> using SingletonDontDestroy = SingletonBase<T, true>;
+template <class T>
+using Singleton = SingletonBase<T, false>;
+template <class T>
+using SingletonDontDestroy = SingletonBase<T, true>;

@@ -11,7 +11,8 @@
 
 namespace {
 // One cover: a full-screen picture in a canvas group whose alpha the "in" and "out" triggers tween.
-GameObject* MakeCover(Transform* parent, const char* name, const char* art, Color color, float startAlpha, bool slides) {
+GameObject* MakeCover(Transform* parent, const char* name, const char* art, Color color, float startAlpha,
+                      bool slides) {
     GameObject* g = UiFactory::MakeObject(parent, name);
     RectTransform* rt = UiFactory::Fill(g);
     auto* img = g->AddComponent<UIImage>();
@@ -25,7 +26,8 @@ GameObject* MakeCover(Transform* parent, const char* name, const char* art, Colo
     anim->OnTrigger("in", [group, rt, slides, img, art] {
         if (art && !img->sprite) img->sprite = Sprite::Load(art);
         DOKill(group);
-        DOFade(group, 1.0f, slides ? TransitionCovers::kLogoInSeconds : TransitionCovers::kInSeconds).SetEase(Ease::OutQuad);
+        DOFade(group, 1.0f, slides ? TransitionCovers::kLogoInSeconds : TransitionCovers::kInSeconds)
+            .SetEase(Ease::OutQuad);
         if (slides) {
             // The logo cover drops in from above like a wave of water.
             DOKill(rt);

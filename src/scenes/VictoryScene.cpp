@@ -26,7 +26,6 @@ constexpr Vector2 kBoardUi{880, 684}, kBoardAt{0, 130};
 const Vector3 kSlots[3] = {{-2.0f, 0.22f, 0}, {0, 0.32f, 0}, {2.0f, 0.22f, 0}};
 const float kSlotScale[3] = {1.35f, 1.7f, 1.35f};
 
-
 // Lays the world board over the screen area its UI rectangle takes, so the texts and buttons sit on it.
 struct FitBoard : Component {
     Ref<RectTransform> area;
@@ -73,8 +72,8 @@ void GameScenes::BuildVictory() {
     SpriteRenderer* board = Prefabs::MakeSprite("Board", "board", nullptr, {0, 0, 0}, 1, 0);
     board->gameObject()->AddComponent<FitBoard>()->area = RectTransform::Of(area);
     for (int i = 0; i < 3; ++i) {
-        SpriteRenderer* slot = Prefabs::MakeSprite("Slot" + std::to_string(i), "star_empty", board->transform(), kSlots[i],
-                                           kSlotScale[i], 1);
+        SpriteRenderer* slot = Prefabs::MakeSprite("Slot" + std::to_string(i), "star_empty", board->transform(),
+                                                   kSlots[i], kSlotScale[i], 1);
         Prefabs::MakeSprite("Star", "star", slot->transform(), {0, 0, 0}, 0, 2);
     }
 
@@ -102,7 +101,8 @@ void GameScenes::BuildVictory() {
                             TextAnchor::MiddleLeft);
     vm->txtLevel->shadowColor = label->shadowColor;
     MakeImage(c, "StarIcon", "star", TopRight, {-240, -110}, {84, 84})->raycastTarget = false;
-    vm->txtTotalStar = MakeText(c, "txtTotalStar", "0", 58, kInk, TopRight, {-105, -110}, {170, 84}, TextAnchor::MiddleLeft);
+    vm->txtTotalStar =
+        MakeText(c, "txtTotalStar", "0", 58, kInk, TopRight, {-105, -110}, {170, 84}, TextAnchor::MiddleLeft);
 
     // The ways on, in the board's free space below the shelf.
     Transform* a = area->transform();

@@ -46,6 +46,7 @@ GameObject* GameScenes::BuildWinnerBoard(Transform* hud, GameManager*) {
     MakeButton(b, "LevelsButton", "btn_levels", Center, {-130, -212}, {140, 140}, [wm] { wm->ChooseLevel(); });
     MakeButton(b, "ReplayButton", "btn_replay", Center, {40, -212}, {140, 140}, [wm] { wm->PlayAgain(); });
     MakeButton(b, "NextButton", "btn_next", Center, {250, -212}, {190, 190}, [wm] { wm->NextLevel(); });
-    MakeButton(root->transform(), "MoreAppsButton", "btn_more", Center, {0, -420}, {130, 130}, [wm] { wm->MoreAppsTwo(); });
+    MakeButton(root->transform(), "MoreAppsButton", "btn_more", Center, {0, -420}, {130, 130},
+               [wm] { wm->MoreAppsTwo(); });
     return root;
 }

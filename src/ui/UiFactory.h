@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/GameObject.h"
 #include "platform/ads/sim/AdOverlay.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -15,8 +15,8 @@ class UIImage;
 
 namespace UiFactory {
 /// Anchor points (both anchor corners at one point of the parent).
-inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Center{0.5f, 0.5f},
-    Right{1, 0.5f}, BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f},
+    BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
 /// The band at the bottom edge that the ad banner covers (canvas units): controls stay above it.
 inline constexpr float kBannerBand = AdOverlay::kBannerHeight * 1080;

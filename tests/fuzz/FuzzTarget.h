@@ -18,5 +18,7 @@ inline void Quiet() {
     (void)once;
     Debug::ClearCaptured();
 }
-inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string Text(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 }  // namespace Fuzz

@@ -1,6 +1,7 @@
 // Addresses of packaged assets ("jar:file://<package>!/assets/<name>"), read from a small real package.
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "FuzzTarget.h"
 #include "platform/storage/AssetPackage.h"
@@ -10,10 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Quiet();
     static const std::string prefix = [] {
-        std::string dir = (std::filesystem::temp_directory_path() / ("brimly-fuzz-pkg-" + std::to_string(getpid()))).string();
+        std::string dir =
+            (std::filesystem::temp_directory_path() / ("brimly-fuzz-pkg-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(dir);
         FileIO::WriteAllText(dir + "/hint1.txt", "1 2 3 4 \r\n");
-        AssetPackage::Pack(dir + "/p.assets", {{"hint1.txt", dir + "/hint1.txt"}, {"levels/level1.json", dir + "/hint1.txt"}});
+        AssetPackage::Pack(dir + "/p.assets",
+                           {{"hint1.txt", dir + "/hint1.txt"}, {"levels/level1.json", dir + "/hint1.txt"}});
         AssetPackage::Open(dir + "/p.assets");
         return "jar:file://" + AssetPackage::Path() + "!/";
     }();

@@ -1,6 +1,7 @@
 // The saved record's file as it lies in the data folder, read enciphered (first byte odd) or plain.
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "FuzzTarget.h"
 #include "platform/storage/DataPaths.h"
@@ -10,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Quiet();
     static const std::string root = [] {
-        std::string dir = (std::filesystem::temp_directory_path() / ("brimly-fuzz-save-" + std::to_string(getpid()))).string();
+        std::string dir =
+            (std::filesystem::temp_directory_path() / ("brimly-fuzz-save-" + std::to_string(getpid()))).string();
         DataPaths::SetRoot(dir);
         return dir;
     }();

@@ -1,7 +1,8 @@
 // The player state store as it lies on disk: any bytes as the database file, then every key read back
 // as an int and as a string. A damaged file must be moved aside, never crash the reader.
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "FuzzTarget.h"
 #include "platform/storage/FileIO.h"
@@ -9,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Quiet();
-    static const std::string dir = (std::filesystem::temp_directory_path() / ("brimly-fuzz-store-" + std::to_string(getpid()))).string();
+    static const std::string dir =
+        (std::filesystem::temp_directory_path() / ("brimly-fuzz-store-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string db = dir + "/prefs.db";

@@ -30,8 +30,8 @@ Vector2 Centre(Button* b) { return UISystem::ScreenPointOf(b->GetComponent<RectT
 
 // Every question the game asks keeps its title on the band between the box's corner drops.
 TEST(AlertTest, EveryTitleTheGameShowsFitsBetweenTheBandsDrops) {
-    for (const std::string& title : {std::string(PopupManager::kQuitTitle), std::string(MenuManager::kEraseTitle),
-                                     Config::rateAlertTitle}) {
+    for (const std::string& title :
+         {std::string(PopupManager::kQuitTitle), std::string(MenuManager::kEraseTitle), Config::rateAlertTitle}) {
         SCOPED_TRACE(title);
         BlankScene s;
         Alert* a = Alert::Show(title, "", 0, nullptr, {{"OK", nullptr}}, AlertDirection::Left);

@@ -9,10 +9,10 @@
 #include "authoring/StrokeMaker.h"
 #include "authoring/ToolOptions.h"
 #include "gameplay/LevelFormat.h"
-#include "platform/storage/FileIO.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/storage/FileIO.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -52,17 +52,22 @@ TEST(LevelLinterTest, LevelsThatCannotPlayAreErrors) {
     };
     const Case cases[] = {
         {"level 1 as it is", sound, nullptr},
-        {"no cup",
-         with([](LevelData& l) { std::erase_if(l.objects, [](const LevelObject& o) { return o.kind == LevelObjectKind::Cup; }); }),
+        {"no cup", with([](LevelData& l) {
+             std::erase_if(l.objects, [](const LevelObject& o) { return o.kind == LevelObjectKind::Cup; });
+         }),
          "has no cup"},
-        {"zero-size wall",
-         with([&](LevelData& l) { l.objects.push_back(object(LevelObjectKind::Wall, [](LevelObject& o) { o.size = {1e-6f, 1e-6f}; })); }),
+        {"zero-size wall", with([&](LevelData& l) {
+             l.objects.push_back(object(LevelObjectKind::Wall, [](LevelObject& o) { o.size = {1e-6f, 1e-6f}; }));
+         }),
          "thinner than"},
-        {"hair-thin heat plate",
-         with([&](LevelData& l) { l.objects.push_back(object(LevelObjectKind::Heat, [](LevelObject& o) { o.size = {2, 0.001f}; })); }),
+        {"hair-thin heat plate", with([&](LevelData& l) {
+             l.objects.push_back(object(LevelObjectKind::Heat, [](LevelObject& o) { o.size = {2, 0.001f}; }));
+         }),
          "thinner than"},
         {"self-crossing polygon", with([&](LevelData& l) {
-             l.objects.push_back(object(LevelObjectKind::Polygon, [](LevelObject& o) { o.points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}}; }));
+             l.objects.push_back(object(LevelObjectKind::Polygon, [](LevelObject& o) {
+                 o.points = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+             }));
          }),
          "crosses itself"},
         {"polygon touching itself", with([&](LevelData& l) {
@@ -123,7 +128,10 @@ TEST(LevelVerifierTest, ALosingStrokeEndsTheRunOnceTheCupsCannotFillAndCountsInk
 }
 
 TEST(AuthoringToolsTest, ToolOptionNumbersAreWholeAndNoOptionIsTakenAsAValue) {
-    struct Case { std::vector<const char*> args; bool ok; };
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
     const Case cases[] = {
         {{"brimly-tools", "--lint-levels", "1-3", "--seed", "7"}, true},
         {{"brimly-tools", "--seed", "99999999999999999999"}, false},
@@ -146,10 +154,10 @@ TEST(AuthoringToolsTest, RangesStarLengthsAndResultFields) {
         const char* text;
         bool ok;
         int from, to;
-    } ranges[] = {{"1-100", true, 1, 100}, {"7", true, 7, 7}, {"all", true, 1, 100}, {"5-3", false, 0, 0},
-                  {"0-4", false, 0, 0},    {"3-4x", false, 0, 0}, {"x", false, 0, 0},
-                  {"1-99999999999", false, 0, 0}, {"4294967297", false, 0, 0}, {"2 ", false, 0, 0},
-                  {"-3", false, 0, 0}, {"3-", false, 0, 0}};
+    } ranges[] = {
+        {"1-100", true, 1, 100},     {"7", true, 7, 7},     {"all", true, 1, 100}, {"5-3", false, 0, 0},
+        {"0-4", false, 0, 0},        {"3-4x", false, 0, 0}, {"x", false, 0, 0},    {"1-99999999999", false, 0, 0},
+        {"4294967297", false, 0, 0}, {"2 ", false, 0, 0},   {"-3", false, 0, 0},   {"3-", false, 0, 0}};
     for (auto& r : ranges) {
         int from = 0, to = 0;
         ASSERT_EQ(AuthoringTools::ParseRange(r.text, from, to), r.ok) << r.text;

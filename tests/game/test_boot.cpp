@@ -41,7 +41,8 @@ TEST(BootTest, AScriptedBackKeyOnTheMenuAsksAndYesEndsTheRun) {
 TEST(BootTest, PrefsSetOnTheCommandLineSurviveAndABadStoreStartsFresh) {
     std::string dir = TempPath("prefs");
     std::filesystem::remove_all(dir);
-    auto [out1, rc1] = RunGame("--headless --frames 2 --set-pref totalStar=7 --set-pref color=#FF8000 --dump-prefs --data-dir " + dir);
+    auto [out1, rc1] =
+        RunGame("--headless --frames 2 --set-pref totalStar=7 --set-pref color=#FF8000 --dump-prefs --data-dir " + dir);
     EXPECT_EQ(rc1, 0);
     // The first run also stores the sound manager's two switches.
     EXPECT_EQ(out1, "color=#FF8000\nsettingMusic=1\nsettingSFX=1\ntotalStar=7\n");
@@ -55,7 +56,10 @@ TEST(BootTest, PrefsSetOnTheCommandLineSurviveAndABadStoreStartsFresh) {
 }
 
 TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
-    struct Case { std::vector<const char*> args; bool ok; };
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
     const Case cases[] = {
         {{"brimly", "--headless", "--frames", "120", "--size", "540x960", "--screenshot", "3:/tmp/x.png"}, true},
         {{"brimly", "--frames", "many"}, false},
@@ -74,15 +78,16 @@ TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
     }
     std::vector<ScriptEvent> ev;
     std::string err;
-    EXPECT_TRUE(InputScript::Parse("1 down 10 20\n2 move 11 21\n# c\n\n3 up 11 21\n4 back\n5 key F5\n6 quit\n", ev, err));
+    EXPECT_TRUE(
+        InputScript::Parse("1 down 10 20\n2 move 11 21\n# c\n\n3 up 11 21\n4 back\n5 key F5\n6 quit\n", ev, err));
     EXPECT_EQ(ev.size(), 6u);
     EXPECT_FALSE(InputScript::Parse("1 down 10\n", ev, err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
     EXPECT_FALSE(InputScript::Parse("x quit\n", ev, err));
     EXPECT_TRUE(InputScript::Parse("1 down 10 20 # pressed\n2 quit # end\n", ev, err)) << err;
-    for (const char* bad : {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
-                            "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n",
-                            "1 quit\n2 key \x01\x02\n"}) {
+    for (const char* bad :
+         {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
+          "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n", "1 quit\n2 key \x01\x02\n"}) {
         EXPECT_FALSE(InputScript::Parse(bad, ev, err)) << bad;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
@@ -40,11 +40,14 @@ std::vector<uint8_t> Jpeg(int side, Color c) { return ImageCodec::EncodeJPG(Imag
 
 TEST(LevelSelectTest, ButtonsArePassedCurrentOrLockedByTheUnlockedLevel) {
     enum State { Passed, Current, Locked };
-    struct Case { int levelOpen; int level; State want; };  // levelOpen 0: the key is absent
+    struct Case {
+        int levelOpen;
+        int level;
+        State want;
+    };  // levelOpen 0: the key is absent
     const Case cases[] = {
-        {0, 1, Current}, {0, 2, Locked},   {0, 100, Locked},
-        {5, 4, Passed},  {5, 5, Current},  {5, 6, Locked},
-        {101, 1, Passed}, {101, 100, Passed},
+        {0, 1, Current}, {0, 2, Locked}, {0, 100, Locked}, {5, 4, Passed},
+        {5, 5, Current}, {5, 6, Locked}, {101, 1, Passed}, {101, 100, Passed},
     };
     for (int open : {0, 5, 101}) {
         TestHost host({.startScene = "ChooseLevel"});
@@ -66,7 +69,11 @@ TEST(LevelSelectTest, ButtonsArePassedCurrentOrLockedByTheUnlockedLevel) {
 }
 
 TEST(LevelSelectTest, FilledStarsFollowTheLevelsBestResult) {
-    struct Case { int level; int stored; int want; };  // stored -1: never won
+    struct Case {
+        int level;
+        int stored;
+        int want;
+    };  // stored -1: never won
     const Case cases[] = {{1, 0, 0}, {2, 2, 2}, {3, 3, 3}, {4, -1, 0}};
     TestHost host({.startScene = "ChooseLevel"});
     PlayerPrefs::SetInt("LevelOpen", 5);
@@ -171,7 +178,8 @@ TEST(LevelSelectTest, StoredPreviewsAreKeptAtTheShownSizeAndBadOnesAreSkipped) {
 // The previews are decoded on worker threads; one that fails there must not leave the decoder's error
 // state behind (the sanitizer build's leak check fails the run at exit otherwise).
 TEST(LevelSelectTest, APreviewThatFailsToDecodeOnAWorkerLeavesNothingBehind) {
-    std::string data = (std::filesystem::temp_directory_path() / ("brimly-badpreview-" + std::to_string(getpid()))).string();
+    std::string data =
+        (std::filesystem::temp_directory_path() / ("brimly-badpreview-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data + "/files");
     std::vector<uint8_t> real;
@@ -183,7 +191,10 @@ TEST(LevelSelectTest, APreviewThatFailsToDecodeOnAWorkerLeavesNothingBehind) {
     std::string saved = before ? before : "";
     setenv("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1", 1);
     GameRun run = RunGame("--headless --start-scene ChooseLevel --frames 3 --data-dir '" + data + "'");
-    if (before) setenv("ASAN_OPTIONS", saved.c_str(), 1); else unsetenv("ASAN_OPTIONS");
+    if (before)
+        setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
     EXPECT_EQ(run.status, 0);
     std::filesystem::remove_all(data);
 }
@@ -259,7 +270,8 @@ TEST(LevelSelectTest, DragsThatStartOnAButtonOrBetweenButtonsScrollTheListAndPre
         host.Up({at.x, at.y + 720});
         host.Step(40);
         ASSERT_FALSE(PlayerPrefs::HasKey("curLevel")) << "drag " << drag << " pressed a button";
-        ASSERT_LT(ContentY(), before - 700) << "drag " << drag << " from " << at.x << "," << at.y << " left the list still";
+        ASSERT_LT(ContentY(), before - 700)
+            << "drag " << drag << " from " << at.x << "," << at.y << " left the list still";
     }
     ASSERT_TRUE(InView(30));
     host.Tap(PointOf(30));
@@ -276,7 +288,11 @@ TEST(LevelSelectTest, WheelAndKeysScrollByARowOrAPageAndStopAtTheEnds) {
     host.Step();
     EXPECT_TRUE(InView(1));
     const float top = ContentY(), row = 300, page = ListView()->GetCanvasRect().height;
-    struct Step { const char* what; std::function<void()> act; float want; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float want;
+    };
     Vector2 gap{540, 1000};
     const Step steps[] = {
         {"the wheel up at the top stays there", [&] { host.Wheel(gap, 1); }, top},
@@ -309,7 +325,8 @@ TEST(LevelSelectTest, TheLevelListRoadDragsDownToLevelThirtyAndPlaysIt) {
         (std::filesystem::temp_directory_path() / ("brimly-levelsroad-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(data);
     std::string out =
-        RunGame("--headless --data-dir '" + data + "' --set-pref LevelOpen=101 --script '" + script + "' --dump-prefs").out;
+        RunGame("--headless --data-dir '" + data + "' --set-pref LevelOpen=101 --script '" + script + "' --dump-prefs")
+            .out;
     std::filesystem::remove_all(data);
     EXPECT_NE(out.find("curLevel=30\n"), std::string::npos) << out;
 }

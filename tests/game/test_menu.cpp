@@ -106,7 +106,11 @@ TEST(MenuTest, TheBurstIsExactly35DropletsUnderTheMenuAndNoMore) {
 }
 
 TEST(MenuTest, TheWaterTakesTheChosenColourAndABadOneGivesWhiteWithAWarning) {
-    struct Case { const char* stored; Color want; bool warns; };
+    struct Case {
+        const char* stored;
+        Color want;
+        bool warns;
+    };
     const Case cases[] = {
         {nullptr, {40 / 255.0f, 190 / 255.0f, 243 / 255.0f, 1}, false},
         {"#FF0000", {1, 0, 0, 1}, false},
@@ -123,7 +127,8 @@ TEST(MenuTest, TheWaterTakesTheChosenColourAndABadOneGivesWhiteWithAWarning) {
         EXPECT_NEAR(got.r, c.want.r, 1e-3);
         EXPECT_NEAR(got.g, c.want.g, 1e-3);
         EXPECT_NEAR(got.b, c.want.b, 1e-3);
-        EXPECT_EQ(host.LogContains("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB."), c.warns);
+        EXPECT_EQ(host.LogContains("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB."),
+                  c.warns);
     }
 }
 

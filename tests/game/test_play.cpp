@@ -14,21 +14,21 @@
 #include "gameplay/LineCreator.h"
 #include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/image/Image.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/render/Material.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/ui/UIImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/image/Image.h"
+#include "platform/ui/UIImage.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/VictoryManager.h"
 #include "screen/ViewFitter.h"
@@ -43,7 +43,6 @@ TestHost::Options PlayAt(int level, std::vector<std::pair<std::string, std::stri
     return o;
 }
 GameManager* GM() { return GameManager::Instance(); }
-
 
 int LineCount() { return (int)GM()->lineCreator->transform()->childCount(); }
 }  // namespace
@@ -186,8 +185,10 @@ TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
     std::vector<Vector2> pts;
     for (float x = -1.0f; x <= 2.6f; x += 0.3f) pts.push_back({x, -8.0f});
     for (size_t i = 0; i < pts.size(); ++i) {
-        if (i == 0) host.Down(TestHost::ScreenOf(pts[i]));
-        else host.Move(TestHost::ScreenOf(pts[i]));
+        if (i == 0)
+            host.Down(TestHost::ScreenOf(pts[i]));
+        else
+            host.Move(TestHost::ScreenOf(pts[i]));
         host.Step();
     }
     LineRenderer* preview = GM()->lineCreator->preview();
@@ -347,7 +348,11 @@ TEST(PlaySceneTest, HintLinesRoundTripThroughTheAuthoringWriter) {
 }
 
 TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
-    struct Case { const char* text; std::vector<size_t> sizes; bool problem; };
+    struct Case {
+        const char* text;
+        std::vector<size_t> sizes;
+        bool problem;
+    };
     const Case cases[] = {
         {"1.5 -2 3 4.25 ", {2}, false},
         {"0 0 1 1 \r\n2 2 3 3 \r\n", {2, 2, 0}, false},
@@ -374,9 +379,12 @@ TEST(HintFileTest, ParsesPointsAndSkipsWhatIsNotANumber) {
 }
 
 TEST(HintFileTest, PointsAreWrittenInFixedNotationThatReadsBackExactly) {
-    struct Case { float v; const char* text; };
-    const Case cases[] = {{0.0005f, "0.0005"}, {-0.0000123f, "-0.0000123"}, {1.5f, "1.5"}, {-0.0f, "0"},
-                          {12345.678f, "12345.678"}, {3e-8f, "0.00000003"}, {NAN, "0"}, {INFINITY, "0"}};
+    struct Case {
+        float v;
+        const char* text;
+    };
+    const Case cases[] = {{0.0005f, "0.0005"},       {-0.0000123f, "-0.0000123"}, {1.5f, "1.5"}, {-0.0f, "0"},
+                          {12345.678f, "12345.678"}, {3e-8f, "0.00000003"},       {NAN, "0"},    {INFINITY, "0"}};
     for (const Case& c : cases) EXPECT_EQ(HintFile::FormatFloat(c.v), c.text);
     HintFile::Line line{{0.0005f, 1e-6f, 0}, {NAN, 2, 0}, {-4.25f, 1e-9f, 0}};
     std::string text = HintFile::Format({line});
@@ -438,7 +446,9 @@ TEST(PlaySceneTest, AWinOnExtremeStoredValuesSaturates) {
 }
 
 TEST(ViewFitterTest, ThePlayAreaStaysWholeOnEveryScreenShape) {
-    struct Case { float w, h, size; };
+    struct Case {
+        float w, h, size;
+    };
     const Case cases[] = {{1080, 1920, 9.6f}, {1080, 2339, 5.4f * 2339 / 1080}, {1440, 1920, 9.6f}, {720, 1280, 9.6f}};
     for (const Case& c : cases) EXPECT_NEAR(ViewFitter::SizeFor(c.w / c.h), c.size, 1e-4) << c.w << "x" << c.h;
 }
@@ -463,7 +473,10 @@ TEST(LevelFormatTest, AWrittenLevelReadsBackTheSameAndMalformedFilesAreRefused) 
     EXPECT_EQ(back.objects.size(), 2u);
     EXPECT_EQ(back.objects[0].pos.x, -3.6f);
     EXPECT_EQ(back.objects[1].points.size(), 3u);
-    const char* bad[] = {"", "[]", "{\"objects\": []}", "{\"ThreeStarLength\": -1, \"objects\": []}",
+    const char* bad[] = {"",
+                         "[]",
+                         "{\"objects\": []}",
+                         "{\"ThreeStarLength\": -1, \"objects\": []}",
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"dragon\"}]}",
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"polygon\", \"points\": [[0, 0]]}]}",
                          "{\"ThreeStarLength\": 5, \"objects\": [{\"type\": \"wall\", \"pos\": [1e30, 0]}]}"};
@@ -486,7 +499,8 @@ TEST(LevelFormatTest, AWrittenLevelReadsBackTheSameAndMalformedFilesAreRefused) 
 }
 
 TEST(PlaySceneTest, StoredPicturesAndColoursThatDoNotReadKeepTheDefaults) {
-    TestHost host(PlayAt(1, {{"pen", "not picture text!"}, {"glass", "AAAA"}, {"background", "@@"}, {"color", "blue-ish"}}));
+    TestHost host(
+        PlayAt(1, {{"pen", "not picture text!"}, {"glass", "AAAA"}, {"background", "@@"}, {"color", "blue-ish"}}));
     host.Step();
     EXPECT_TRUE(host.LogContains("Invalid hex color code. It should be in the format #RRGGBB or #AARRGGBB."));
     EXPECT_TRUE(host.LogContains("pencil picture could not be read"));

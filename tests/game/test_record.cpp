@@ -50,9 +50,11 @@ TEST(InputRecordTest, AReplayOfARecordedWinEndsTheSameAndRecordsTheSameInput) {
     std::ofstream(dir / "hint.txt") << script.str();
     const std::string common = " --headless --seed 7 --start-scene MainGame --set-pref curLevel=1 --dump-prefs";
     std::string first = RunGame("--data-dir " + (dir / "a").string() + " --script " + (dir / "hint.txt").string() +
-                                " --record " + (dir / "rec1.txt").string() + common).out;
+                                " --record " + (dir / "rec1.txt").string() + common)
+                            .out;
     std::string replay = RunGame("--data-dir " + (dir / "b").string() + " --script " + (dir / "rec1.txt").string() +
-                                 " --record " + (dir / "rec2.txt").string() + common).out;
+                                 " --record " + (dir / "rec2.txt").string() + common)
+                             .out;
     EXPECT_NE(first.find("LevelOpen=2\n"), std::string::npos) << first;
     EXPECT_NE(first.find("star_lv1=3\n"), std::string::npos) << first;
     EXPECT_EQ(replay, first);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "state/Config.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "scenes/SceneTransition.h"
 #include "scenes/Singleton.h"
+#include "state/Config.h"
 #include "support/TestHost.h"
 
 namespace {

@@ -19,8 +19,11 @@ TEST(UiRoadsTest, EachRoadEndsWithItsExpectedStore) {
     const char* progress = "--set-pref totalStar=40 --set-pref curLevel=7 --set-pref color=#FF0000";
     const std::string progressAndNo = std::string(progress) + " --frames 85";
     const Road roads[] = {
-        {"after \"No\"", "erase-road.script", progressAndNo.c_str(),
-         {"totalStar=40\n", "curLevel=7\n", "color=#FF0000\n"}, {}},
+        {"after \"No\"",
+         "erase-road.script",
+         progressAndNo.c_str(),
+         {"totalStar=40\n", "curLevel=7\n", "color=#FF0000\n"},
+         {}},
         {"after \"Yes\"", "erase-road.script", progress, {}, {"totalStar=", "curLevel=", "color="}},
         // The music went off in the pause popup, the effects in the menu the road came home to.
         {"paused and home", "pause-road.script", "", {"settingMusic=0\n", "settingSFX=0\n"}, {}},
@@ -33,8 +36,8 @@ TEST(UiRoadsTest, EachRoadEndsWithItsExpectedStore) {
             (std::filesystem::temp_directory_path() / ("brimly-uiroad-" + std::to_string(getpid()) + "-" + r.script))
                 .string();
         std::filesystem::remove_all(data);
-        GameRun run = RunGame("--headless --data-dir '" + data + "' --script '" + script + "' " + r.args +
-                              " --dump-prefs");
+        GameRun run =
+            RunGame("--headless --data-dir '" + data + "' --script '" + script + "' " + r.args + " --dump-prefs");
         std::filesystem::remove_all(data);
         EXPECT_EQ(run.status, 0);
         for (const char* line : r.present)

@@ -11,9 +11,7 @@
 
 namespace {
 VictoryManager* Victory() { return GameObject::FindObjectOfType<VictoryManager>(); }
-float StarScale(int slot) {
-    return Victory()->Board->transform()->GetChild(slot)->GetChild(0)->localScale().x;
-}
+float StarScale(int slot) { return Victory()->Board->transform()->GetChild(slot)->GetChild(0)->localScale().x; }
 struct StarsGuard {
     explicit StarsGuard(int n) { VictoryManager::numStar = n; }
     ~StarsGuard() { VictoryManager::numStar = 0; }
@@ -21,7 +19,11 @@ struct StarsGuard {
 }  // namespace
 
 TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
-    struct Case { int stars; int before; int after; };
+    struct Case {
+        int stars;
+        int before;
+        int after;
+    };
     // A balance near the top of the stored range stops there instead of wrapping.
     const Case cases[] = {{3, 5, 35}, {0, 5, 5}, {2, 0, 20}, {3, INT32_MAX - 10, INT32_MAX}, {1, INT32_MAX, INT32_MAX}};
     for (const Case& c : cases) {
@@ -102,8 +104,7 @@ TEST(VictoryTest, ThePromotionButtonsOpenTheirStorePages) {
     v->MoreAppsTwo();
     const std::vector<std::string> want = {Config::storeDetailsLink + Config::promoApps[0],
                                            Config::storeDetailsLink + Config::promoApps[1],
-                                           Config::storeDetailsLink + Config::promoApps[2],
-                                           Config::developerLink};
+                                           Config::storeDetailsLink + Config::promoApps[2], Config::developerLink};
     EXPECT_EQ(AddressOpener::opened(), want);
 }
 

@@ -23,13 +23,28 @@ constexpr float kSeconds = float(kSamples) / kRate;
 std::vector<uint8_t> SineWav(int samples = kSamples) {
     std::vector<uint8_t> w;
     w.reserve(44 + size_t(samples) * 2);
-    auto put = [&](uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) w.push_back(uint8_t(v >> (8 * i))); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w.push_back(uint8_t(t[i])); };
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) w.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) w.push_back(uint8_t(t[i]));
+    };
     uint32_t data = uint32_t(samples) * 2;
-    tag("RIFF"); put(36 + data, 4); tag("WAVE");
-    tag("fmt "); put(16, 4); put(1, 2); put(1, 2); put(kRate, 4); put(kRate * 2, 4); put(2, 2); put(16, 2);
-    tag("data"); put(data, 4);
-    for (int i = 0; i < samples; ++i) put(uint16_t(int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate))), 2);
+    tag("RIFF");
+    put(36 + data, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(data, 4);
+    for (int i = 0; i < samples; ++i)
+        put(uint16_t(int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate))), 2);
     return w;
 }
 
@@ -58,7 +73,10 @@ protected:
     /// Frames stepped from Play until the source stops reporting isPlaying.
     static int FramesUntilStopped(AudioSource* s, int limit = 600) {
         int n = 0;
-        while (s->isPlaying() && n < limit) { Frame(); ++n; }
+        while (s->isPlaying() && n < limit) {
+            Frame();
+            ++n;
+        }
         return n;
     }
     std::shared_ptr<AudioClip> clip;
@@ -81,7 +99,10 @@ TEST_F(AudioTest, ClipLengthIsKnownWithAndWithoutTheMixerAndBadBytesAreRejected)
 }
 
 TEST_F(AudioTest, PitchStretchesOrShortensTheSoundAndItsPlayTime) {
-    struct Case { float pitch; int frames; };
+    struct Case {
+        float pitch;
+        int frames;
+    };
     // Playing while k/60 < 0.51/pitch, so it first reads stopped at floor(30.6/pitch)+1.
     for (Case c : {Case{1.0f, 31}, Case{0.8f, 39}, Case{1.2f, 26}}) {
         SCOPED_TRACE(c.pitch);
@@ -119,7 +140,9 @@ TEST_F(AudioTest, PauseHoldsTheRemainingTimeAndLoopsNeverEnd) {
 }
 
 TEST_F(AudioTest, MasterVolumeClampsAndReachesTheMixer) {
-    struct Case { float set, want; };
+    struct Case {
+        float set, want;
+    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (Case c : {Case{0.5f, 0.5f}, Case{-1, 0}, Case{2, 1}, Case{nan, 0.25f}}) {
         SCOPED_TRACE(c.set);

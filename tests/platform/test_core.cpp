@@ -3,9 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
-#include "platform/core/SceneManager.h"
 
 namespace {
 std::vector<std::string> g_calls;
@@ -24,7 +24,12 @@ public:
 
 class CoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Reset(); g_calls.clear(); Debug::SetEcho(false); Debug::ClearCaptured(); }
+    void SetUp() override {
+        Engine::Reset();
+        g_calls.clear();
+        Debug::SetEcho(false);
+        Debug::ClearCaptured();
+    }
     void TearDown() override { Engine::Reset(); }
     static void Frame() { Engine::RunFrame(1.0f / 60); }
 };
@@ -45,7 +50,7 @@ TEST_F(CoreTest, LifecycleRunsInOrderAndDestroyIsDeferredToTheEndOfTheFrame) {
     Destroy(g);
     EXPECT_TRUE(g->IsAlive()) << "a deferred destroy keeps the object until the end of the frame";
     Frame();
-    std::vector<std::string> want = {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+    std::vector<std::string> want = {"a.Awake",  "a.OnEnable",   "a.Start",     "a.Update",   "a.LateUpdate",
                                      "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
     EXPECT_EQ(g_calls, want);
 }

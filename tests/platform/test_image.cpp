@@ -1,9 +1,3 @@
-#include "platform/core/Log.h"
-#include "platform/image/Base64.h"
-#include "platform/image/ColorText.h"
-#include "platform/image/Image.h"
-#include "platform/image/ImageCodec.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,6 +6,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/image/Base64.h"
+#include "platform/image/ColorText.h"
+#include "platform/image/Image.h"
+#include "platform/image/ImageCodec.h"
 
 namespace {
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -33,9 +33,13 @@ Image Gradient(int w, int h) {
 }
 
 TEST(Base64Test, Rfc4648VectorsRoundTrip) {
-    const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"}};
     for (auto [plain, encoded] : vectors) {
         SCOPED_TRACE(plain);
         EXPECT_EQ(Base64::Encode(Bytes(plain)), encoded);
@@ -46,8 +50,8 @@ TEST(Base64Test, Rfc4648VectorsRoundTrip) {
 }
 
 TEST(Base64Test, RejectsAnythingButOneStrictLine) {
-    for (const char* bad : {"Zg", "Zg=", "Zg===", "Z===", "Zm9=v", "=Zm9", "Zm9v====", "Zh==", "Zm9v\n", " Zm9v", "Zm 9v",
-                            "Zm9v-_==", "Zm9v*A==", "Zm9vYg==Zm9v", "Zm9vYg==\n"}) {
+    for (const char* bad : {"Zg", "Zg=", "Zg===", "Z===", "Zm9=v", "=Zm9", "Zm9v====", "Zh==", "Zm9v\n", " Zm9v",
+                            "Zm 9v", "Zm9v-_==", "Zm9v*A==", "Zm9vYg==Zm9v", "Zm9vYg==\n"}) {
         SCOPED_TRACE(bad);
         std::vector<uint8_t> out{1};
         EXPECT_FALSE(Base64::Decode(bad, out));
@@ -93,7 +97,8 @@ TEST(ImageCodecTest, FileTopRowBecomesTheTopRow) {
 TEST(ImageCodecTest, JpegKeepsSizeAndApproximateColours) {
     Image original(300, 300);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 300; ++x) original.SetPixel(x, y, y < 150 ? Color{0.9f, 0.2f, 0.1f} : Color{0.1f, 0.3f, 0.8f});
+        for (int x = 0; x < 300; ++x)
+            original.SetPixel(x, y, y < 150 ? Color{0.9f, 0.2f, 0.1f} : Color{0.1f, 0.3f, 0.8f});
     std::vector<uint8_t> jpeg = ImageCodec::EncodeJPG(original, 90);
     ASSERT_GT(jpeg.size(), 2u);
     EXPECT_EQ(jpeg[0], 0xFF);
@@ -110,8 +115,8 @@ TEST(ImageCodecTest, JpegKeepsSizeAndApproximateColours) {
 
 TEST(ImageCodecTest, JunkIsRefusedWithALogLine) {
     Debug::SetEcho(false);
-    for (const std::string& junk : {std::string(), std::string("not an image at all"),
-                                    std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}) {
+    for (const std::string& junk :
+         {std::string(), std::string("not an image at all"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}) {
         Debug::ClearCaptured();
         Image out = Gradient(2, 2);
         EXPECT_FALSE(ImageCodec::Decode(Bytes(junk), out));
@@ -185,7 +190,8 @@ TEST(ImageCodecTest, APictureDeclaringMoreThanItsUseAllowsIsRefusedUnread) {
          ImageCodec::kSpriteMaxSide, true},
         {"a BMP", Bytes("BM" + std::string(60, '\0')), ImageCodec::kBackgroundMaxSide, false},
         // Found by fuzzing: its chunks run past the end, and the decoder looped for ever on its buffer.
-        {"PNG cut short", FileBytes("tests/fuzz/corpus/picture_text/cut-short-loops.png"), ImageCodec::kBackgroundMaxSide, false},
+        {"PNG cut short", FileBytes("tests/fuzz/corpus/picture_text/cut-short-loops.png"),
+         ImageCodec::kBackgroundMaxSide, false},
         {"PNG cut in half", Half(ImageCodec::EncodePNG(Gradient(64, 64))), ImageCodec::kBackgroundMaxSide, false},
     };
     for (const Case& c : cases) {
@@ -213,7 +219,10 @@ TEST(ImageTest, BilinearSamplingUsesTexelCentresFromLowerLeft) {
         Color expected;
     };
     const Case cases[] = {
-        {0, 0, lowerLeft}, {1, 0, lowerRight}, {0, 1, upperLeft}, {1, 1, upperRight},
+        {0, 0, lowerLeft},
+        {1, 0, lowerRight},
+        {0, 1, upperLeft},
+        {1, 1, upperRight},
         {0.25f, 0.25f, lowerLeft},  // a texel centre
         {0.5f, 0.5f, {0.5f, 0.5f, 0.5f, 0.75f}},
         {0.5f, 0, {0.5f, 0.5f, 0, 1}},
@@ -226,20 +235,27 @@ TEST(ImageTest, BilinearSamplingUsesTexelCentresFromLowerLeft) {
 }
 
 TEST(ColorTextTest, HexOutRoundsHalvesToEvenAndClamps) {
-    const std::pair<Color, const char*> cases[] = {
-        {{1, 0.5f, 0}, "#FF8000"}, {{0.5f, 0.5f, 0.5f}, "#808080"}, {{-0.2f, 1.3f, 0}, "#00FF00"},
-        {{0.25f, 0.75f, 1 / 255.f}, "#40BF01"}, {{NAN, 0, 1}, "#0000FF"}};
+    const std::pair<Color, const char*> cases[] = {{{1, 0.5f, 0}, "#FF8000"},
+                                                   {{0.5f, 0.5f, 0.5f}, "#808080"},
+                                                   {{-0.2f, 1.3f, 0}, "#00FF00"},
+                                                   {{0.25f, 0.75f, 1 / 255.f}, "#40BF01"},
+                                                   {{NAN, 0, 1}, "#0000FF"}};
     for (auto [color, hex] : cases) EXPECT_EQ(ColorText::ToHexRGB(color), hex);
     EXPECT_EQ(ColorText::ToHexRGBA({1, 0, 0, 0.5f}), "#FF000080");
 }
 
 TEST(ColorTextTest, ParsesHtmlFormsAndNames) {
     const std::pair<const char*, Color> accepted[] = {
-        {"#F80", {1, 136 / 255.f, 0, 1}},       {"#f808", {1, 136 / 255.f, 0, 136 / 255.f}},
-        {"#28BEF3", {40 / 255.f, 190 / 255.f, 243 / 255.f, 1}}, {"#28bef380", {40 / 255.f, 190 / 255.f, 243 / 255.f, 128 / 255.f}},
-        {"red", {1, 0, 0, 1}},                  {"LightBlue", {173 / 255.f, 216 / 255.f, 230 / 255.f, 1}},
-        {"grey", {128 / 255.f, 128 / 255.f, 128 / 255.f, 1}}, {"MAGENTA", {1, 0, 1, 1}},
-        {"darkblue", {0, 0, 160 / 255.f, 1}},   {"orange", {1, 165 / 255.f, 0, 1}}};
+        {"#F80", {1, 136 / 255.f, 0, 1}},
+        {"#f808", {1, 136 / 255.f, 0, 136 / 255.f}},
+        {"#28BEF3", {40 / 255.f, 190 / 255.f, 243 / 255.f, 1}},
+        {"#28bef380", {40 / 255.f, 190 / 255.f, 243 / 255.f, 128 / 255.f}},
+        {"red", {1, 0, 0, 1}},
+        {"LightBlue", {173 / 255.f, 216 / 255.f, 230 / 255.f, 1}},
+        {"grey", {128 / 255.f, 128 / 255.f, 128 / 255.f, 1}},
+        {"MAGENTA", {1, 0, 1, 1}},
+        {"darkblue", {0, 0, 160 / 255.f, 1}},
+        {"orange", {1, 165 / 255.f, 0, 1}}};
     for (auto [text, expected] : accepted) {
         SCOPED_TRACE(text);
         Color c{0.3f, 0.3f, 0.3f, 0.3f};

@@ -12,8 +12,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/physics/ConvexDecomposition.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -99,7 +99,8 @@ TEST_F(PhysicsTest, OverlapQueriesFindContainedPointsAndCapAtTheBuffer) {
     auto* cupCollider = cup->GetComponent<Collider2D>();
     cupCollider->isTrigger = true;
     int liquid = LayerMask::NameToLayer("Liquid");
-    for (int i = 0; i < 8; ++i) Box("drop" + std::to_string(i), {-0.7f + 0.2f * (float)i, 0}, {0.1f, 0.1f}, nullptr, liquid);
+    for (int i = 0; i < 8; ++i)
+        Box("drop" + std::to_string(i), {-0.7f + 0.2f * (float)i, 0}, {0.1f, 0.1f}, nullptr, liquid);
     Box("outside", {5, 0}, {1, 1});
     // No step yet: settings given right after AddComponent already count for queries.
 
@@ -216,9 +217,18 @@ TEST_F(PhysicsTest, PolygonPathsBecomeConvexShapesAndBadPathsAreRejected) {
         {"short segment", {{0, 0.05f}, {0, -0.05f}, {0.15f, -0.05f}, {0.15f, 0.05f}}, 1, false},
         {"U shape", {{0, 0}, {3, 0}, {3, 2}, {2.8f, 2}, {2.8f, 0.2f}, {0.2f, 0.2f}, {0.2f, 2}, {0, 2}}, 3, false},
         {"convex 10-gon",
-         {{1, 0}, {0.81f, 0.59f}, {0.31f, 0.95f}, {-0.31f, 0.95f}, {-0.81f, 0.59f}, {-1, 0}, {-0.81f, -0.59f},
-          {-0.31f, -0.95f}, {0.31f, -0.95f}, {0.81f, -0.59f}},
-         2, false},
+         {{1, 0},
+          {0.81f, 0.59f},
+          {0.31f, 0.95f},
+          {-0.31f, 0.95f},
+          {-0.81f, 0.59f},
+          {-1, 0},
+          {-0.81f, -0.59f},
+          {-0.31f, -0.95f},
+          {0.31f, -0.95f},
+          {0.81f, -0.59f}},
+         2,
+         false},
         {"two points", {{0, 0}, {1, 0}}, 0, true},
         {"collinear", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0, true},
         {"not a number", {{0, 0}, {1, 0}, {NAN, 1}}, 0, true},
@@ -297,24 +307,29 @@ TEST_F(PhysicsTest, BadSettingsAreLoggedAndNeverReachBox2D) {
         void (*make)(GameObject*);
     };
     const Case cases[] = {
-        {"position not a number", [](GameObject* g) {
+        {"position not a number",
+         [](GameObject* g) {
              g->transform()->SetPosition({NAN, 0, 0});
              g->AddComponent<Rigidbody2D>();
              g->AddComponent<CircleCollider2D>();
          }},
-        {"negative radius", [](GameObject* g) {
+        {"negative radius",
+         [](GameObject* g) {
              g->AddComponent<Rigidbody2D>();
              g->AddComponent<CircleCollider2D>()->radius = -1;
          }},
-        {"zero-size box", [](GameObject* g) {
+        {"zero-size box",
+         [](GameObject* g) {
              g->AddComponent<Rigidbody2D>();
              g->AddComponent<BoxCollider2D>()->size = {0, 1};
          }},
-        {"density not a number", [](GameObject* g) {
+        {"density not a number",
+         [](GameObject* g) {
              g->AddComponent<Rigidbody2D>();
              g->AddComponent<CircleCollider2D>()->density = NAN;
          }},
-        {"scaled to nothing", [](GameObject* g) {
+        {"scaled to nothing",
+         [](GameObject* g) {
              g->transform()->SetLocalScale({0, 0, 1});
              g->AddComponent<Rigidbody2D>();
              g->AddComponent<PolygonCollider2D>()->AddPath({{0, 0}, {1, 0}, {0, 1}});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -110,7 +110,11 @@ TEST_F(RenderTest, FrameShowsClearColourSpritesByOrderAndOneBodyOfWater) {
     Image frame = DrawFrame();
     ASSERT_EQ(frame.Width(), 180);
     ASSERT_EQ(frame.Height(), 320);
-    const struct { const char* what; Vector2 world; Color want; } probes[] = {
+    const struct {
+        const char* what;
+        Vector2 world;
+        Color want;
+    } probes[] = {
         {"empty corner", {-0.87f, 1.57f}, kClear},
         {"red sprite centre", {-0.5f, 0.8f}, kRed},
         {"red over the later, lower-ordered yellow", {-0.42f, 0.8f}, kRed},
@@ -163,15 +167,39 @@ TEST_F(RenderTest, AFrameSignatureFollowsWhatWouldBeDrawnAndNothingElse) {
         return Graphics::EndSignature();
     };
     GameObject* drop = GameObject::Find("drop");
-    struct Change { const char* what; std::function<void()> apply; bool shows; };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool shows;
+    };
     const Change changes[] = {
         {"nothing", [] {}, false},
-        {"a sprite moved a thousandth of a pixel", [&] { red->transform()->SetPosition({-0.50001f, 0.8f}); }, false},
-        {"a sprite moved a pixel", [&] { red->transform()->SetPosition({-0.49f, 0.8f}); }, true},
-        {"a sprite's tint", [&] { red->SetColor({1, 1, 1, 0.5f}); }, true},
-        {"a droplet moved", [&] { drop->transform()->SetPosition({0.25f, -1.0f}); }, true},
+        {"a sprite moved a thousandth of a pixel",
+         [&] {
+             red->transform()->SetPosition({-0.50001f, 0.8f});
+         },
+         false},
+        {"a sprite moved a pixel",
+         [&] {
+             red->transform()->SetPosition({-0.49f, 0.8f});
+         },
+         true},
+        {"a sprite's tint",
+         [&] {
+             red->SetColor({1, 1, 1, 0.5f});
+         },
+         true},
+        {"a droplet moved",
+         [&] {
+             drop->transform()->SetPosition({0.25f, -1.0f});
+         },
+         true},
         {"the water's colour", [&] { water->color = kGreen; }, true},
-        {"a line's end", [&] { line->SetPosition(1, {0.6f, -0.5f, 0}); }, true},
+        {"a line's end",
+         [&] {
+             line->SetPosition(1, {0.6f, -0.5f, 0});
+         },
+         true},
         {"the backdrop", [&] { camera->backgroundColor = kYellow; }, true},
     };
     uint64_t last = sign();
@@ -186,13 +214,16 @@ TEST_F(RenderTest, AFrameSignatureFollowsWhatWouldBeDrawnAndNothingElse) {
 }
 
 TEST_F(RenderTest, AnyWindowShowsAPortraitFrameWithBarsOfTheBackdropAndPointsMapBothWays) {
-    struct Case { int w, h; PixelRect want; };
+    struct Case {
+        int w, h;
+        PixelRect want;
+    };
     const Case cases[] = {
         {1080, 1920, {0, 0, 1080, 1920}},  // a 9 × 16 phone fills it
         {1080, 2340, {0, 0, 1080, 2340}},  // so does a taller phone
         {900, 500, {309, 0, 281, 500}},    // wide: bars left and right
         {700, 900, {97, 0, 506, 900}},
-        {400, 1400, {0, 233, 400, 933}},   // taller than any phone: bars above and below
+        {400, 1400, {0, 233, 400, 933}},  // taller than any phone: bars above and below
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -255,12 +286,16 @@ TEST_F(RenderTest, LineCoversItsPathWithRoundJoinsAndCaps) {
     go->transform()->SetPosition({0.1f, 0.2f});
     auto* line = go->AddComponent<LineRenderer>();
     line->useWorldSpace = false;  // points follow the object: drawn shifted by (0.1, 0.2)
-    line->SetWidth(0.2f);  // 20 pixels
+    line->SetWidth(0.2f);         // 20 pixels
     line->SetColor(kGreen);
     line->SetPositions({{-0.7f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.8f}});
     Image frame = DrawFrame();
     const Vector2 off{0.1f, 0.2f};
-    const struct { const char* what; Vector2 local; bool green; } probes[] = {
+    const struct {
+        const char* what;
+        Vector2 local;
+        bool green;
+    } probes[] = {
         {"start", {-0.7f, -0.5f}, true},
         {"middle of the first segment", {-0.1f, -0.5f}, true},
         {"within the half width", {-0.1f, -0.42f}, true},
@@ -289,7 +324,11 @@ TEST_F(RenderTest, DashedLineLeavesGapsAndItsArrowheadPointsTheWayItRuns) {
     line->arrowSize = 0.3f;
     line->SetPositions({{-0.8f, 0}, {0.8f, 0}});
     Image frame = DrawFrame();
-    const struct { const char* what; Vector2 at; bool green; } probes[] = {
+    const struct {
+        const char* what;
+        Vector2 at;
+        bool green;
+    } probes[] = {
         {"first dash", {-0.7f, 0}, true},
         {"first gap", {-0.5f, 0}, false},
         {"second dash", {-0.3f, 0}, true},

@@ -1,22 +1,22 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <optional>
+
 #include "platform/core/Log.h"
+#include "platform/render/WindowSettings.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/SaveFacility.h"
 #include "platform/storage/WebRequest.h"
-#include "platform/render/WindowSettings.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <chrono>
-#include <fstream>
-#include <functional>
-#include <future>
-#include <unistd.h>
-#include <optional>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -73,7 +73,8 @@ TEST_F(StorageFilesTest, FailedWriteLeavesOldContentAndNoTemp) {
         const char* name;
         std::string target;
     };
-    for (const Case& c : {Case{"parent is a file", dir + "/file/child"}, Case{"target is a folder", dir + "/folder/inner"}}) {
+    for (const Case& c :
+         {Case{"parent is a file", dir + "/file/child"}, Case{"target is a folder", dir + "/folder/inner"}}) {
         SCOPED_TRACE(c.name);
         Debug::ClearCaptured();
         EXPECT_FALSE(FileIO::WriteAllText(c.target, "new"));
@@ -159,7 +160,8 @@ TEST_F(StorageFilesTest, PackageServesEntriesByAddressOnly) {
 
 // Files in the data folder can be anything a user or another program put there.
 TEST_F(StorageFilesTest, ReadsAcceptRegularFilesUpToTheCapOnly) {
-    const std::string zero = dir + "/zero.jpg", fifo = dir + "/fifo.jpg", big = dir + "/big.jpg", link = dir + "/link.jpg";
+    const std::string zero = dir + "/zero.jpg", fifo = dir + "/fifo.jpg", big = dir + "/big.jpg",
+                      link = dir + "/link.jpg";
     ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_TRUE(FileIO::WriteAllText(big, ""));

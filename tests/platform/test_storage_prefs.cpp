@@ -1,15 +1,15 @@
-#include "platform/core/Log.h"
-#include "platform/storage/FileIO.h"
-#include "platform/storage/PlayerPrefs.h"
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "platform/core/Log.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 

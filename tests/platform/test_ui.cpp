@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -14,12 +13,12 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 
 namespace {
@@ -41,14 +40,27 @@ protected:
     }
     static void Frame() { Engine::RunFrame(1.0f / 60); }
     // Pointer steps in screen pixels, origin bottom-left; each is one frame.
-    static void Down(Vector2 p) { Input::BeginFrame(); Input::FeedDown(p); Frame(); }
-    static void Move(Vector2 p) { Input::BeginFrame(); Input::FeedMove(p); Frame(); }
-    static void Up(Vector2 p) { Input::BeginFrame(); Input::FeedUp(p); Frame(); }
-    static void Tap(Vector2 p) { Down(p); Up(p); }
-    // The centre of an element, origin bottom-left.
-    static Vector2 Centre(RectTransform* rt) {
-        return Screen::FlipY(UISystem::ScreenPointOf(rt));
+    static void Down(Vector2 p) {
+        Input::BeginFrame();
+        Input::FeedDown(p);
+        Frame();
     }
+    static void Move(Vector2 p) {
+        Input::BeginFrame();
+        Input::FeedMove(p);
+        Frame();
+    }
+    static void Up(Vector2 p) {
+        Input::BeginFrame();
+        Input::FeedUp(p);
+        Frame();
+    }
+    static void Tap(Vector2 p) {
+        Down(p);
+        Up(p);
+    }
+    // The centre of an element, origin bottom-left.
+    static Vector2 Centre(RectTransform* rt) { return Screen::FlipY(UISystem::ScreenPointOf(rt)); }
 
     static Canvas* MakeCanvas(float match = 0) {
         auto* go = GameObject::Create("Canvas");
@@ -76,7 +88,11 @@ protected:
 }  // namespace
 
 TEST_F(UiTest, TopRightButtonScalesWithTheScreenAndTakesItsPresses) {
-    struct Case { int w, h; float match; float scale; };
+    struct Case {
+        int w, h;
+        float match;
+        float scale;
+    };
     const Case cases[] = {{1080, 1920, 0, 1}, {540, 960, 0, 0.5f}, {1440, 1920, 0, 1440.0f / 1080}, {1440, 1920, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
@@ -181,7 +197,12 @@ TEST_F(UiTest, DrawnAlphaFollowsCanvasGroupsAndFillCoversTheLeftPart) {
         SDL_RenderReadPixels(RenderSystem::renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
         return (int)((px >> 16) & 0xff);
     };
-    struct Case { float alpha; UIImage::Type type; float fill; int left, right; };
+    struct Case {
+        float alpha;
+        UIImage::Type type;
+        float fill;
+        int left, right;
+    };
     const Case cases[] = {
         {1, UIImage::Type::Simple, 1, 255, 255},
         {0.5f, UIImage::Type::Simple, 1, 128, 128},
@@ -222,7 +243,8 @@ TEST_F(UiTest, GridContentScrollsByDragAndTheDragCancelsTheClick) {
 
     auto* crt = content->GetComponent<RectTransform>();
     EXPECT_FLOAT_EQ(crt->rect().height, 10 + 5 * 180 + 4 * 20 + 10) << "five rows of four";
-    Rect first = cells[0]->GetComponent<RectTransform>()->GetWorldRect(), v = view->GetComponent<RectTransform>()->GetWorldRect();
+    Rect first = cells[0]->GetComponent<RectTransform>()->GetWorldRect(),
+         v = view->GetComponent<RectTransform>()->GetWorldRect();
     EXPECT_FLOAT_EQ(first.x, v.x + 10 + (840 - 20 - 780) / 2.0f) << "the grid is centred";
     EXPECT_FLOAT_EQ(first.y + first.height, v.y + v.height - 10);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f) << "starts at the top";
@@ -282,7 +304,10 @@ TEST_F(UiTest, SliderFollowsThePointerAndClampsItsValue) {
 TEST(RichTextTest, MarkupSplitsIntoColouredRuns) {
     const Color base = Color::white(), red{1, 0, 0}, green{0, 1, 0}, orange{1, 165 / 255.0f, 0};
     using Run = RichText::Run;
-    struct Case { std::string in; std::vector<Run> want; };
+    struct Case {
+        std::string in;
+        std::vector<Run> want;
+    };
     const Case cases[] = {
         {"plain", {{"plain", base, false}}},
         {"a<color=#ff0000>b</color>c", {{"a", base, false}, {"b", red, true}, {"c", base, false}}},

@@ -1,7 +1,8 @@
 #include "support/TestHost.h"
 
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "app/Boot.h"
 #include "platform/core/Application.h"
@@ -17,7 +18,8 @@ TestHost::TestHost(const Options& o) {
     Debug::SetEcho(false);
     Debug::ClearCaptured();
     _dataDir = (std::filesystem::temp_directory_path() /
-                ("brimly-test-" + std::to_string(getpid()) + "-" + std::to_string(++g_counter))).string();
+                ("brimly-test-" + std::to_string(getpid()) + "-" + std::to_string(++g_counter)))
+                   .string();
     if (o.freshData) std::filesystem::remove_all(_dataDir);
     Boot::Options b;
     b.headless = true;
@@ -61,8 +63,10 @@ Vector2 TestHost::ScreenOf(Vector2 world) { return Boot::ScriptPointOf({world.x,
 
 void TestHost::Stroke(const std::vector<Vector2>& worldPoints) {
     for (size_t i = 0; i < worldPoints.size(); ++i) {
-        if (i == 0) Down(ScreenOf(worldPoints[i]));
-        else Move(ScreenOf(worldPoints[i]));
+        if (i == 0)
+            Down(ScreenOf(worldPoints[i]));
+        else
+            Move(ScreenOf(worldPoints[i]));
         Step();
     }
     if (worldPoints.empty()) return;

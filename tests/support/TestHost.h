@@ -13,8 +13,8 @@ public:
         std::string startScene = {};  // empty: the game's own first scene
         int width = 1080, height = 1920;
         unsigned seed = 1;
-        bool debug = false;      // --debug: the console and its logging (always on in the debug build)
-        bool freshData = true;   // a new empty data folder for this host
+        bool debug = false;     // --debug: the console and its logging (always on in the debug build)
+        bool freshData = true;  // a new empty data folder for this host
         std::vector<std::pair<std::string, std::string>> prefs = {};  // written before the first scene
     };
     TestHost();
@@ -23,7 +23,8 @@ public:
 
     void Step(int frames = 1);
     /// Steps until pred holds or maxFrames pass; returns whether it held.
-    template <class F> bool StepUntil(F pred, int maxFrames) {
+    template <class F>
+    bool StepUntil(F pred, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
             Step();

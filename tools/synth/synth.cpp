@@ -71,21 +71,21 @@ private:
         const double a0 = 1.0 + alpha;
         Biquad f;
         switch (kind) {
-        case Kind::Low:
-            f.b0_ = (1.0 - cw) / 2.0;
-            f.b1_ = 1.0 - cw;
-            f.b2_ = (1.0 - cw) / 2.0;
-            break;
-        case Kind::High:
-            f.b0_ = (1.0 + cw) / 2.0;
-            f.b1_ = -(1.0 + cw);
-            f.b2_ = (1.0 + cw) / 2.0;
-            break;
-        case Kind::Band:
-            f.b0_ = alpha;
-            f.b1_ = 0.0;
-            f.b2_ = -alpha;
-            break;
+            case Kind::Low:
+                f.b0_ = (1.0 - cw) / 2.0;
+                f.b1_ = 1.0 - cw;
+                f.b2_ = (1.0 - cw) / 2.0;
+                break;
+            case Kind::High:
+                f.b0_ = (1.0 + cw) / 2.0;
+                f.b1_ = -(1.0 + cw);
+                f.b2_ = (1.0 + cw) / 2.0;
+                break;
+            case Kind::Band:
+                f.b0_ = alpha;
+                f.b1_ = 0.0;
+                f.b2_ = -alpha;
+                break;
         }
         f.b0_ /= a0;
         f.b1_ /= a0;
@@ -177,8 +177,7 @@ void addBell(Buffer& b, double start, double freq, double amp, double decay) {
     struct Partial {
         double ratio, gain, decayMul;
     };
-    static constexpr Partial partials[] = {
-        {1.0, 1.0, 1.0}, {2.0, 0.35, 1.6}, {2.76, 0.18, 2.4}, {4.07, 0.08, 3.5}};
+    static constexpr Partial partials[] = {{1.0, 1.0, 1.0}, {2.0, 0.35, 1.6}, {2.76, 0.18, 2.4}, {4.07, 0.08, 3.5}};
     const int s0 = samples(start);
     const int len = samples(decay * 6.0);
     for (int i = 0; i < len && s0 + i < static_cast<int>(b.size()); ++i) {
@@ -433,14 +432,11 @@ Buffer makeMusic() {
         int midi;
     };
     const Note melody[] = {
-        {0, 0.0, 72}, {0, 2.0, 69}, {1, 0.0, 74}, {1, 2.5, 72},
-        {2, 0.0, 70}, {2, 2.0, 69}, {3, 0.0, 67},
-        {4, 0.0, 72}, {4, 1.5, 74}, {4, 2.0, 76}, {5, 0.0, 72}, {5, 2.0, 69},
-        {6, 0.0, 70}, {6, 2.0, 74}, {7, 0.0, 72},
-        {8, 0.0, 74}, {8, 2.0, 77}, {9, 0.0, 76}, {9, 2.0, 72},
-        {10, 0.0, 74}, {10, 2.0, 70}, {11, 0.0, 69}, {11, 2.0, 72},
-        {12, 0.0, 70}, {12, 2.0, 67}, {13, 0.0, 69}, {13, 2.0, 70},
-        {14, 0.0, 72}, {14, 2.0, 65}, {15, 0.0, 67},
+        {0, 0.0, 72},  {0, 2.0, 69},  {1, 0.0, 74},  {1, 2.5, 72},  {2, 0.0, 70},  {2, 2.0, 69},
+        {3, 0.0, 67},  {4, 0.0, 72},  {4, 1.5, 74},  {4, 2.0, 76},  {5, 0.0, 72},  {5, 2.0, 69},
+        {6, 0.0, 70},  {6, 2.0, 74},  {7, 0.0, 72},  {8, 0.0, 74},  {8, 2.0, 77},  {9, 0.0, 76},
+        {9, 2.0, 72},  {10, 0.0, 74}, {10, 2.0, 70}, {11, 0.0, 69}, {11, 2.0, 72}, {12, 0.0, 70},
+        {12, 2.0, 67}, {13, 0.0, 69}, {13, 2.0, 70}, {14, 0.0, 72}, {14, 2.0, 65}, {15, 0.0, 67},
     };
     for (const Note& m : melody) {
         const double t = m.bar * barLen + m.beatPos * beat;
@@ -476,10 +472,15 @@ int main(int argc, char** argv) {
         Buffer (*make)();
     };
     const Job jobs[] = {
-        {"draw.wav", makeDraw},          {"water.wav", makeWater},   {"cup_full.wav", makeCupFull},
-        {"click.wav", makeClick},        {"level_press.wav", makeLevelPress},
-        {"star.wav", makeStar},          {"confetti.wav", makeConfetti},
-        {"whoosh.wav", makeWhoosh},      {"music.wav", makeMusic},
+        {"draw.wav", makeDraw},
+        {"water.wav", makeWater},
+        {"cup_full.wav", makeCupFull},
+        {"click.wav", makeClick},
+        {"level_press.wav", makeLevelPress},
+        {"star.wav", makeStar},
+        {"confetti.wav", makeConfetti},
+        {"whoosh.wav", makeWhoosh},
+        {"music.wav", makeMusic},
         {"tick.wav", makeTick},
     };
     for (const Job& job : jobs) {

@@ -2,8 +2,25 @@
 /// Easing curves by name for tweens.
 #include <string>
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                  InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, OutElastic };
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    OutElastic
+};
 
 namespace Eases {
 /// The ease a tween gets unless told otherwise.

@@ -33,7 +33,10 @@ bool Alive(const Tweener& t) {
 
 void Advance(Tweener& t, float dt) {
     if (t.killed || t.done) return;
-    if (!Alive(t)) { t.killed = true; return; }
+    if (!Alive(t)) {
+        t.killed = true;
+        return;
+    }
     t.elapsed += dt;
     if (!t.started) {
         if (t.elapsed < t.delay) return;
@@ -105,7 +108,10 @@ bool IsTweening(const void* target) {
 void KillAll() {
     for (auto& t : g_tweens) t->killed = true;
     for (auto& t : g_added) t->killed = true;
-    if (!g_stepping) { g_tweens.clear(); g_added.clear(); }
+    if (!g_stepping) {
+        g_tweens.clear();
+        g_added.clear();
+    }
 }
 
 int Count() {

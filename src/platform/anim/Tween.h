@@ -11,12 +11,27 @@
 /// One running tween; configure it with the chainable setters right after creating it.
 class Tweener {
 public:
-    Tweener& SetDelay(float seconds) { delay = seconds; return *this; }
-    Tweener& SetEase(Ease e) { ease = e; return *this; }
-    Tweener& SetEase(const std::string& name) { ease = Eases::FromName(name); return *this; }
-    Tweener& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
+    Tweener& SetDelay(float seconds) {
+        delay = seconds;
+        return *this;
+    }
+    Tweener& SetEase(Ease e) {
+        ease = e;
+        return *this;
+    }
+    Tweener& SetEase(const std::string& name) {
+        ease = Eases::FromName(name);
+        return *this;
+    }
+    Tweener& OnComplete(std::function<void()> f) {
+        onComplete = std::move(f);
+        return *this;
+    }
     /// True runs the tween on real time, so it plays while game time is stopped (a board over a paused level).
-    Tweener& SetUpdate(bool ignoreTimeScale) { unscaled = ignoreTimeScale; return *this; }
+    Tweener& SetUpdate(bool ignoreTimeScale) {
+        unscaled = ignoreTimeScale;
+        return *this;
+    }
     void Kill() { killed = true; }
 
     const void* target = nullptr;
@@ -42,56 +57,97 @@ bool IsTweening(const void* target);
 void KillAll();
 int Count();
 
-template <class V> V LerpValue(const V& a, const V& b, float t);
-template <> inline float LerpValue(const float& a, const float& b, float t) { return a + (b - a) * t; }
-template <> inline Vector3 LerpValue(const Vector3& a, const Vector3& b, float t) { return Vector3::Lerp(a, b, t); }
-template <> inline Vector2 LerpValue(const Vector2& a, const Vector2& b, float t) { return Vector2::Lerp(a, b, t); }
-template <> inline Color LerpValue(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
+template <class V>
+V LerpValue(const V& a, const V& b, float t);
+template <>
+inline float LerpValue(const float& a, const float& b, float t) {
+    return a + (b - a) * t;
+}
+template <>
+inline Vector3 LerpValue(const Vector3& a, const Vector3& b, float t) {
+    return Vector3::Lerp(a, b, t);
+}
+template <>
+inline Vector2 LerpValue(const Vector2& a, const Vector2& b, float t) {
+    return Vector2::Lerp(a, b, t);
+}
+template <>
+inline Color LerpValue(const Color& a, const Color& b, float t) {
+    return Color::Lerp(a, b, t);
+}
 
 /// Tweens any value from its value at the start to `to`.
 template <class V>
 Tweener& To(const void* target, const Object* owner, std::function<V()> get, std::function<void(V)> set, V to,
             float duration) {
     auto from = std::make_shared<V>();
-    return Create(target, owner, duration, [get, from] { *from = get(); },
-                  [set, from, to](float t) { set(LerpValue(*from, to, t)); });
+    return Create(
+        target, owner, duration, [get, from] { *from = get(); },
+        [set, from, to](float t) { set(LerpValue(*from, to, t)); });
 }
 }  // namespace Tweens
 
 // Typed helpers. T is anything with color()/SetColor() (sprites, images, texts, line renderers)
 // or alpha()/SetAlpha() (canvas groups).
-template <class T> Tweener& DOFade(T* t, float alpha, float duration) {
+template <class T>
+Tweener& DOFade(T* t, float alpha, float duration) {
     if constexpr (requires { t->alpha(); }) {
-        return Tweens::To<float>(t, t, [t] { return t->alpha(); }, [t](float a) { t->SetAlpha(a); }, alpha, duration);
+        return Tweens::To<float>(
+            t, t, [t] { return t->alpha(); }, [t](float a) { t->SetAlpha(a); }, alpha, duration);
     } else {
-        return Tweens::To<float>(t, t, [t] { return t->color().a; },
-                                 [t](float a) { Color c = t->color(); c.a = a; t->SetColor(c); }, alpha, duration);
+        return Tweens::To<float>(
+            t, t, [t] { return t->color().a; },
+            [t](float a) {
+                Color c = t->color();
+                c.a = a;
+                t->SetColor(c);
+            },
+            alpha, duration);
     }
 }
-template <class T> Tweener& DOColor(T* t, Color to, float duration) {
-    return Tweens::To<Color>(t, t, [t] { return t->color(); }, [t](Color c) { t->SetColor(c); }, to, duration);
+template <class T>
+Tweener& DOColor(T* t, Color to, float duration) {
+    return Tweens::To<Color>(
+        t, t, [t] { return t->color(); }, [t](Color c) { t->SetColor(c); }, to, duration);
 }
 inline Tweener& DOMove(Transform* t, Vector3 to, float duration) {
-    return Tweens::To<Vector3>(t, t->gameObject(), [t] { return t->position(); }, [t](Vector3 p) { t->SetPosition(p); },
-                               to, duration);
+    return Tweens::To<Vector3>(
+        t, t->gameObject(), [t] { return t->position(); }, [t](Vector3 p) { t->SetPosition(p); }, to, duration);
 }
 inline Tweener& DOLocalMove(Transform* t, Vector3 to, float duration) {
-    return Tweens::To<Vector3>(t, t->gameObject(), [t] { return t->localPosition(); },
-                               [t](Vector3 p) { t->SetLocalPosition(p); }, to, duration);
+    return Tweens::To<Vector3>(
+        t, t->gameObject(), [t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, to,
+        duration);
 }
 inline Tweener& DOScale(Transform* t, Vector3 to, float duration) {
-    return Tweens::To<Vector3>(t, t->gameObject(), [t] { return t->localScale(); },
-                               [t](Vector3 s) { t->SetLocalScale(s); }, to, duration);
+    return Tweens::To<Vector3>(
+        t, t->gameObject(), [t] { return t->localScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, duration);
 }
 inline Tweener& DOScale(Transform* t, float to, float duration) { return DOScale(t, Vector3{to, to, to}, duration); }
 /// Anchored move of a rect (anything with anchoredPosition()/SetAnchoredPosition()).
-template <class R> Tweener& DOAnchorPos(R* r, Vector2 to, float duration) {
-    return Tweens::To<Vector2>(r, r, [r] { return r->anchoredPosition(); },
-                               [r](Vector2 p) { r->SetAnchoredPosition(p); }, to, duration);
+template <class R>
+Tweener& DOAnchorPos(R* r, Vector2 to, float duration) {
+    return Tweens::To<Vector2>(
+        r, r, [r] { return r->anchoredPosition(); }, [r](Vector2 p) { r->SetAnchoredPosition(p); }, to, duration);
 }
-template <class T> int DOKill(T* t, bool complete = false) { return Tweens::Kill(t, complete); }
+template <class T>
+int DOKill(T* t, bool complete = false) {
+    return Tweens::Kill(t, complete);
+}
 // The same through a weak reference (a field that points at another object); a gone target is none.
-template <class T> Tweener& DOFade(const Ref<T>& t, float alpha, float duration) { return DOFade(t.get(), alpha, duration); }
-template <class T> Tweener& DOColor(const Ref<T>& t, Color to, float duration) { return DOColor(t.get(), to, duration); }
-template <class R> Tweener& DOAnchorPos(const Ref<R>& r, Vector2 to, float duration) { return DOAnchorPos(r.get(), to, duration); }
-template <class T> int DOKill(const Ref<T>& t, bool complete = false) { return Tweens::Kill(t.get(), complete); }
+template <class T>
+Tweener& DOFade(const Ref<T>& t, float alpha, float duration) {
+    return DOFade(t.get(), alpha, duration);
+}
+template <class T>
+Tweener& DOColor(const Ref<T>& t, Color to, float duration) {
+    return DOColor(t.get(), to, duration);
+}
+template <class R>
+Tweener& DOAnchorPos(const Ref<R>& r, Vector2 to, float duration) {
+    return DOAnchorPos(r.get(), to, duration);
+}
+template <class T>
+int DOKill(const Ref<T>& t, bool complete = false) {
+    return Tweens::Kill(t.get(), complete);
+}

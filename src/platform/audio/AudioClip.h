@@ -16,7 +16,8 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& name);
     /// Forgets the clips cached by Load (clips still held elsewhere live on).
     static void ClearCache();
-    /// The pitch actually used for p: rounded to 0.01 and kept within [kMinPitch, kMaxPitch]; 1 for non-positive or NaN.
+    /// The pitch actually used for p: rounded to 0.01 and kept within [kMinPitch, kMaxPitch]; 1 for non-positive or
+    /// NaN.
     static float RoundPitch(float p);
     static constexpr float kMinPitch = 0.1f, kMaxPitch = 4.0f;
 

@@ -94,7 +94,8 @@ void AudioSource::Update() {
         return;
     }
     float v = SafeVolume(volume);
-    if (v != _appliedVolume && AudioSystem::Owns(_channel, _token)) Mix_Volume(_channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    if (v != _appliedVolume && AudioSystem::Owns(_channel, _token))
+        Mix_Volume(_channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     _appliedVolume = v;
 }
 

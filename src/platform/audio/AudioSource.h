@@ -1,5 +1,6 @@
 #pragma once
-/// Plays an AudioClip from a GameObject with volume (0..1), pitch (speed factor) and looping; timed on unscaled game time.
+/// Plays an AudioClip from a GameObject with volume (0..1), pitch (speed factor) and looping; timed on unscaled game
+/// time.
 #include <cstdint>
 #include <memory>
 
@@ -46,7 +47,7 @@ private:
     State _state = State::Stopped;
     double _startedAt = 0;  // unscaled time the sound would have started had it never paused
     double _pausedAt = 0;
-    double _duration = 0;   // seconds at the rounded pitch
+    double _duration = 0;  // seconds at the rounded pitch
     bool _looping = false;
     bool _begun = false;  // Start has run
     int _playedCount = 0;

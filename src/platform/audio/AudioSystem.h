@@ -10,7 +10,8 @@ class AudioSource;
 class AudioSystem : public EngineSystem {
 public:
     /// Opens the mixer (44100 Hz, stereo, 32 channels; the dummy driver when headless) and joins the frame loop.
-    /// Returns whether sound is audible; when the device cannot open, the game runs silent but sources still track time.
+    /// Returns whether sound is audible; when the device cannot open, the game runs silent but sources still track
+    /// time.
     static bool Init(bool headless, bool openDevice = true);
     /// Stops every sound, frees mixer chunks and closes the device.
     static void Shutdown();

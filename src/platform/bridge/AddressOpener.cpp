@@ -111,6 +111,8 @@ void AddressOpener::Open(const std::string& url) {
     Launch(url);
 }
 
-void AddressOpener::SetFailureHandler(std::function<void(const std::string&)> handler) { g_onFailed = std::move(handler); }
+void AddressOpener::SetFailureHandler(std::function<void(const std::string&)> handler) {
+    g_onFailed = std::move(handler);
+}
 const std::vector<std::string>& AddressOpener::opened() { return Opened(); }
 void AddressOpener::ClearOpened() { Opened().clear(); }

@@ -2,7 +2,6 @@
 
 #include <random>
 
-
 namespace {
 std::string g_productName, g_identifier, g_dataFolder = "app";
 bool g_quit = false;
@@ -39,7 +38,11 @@ namespace Screen {
 int width() { return g_w; }
 int height() { return g_h; }
 float dpi() { return g_dpi; }
-void Set(int w, int h, float d) { g_w = w; g_h = h; g_dpi = d; }
+void Set(int w, int h, float d) {
+    g_w = w;
+    g_h = h;
+    g_dpi = d;
+}
 }  // namespace Screen
 
 namespace Random {

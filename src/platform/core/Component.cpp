@@ -12,8 +12,13 @@ void Component::SetEnabled(bool e) {
     if (_enabled == e) return;
     _enabled = e;
     if (!_gameObject || !_gameObject->activeInHierarchy() || _destroyed) return;
-    if (e && !_enabledCalled) { _enabledCalled = true; OnEnable(); }
-    else if (!e && _enabledCalled) { _enabledCalled = false; OnDisable(); }
+    if (e && !_enabledCalled) {
+        _enabledCalled = true;
+        OnEnable();
+    } else if (!e && _enabledCalled) {
+        _enabledCalled = false;
+        OnDisable();
+    }
 }
 
 void Component::SetStopListener(void (*listener)(const Component*)) { s_stopListener = listener; }

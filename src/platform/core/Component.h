@@ -22,9 +22,12 @@ public:
     /// Enabled, not destroyed, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     /// Starts a routine owned by this component; it runs at once up to its first wait. The routine runner
     /// (platform/routine) defines these three: it joins the frame with the first routine.

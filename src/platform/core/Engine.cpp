@@ -11,7 +11,8 @@ std::vector<EngineSystem*> g_systems;
 
 // Each step walks the systems registered when it begins: one added during Update (the routine runner, at the
 // first routine) already takes part in the steps after it.
-template <class F> void EachSystem(F f) {
+template <class F>
+void EachSystem(F f) {
     auto systems = g_systems;
     for (auto* s : systems) f(s);
 }
@@ -22,9 +23,7 @@ std::function<bool()> g_unchanged;
 void HookScenes() {
     if (g_hooked) return;
     g_hooked = true;
-    SceneManager::AddSceneUnloadedListener([] {
-        EachSystem([](EngineSystem* s) { s->OnSceneUnloaded(); });
-    });
+    SceneManager::AddSceneUnloadedListener([] { EachSystem([](EngineSystem* s) { s->OnSceneUnloaded(); }); });
 }
 }  // namespace
 
@@ -35,7 +34,9 @@ void AddSystem(EngineSystem* s) {
     g_systems.push_back(s);
     std::stable_sort(g_systems.begin(), g_systems.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
 }
-void RemoveSystem(EngineSystem* s) { g_systems.erase(std::remove(g_systems.begin(), g_systems.end(), s), g_systems.end()); }
+void RemoveSystem(EngineSystem* s) {
+    g_systems.erase(std::remove(g_systems.begin(), g_systems.end(), s), g_systems.end());
+}
 bool headless() { return g_headless; }
 void SetHeadless(bool h) { g_headless = h; }
 void RequestDraw() { g_drawRequested = true; }

@@ -7,14 +7,14 @@
 
 /// Where a system runs within each step of the frame: a lower one runs first.
 enum class SystemOrder : int {
-    Routines = 0,      // resume before the tweens advance, and before anything else at the end of the frame
+    Routines = 0,  // resume before the tweens advance, and before anything else at the end of the frame
     Tweens = 10,
-    Input = 20,        // window events
+    Input = 20,  // window events
     Physics = 30,
-    Ads = 150,         // ad answers of this frame, then a shown ad takes the pointer before the canvas
-    Render = 100,      // draws, then writes screenshots and presents at the end of the frame
-    UI = 200,          // canvas input after the window's events; the canvas drawn over the world
-    AdOverlay = 300,   // a shown ad drawn over the canvas
+    Ads = 150,        // ad answers of this frame, then a shown ad takes the pointer before the canvas
+    Render = 100,     // draws, then writes screenshots and presents at the end of the frame
+    UI = 200,         // canvas input after the window's events; the canvas drawn over the world
+    AdOverlay = 300,  // a shown ad drawn over the canvas
     Audio = 900,
 };
 

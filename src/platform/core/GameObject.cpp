@@ -50,7 +50,10 @@ void GameObject::PropagateActive(bool nowActive) {
         for (size_t i = 0; i < _components.size(); ++i) {
             Component* c = _components[i].get();
             if (c->_destroyed || !activeInHierarchy()) continue;
-            if (!c->_awoken) { c->_awoken = true; c->Awake(); }
+            if (!c->_awoken) {
+                c->_awoken = true;
+                c->Awake();
+            }
             if (c->IsAlive() && c->_enabled && !c->_enabledCalled && activeInHierarchy()) {
                 c->_enabledCalled = true;
                 c->OnEnable();
@@ -63,7 +66,10 @@ void GameObject::PropagateActive(bool nowActive) {
         for (auto& c : _components) {
             if (c->_destroyed) continue;
             Component::NotifyStopped(c.get());
-            if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->OnDisable();
+            }
         }
         auto kids = _transform.children();
         for (auto* ch : kids) ch->gameObject()->PropagateActive(false);
@@ -80,8 +86,10 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::OnParentChanged() {
     World& w = World::Get();
-    if (_transform.parent()) w.RemoveRoot(this);
-    else if (std::find(w._roots.begin(), w._roots.end(), this) == w._roots.end()) w.AddRoot(this);
+    if (_transform.parent())
+        w.RemoveRoot(this);
+    else if (std::find(w._roots.begin(), w._roots.end(), this) == w._roots.end())
+        w.AddRoot(this);
 }
 
 int GameObject::RootIndex() const {

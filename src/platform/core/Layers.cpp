@@ -26,5 +26,7 @@ int GetMask(std::initializer_list<const char*> ns) {
     }
     return m;
 }
-void SetLayerName(int i, const std::string& n) { if (i >= 0 && i < 32) names()[i] = n; }
+void SetLayerName(int i, const std::string& n) {
+    if (i >= 0 && i < 32) names()[i] = n;
+}
 }  // namespace LayerMask

@@ -25,7 +25,10 @@ void SetEcho(bool echo);
 void SetEchoInfo(bool echo);
 
 /// Every message since the last ClearCaptured (tests read these).
-struct Entry { LogType type; std::string message; };
+struct Entry {
+    LogType type;
+    std::string message;
+};
 const std::vector<Entry>& Captured();
 void ClearCaptured();
 bool Contains(const std::string& fragment);

@@ -5,7 +5,9 @@
 
 class Object {
 public:
-    struct Life { bool alive = true; };
+    struct Life {
+        bool alive = true;
+    };
     Object() : _life(std::make_shared<Life>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -29,7 +31,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : _p(p) { if (p) _life = static_cast<const Object*>(p)->life(); }
+    Ref(T* p) : _p(p) {
+        if (p) _life = static_cast<const Object*>(p)->life();
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}
 

@@ -7,7 +7,10 @@
 #include "platform/core/World.h"
 
 namespace {
-std::map<std::string, std::function<void()>>& registry() { static std::map<std::string, std::function<void()>> r; return r; }
+std::map<std::string, std::function<void()>>& registry() {
+    static std::map<std::string, std::function<void()>> r;
+    return r;
+}
 std::string g_active, g_pending;
 bool g_hasPending = false;
 std::vector<std::function<void(const std::string&)>> g_loaded;
@@ -41,7 +44,17 @@ bool ApplyPendingLoad() {
     return true;
 }
 
-int AddSceneLoadedListener(std::function<void(const std::string&)> l) { g_loaded.push_back(std::move(l)); return (int)g_loaded.size(); }
-int AddSceneUnloadedListener(std::function<void()> l) { g_unloaded.push_back(std::move(l)); return (int)g_unloaded.size(); }
-void ClearRegistry() { registry().clear(); g_active.clear(); g_hasPending = false; }
+int AddSceneLoadedListener(std::function<void(const std::string&)> l) {
+    g_loaded.push_back(std::move(l));
+    return (int)g_loaded.size();
+}
+int AddSceneUnloadedListener(std::function<void()> l) {
+    g_unloaded.push_back(std::move(l));
+    return (int)g_unloaded.size();
+}
+void ClearRegistry() {
+    registry().clear();
+    g_active.clear();
+    g_hasPending = false;
+}
 }  // namespace SceneManager

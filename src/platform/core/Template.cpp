@@ -6,7 +6,10 @@ public:
         GameObject* g = GameObject::Create(t.name(), parent);
         // The tree counts as inactive while it is built, so components wake once it is complete and placed.
         g->_staging = true;
-        if (pos) { g->transform()->SetPosition(*pos); g->transform()->SetRotation(rot); }
+        if (pos) {
+            g->transform()->SetPosition(*pos);
+            g->transform()->SetRotation(rot);
+        }
         t.Build(g);
         g->_staging = false;
         if (g->activeInHierarchy()) g->PropagateActive(true);

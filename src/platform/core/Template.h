@@ -11,10 +11,13 @@ class Template {
 public:
     using Builder = std::function<void(GameObject* root)>;
     Template() = default;
-    Template(std::string name, Builder build) : _name(std::move(name)), _build(std::make_shared<Builder>(std::move(build))) {}
+    Template(std::string name, Builder build)
+        : _name(std::move(name)), _build(std::make_shared<Builder>(std::move(build))) {}
     const std::string& name() const { return _name; }
     explicit operator bool() const { return (bool)_build; }
-    void Build(GameObject* root) const { if (_build) (*_build)(root); }
+    void Build(GameObject* root) const {
+        if (_build) (*_build)(root);
+    }
 
 private:
     std::string _name;

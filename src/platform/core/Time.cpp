@@ -21,5 +21,10 @@ void BeginFrame(float udt) {
     g_time += g_dt;
     ++g_frame;
 }
-void Reset() { g_time = g_unscaled = 0; g_dt = g_udt = 0; g_scale = 1; g_frame = 0; }
+void Reset() {
+    g_time = g_unscaled = 0;
+    g_dt = g_udt = 0;
+    g_scale = 1;
+    g_frame = 0;
+}
 }  // namespace Time

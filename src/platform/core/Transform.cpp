@@ -7,12 +7,12 @@
 
 Transform::Affine Transform::LocalToWorld() const {
     float r = _localRotation * Mathf::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
-    Affine l{cs * _localScale.x, sn * _localScale.x, -sn * _localScale.y, cs * _localScale.y, _localPosition.x,
-             _localPosition.y};
+    Affine l{cs * _localScale.x, sn * _localScale.x, -sn * _localScale.y,
+             cs * _localScale.y, _localPosition.x,   _localPosition.y};
     if (!_parent) return l;
     Affine p = _parent->LocalToWorld();
-    return {p.a * l.a + p.c * l.b, p.b * l.a + p.d * l.b, p.a * l.c + p.c * l.d, p.b * l.c + p.d * l.d,
-            p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty};
+    return {p.a * l.a + p.c * l.b, p.b * l.a + p.d * l.b,          p.a * l.c + p.c * l.d,
+            p.b * l.c + p.d * l.d, p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty};
 }
 
 Vector3 Transform::position() const {
@@ -27,7 +27,10 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 w) {
     float pz = 0;
     for (auto* p = _parent; p; p = p->_parent) pz += p->_localPosition.z;
-    if (!_parent) { _localPosition = w; return; }
+    if (!_parent) {
+        _localPosition = w;
+        return;
+    }
     Vector2 l = _parent->InverseTransformPoint({w.x, w.y});
     _localPosition = {l.x, l.y, w.z - pz};
 }
@@ -46,7 +49,8 @@ void Transform::SetRotation(float w) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = _localScale;
-    for (auto* p = _parent; p; p = p->_parent) s = {s.x * p->_localScale.x, s.y * p->_localScale.y, s.z * p->_localScale.z};
+    for (auto* p = _parent; p; p = p->_parent)
+        s = {s.x * p->_localScale.x, s.y * p->_localScale.y, s.z * p->_localScale.z};
     return s;
 }
 
@@ -76,7 +80,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent) _parent->DetachChild(this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
-    if (worldPositionStays) { SetPosition(world); SetRotation(worldRot); }
+    if (worldPositionStays) {
+        SetPosition(world);
+        SetRotation(worldRot);
+    }
     _gameObject->OnParentChanged();
 }
 

@@ -19,7 +19,11 @@ public:
     void SetLocalRotation(float degrees) { _localRotation = Mathf::Repeat360(degrees); }
     /// Euler angles: x and y are kept but do not affect the 2D frame.
     Vector3 localEulerAngles() const { return {_eulerX, _eulerY, localRotation()}; }
-    void SetLocalEulerAngles(Vector3 e) { _eulerX = e.x; _eulerY = e.y; SetLocalRotation(e.z); }
+    void SetLocalEulerAngles(Vector3 e) {
+        _eulerX = e.x;
+        _eulerY = e.y;
+        SetLocalRotation(e.z);
+    }
     Vector3 localScale() const { return _localScale; }
     void SetLocalScale(Vector3 s) { _localScale = s; }
 
@@ -47,7 +51,9 @@ public:
     Transform* Find(const std::string& childName) const;
 
     /// 2D affine of local → world: x' = a x + c y + tx, y' = b x + d y + ty.
-    struct Affine { float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; };
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    };
     Affine LocalToWorld() const;
 
 private:

@@ -51,17 +51,23 @@ void World::ScheduleDestroy(GameObject* g, double at) {
 
 void World::Kill(GameObject* g) {
     // Children first, so a parent's OnDestroy still sees a consistent tree above it.
-    while (g->transform()->childCount() > 0) Kill(g->transform()->GetChild(g->transform()->childCount() - 1)->gameObject());
+    while (g->transform()->childCount() > 0)
+        Kill(g->transform()->GetChild(g->transform()->childCount() - 1)->gameObject());
     for (auto& c : g->_components) {
         if (c->_destroyed) continue;
         Component::NotifyStopped(c.get());
-        if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
+        if (c->_enabledCalled) {
+            c->_enabledCalled = false;
+            c->OnDisable();
+        }
         if (c->_awoken) c->OnDestroy();
         c->_destroyed = true;
         c->MarkDead();
     }
-    if (auto* p = g->transform()->parent()) p->DetachChild(g->transform());
-    else RemoveRoot(g);
+    if (auto* p = g->transform()->parent())
+        p->DetachChild(g->transform());
+    else
+        RemoveRoot(g);
     g->transform()->_parent = nullptr;
     g->MarkDead();
     _dirty = true;
@@ -75,7 +81,10 @@ void World::DestroyNow(GameObject* g) {
 void World::DestroyNow(Component* c) {
     if (!c || c->_destroyed) return;
     Component::NotifyStopped(c);
-    if (c->_enabledCalled) { c->_enabledCalled = false; c->OnDisable(); }
+    if (c->_enabledCalled) {
+        c->_enabledCalled = false;
+        c->OnDisable();
+    }
     if (c->_awoken) c->OnDestroy();
     c->_destroyed = true;
     c->MarkDead();
@@ -87,9 +96,15 @@ void World::FlushDestroys() {
     // Destroys may schedule more destroys; take the due ones first.
     std::vector<Ref<GameObject>> due;
     for (auto it = _scheduled.begin(); it != _scheduled.end();) {
-        if (!it->first) { it = _scheduled.erase(it); continue; }
-        if (it->second <= now + 1e-9) { due.push_back(it->first); it = _scheduled.erase(it); }
-        else ++it;
+        if (!it->first) {
+            it = _scheduled.erase(it);
+            continue;
+        }
+        if (it->second <= now + 1e-9) {
+            due.push_back(it->first);
+            it = _scheduled.erase(it);
+        } else
+            ++it;
     }
     for (auto& r : due)
         if (GameObject* g = r.get()) Kill(g);
@@ -99,14 +114,18 @@ void World::FlushDestroys() {
 void World::FreeGraveyard() {
     if (!_dirty) return;
     _dirty = false;
-    _components.erase(std::remove_if(_components.begin(), _components.end(), [](Component* c) { return c->_destroyed; }),
-                      _components.end());
+    _components.erase(
+        std::remove_if(_components.begin(), _components.end(), [](Component* c) { return c->_destroyed; }),
+        _components.end());
     for (auto& o : _objects) {
         if (!o->IsAlive()) continue;
         auto& cs = o->_components;
         for (auto it = cs.begin(); it != cs.end();) {
-            if ((*it)->_destroyed) { _graveComponents.push_back(std::move(*it)); it = cs.erase(it); }
-            else ++it;
+            if ((*it)->_destroyed) {
+                _graveComponents.push_back(std::move(*it));
+                it = cs.erase(it);
+            } else
+                ++it;
         }
     }
     for (auto& o : _objects)

@@ -52,7 +52,8 @@ void Destroy(Component* c);
 /// Destroys at once: it reads as none before the next component runs.
 void DestroyImmediate(GameObject* g);
 
-template <class T> T* GameObject::FindObjectOfType(bool includeInactive) {
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
     for (auto* c : World::Get().components())
         if (auto* t = dynamic_cast<T*>(c))
             if (c->IsAlive() && (includeInactive || c->gameObject()->activeInHierarchy())) return t;

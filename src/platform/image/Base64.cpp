@@ -1,8 +1,8 @@
 #include "platform/image/Base64.h"
 
-#include "platform/core/Log.h"
-
 #include <sodium.h>
+
+#include "platform/core/Log.h"
 
 namespace {
 bool SodiumReady() {
@@ -29,7 +29,8 @@ bool Base64::Decode(const std::string& text, std::vector<uint8_t>& bytes) {
     bytes.resize(text.size() / 4 * 3);
     size_t length = 0;
     const char* end = nullptr;
-    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end, kVariant) != 0 ||
+    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, &end, kVariant) !=
+            0 ||
         end != text.data() + text.size()) {
         bytes.clear();
         return false;

@@ -16,7 +16,8 @@ int ChannelByte(float c) {
 std::string Hex(Color c, bool withAlpha) {
     char text[10];
     if (withAlpha)
-        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a));
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b),
+                      ChannelByte(c.a));
     else
         std::snprintf(text, sizeof text, "#%02X%02X%02X", ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b));
     return text;

@@ -1,8 +1,7 @@
 #include "platform/image/Image.h"
 
-#include <cstring>
-
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -30,7 +29,8 @@ void Split(float p, int size, int& lo, int& hi, float& t) {
 Image::Image(int width, int height, Color fill) {
     if (width <= 0 || height <= 0) return;
     if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPixels) {
-        Debug::LogError("image of " + std::to_string(width) + "x" + std::to_string(height) + " is too large; left empty");
+        Debug::LogError("image of " + std::to_string(width) + "x" + std::to_string(height) +
+                        " is too large; left empty");
         return;
     }
     _width = width;

@@ -1,12 +1,13 @@
 #include "platform/image/ImageCodec.h"
 
-#include "platform/core/Log.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
+
+#include "platform/core/Log.h"
 
 namespace {
 // An SDL stream that appends to a byte vector, so encoders can write straight to memory.
@@ -21,8 +22,9 @@ Sint64 BufferSize(SDL_RWops* rw) { return static_cast<Sint64>(BufferOf(rw)->byte
 
 Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     GrowingBuffer* b = BufferOf(rw);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(b->position)
-                                                                     : static_cast<Sint64>(b->bytes->size());
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(b->position)
+                                          : static_cast<Sint64>(b->bytes->size());
     if (base + offset < 0) return SDL_SetError("seek before start");
     b->position = static_cast<size_t>(base + offset);
     return static_cast<Sint64>(b->position);
@@ -218,9 +220,10 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out, int maxSi
     if (ok) {
         const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
         for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(image.Data().data() + static_cast<size_t>(rgba->h - 1 - y) * rowBytes,
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                        rowBytes);
+            std::memcpy(
+                image.Data().data() + static_cast<size_t>(rgba->h - 1 - y) * rowBytes,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                rowBytes);
         SDL_UnlockSurface(rgba);
         out = std::move(image);
     } else {

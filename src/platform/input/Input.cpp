@@ -16,12 +16,14 @@ std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
 uint64_t g_serial = 0;
 void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
-    if (g_recorder) g_recorder({g_inputFrame, k, k == ScriptEvent::Key ? Vector2{} : Letterbox::ScreenToOutput(p), key});
+    if (g_recorder)
+        g_recorder({g_inputFrame, k, k == ScriptEvent::Key ? Vector2{} : Letterbox::ScreenToOutput(p), key});
 }
-const char* kNames[] = {"None", "Escape", "Space", "Return", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
-                        "F10", "F11", "F12", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-                        "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End"};
+const char* kNames[] = {"None", "Escape", "Space", "Return", "F1",   "F2",    "F3",     "F4",       "F5",   "F6",
+                        "F7",   "F8",     "F9",    "F10",    "F11",  "F12",   "A",      "B",        "C",    "D",
+                        "E",    "F",      "G",     "H",      "I",    "J",     "K",      "L",        "M",    "N",
+                        "O",    "P",      "Q",     "R",      "S",    "T",     "U",      "V",        "W",    "X",
+                        "Y",    "Z",      "Up",    "Down",   "Left", "Right", "PageUp", "PageDown", "Home", "End"};
 bool g_pressOffFrame = false;  // the current press began on a bar: its moves and release are dropped too
 }  // namespace
 
@@ -56,7 +58,10 @@ void BeginFrame() {
 }
 void FeedDown(Vector2 p) {
     Record(ScriptEvent::Down, p);
-    g_pos = p; g_down = true; g_held = true; }
+    g_pos = p;
+    g_down = true;
+    g_held = true;
+}
 void FeedMove(Vector2 p) {
     Record(ScriptEvent::Move, p);
     g_pos = p;
@@ -67,7 +72,10 @@ void FeedUp(Vector2 p) {
     g_up = true;
     g_held = false;
     // The release of a UI press is still the UI's in this frame; the next press is free again.
-    if (g_captured) { g_captured = false; g_captureEndsThisFrame = true; }
+    if (g_captured) {
+        g_captured = false;
+        g_captureEndsThisFrame = true;
+    }
 }
 void FeedKey(KeyCode k) {
     Record(ScriptEvent::Key, {}, KeyName(k));
@@ -88,7 +96,11 @@ void FeedOutputUp(Vector2 o) {
     g_pressOffFrame = false;
 }
 void SetRecorder(std::function<void(const ScriptEvent&)> r) { g_recorder = std::move(r); }
-void Reset() { BeginFrame(); g_held = g_captured = g_pressOffFrame = false; g_pos = {}; }
+void Reset() {
+    BeginFrame();
+    g_held = g_captured = g_pressOffFrame = false;
+    g_pos = {};
+}
 
 KeyCode KeyFromName(const std::string& n) {
     std::string u;

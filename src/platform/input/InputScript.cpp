@@ -1,10 +1,10 @@
 #include "platform/input/InputScript.h"
 
-#include "platform/storage/FileIO.h"
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/storage/FileIO.h"
 
 bool InputScript::Parse(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
     std::istringstream in(text);
@@ -79,10 +79,14 @@ std::string InputScript::Format(const ScriptEvent& e) {
             break;
         }
         case ScriptEvent::Key:
-            if (e.key == "Escape") std::snprintf(buf, sizeof buf, "%lld back", (long long)e.frame);
-            else std::snprintf(buf, sizeof buf, "%lld key %s", (long long)e.frame, e.key.c_str());
+            if (e.key == "Escape")
+                std::snprintf(buf, sizeof buf, "%lld back", (long long)e.frame);
+            else
+                std::snprintf(buf, sizeof buf, "%lld key %s", (long long)e.frame, e.key.c_str());
             break;
-        case ScriptEvent::Quit: std::snprintf(buf, sizeof buf, "%lld quit", (long long)e.frame); break;
+        case ScriptEvent::Quit:
+            std::snprintf(buf, sizeof buf, "%lld quit", (long long)e.frame);
+            break;
     }
     return buf;
 }

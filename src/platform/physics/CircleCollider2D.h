@@ -8,5 +8,9 @@ public:
 
 protected:
     void CreateShapes() override;
-    void ShapeKey(float& a, float& b, uint32_t& version) const override { a = radius; b = 0; version = 0; }
+    void ShapeKey(float& a, float& b, uint32_t& version) const override {
+        a = radius;
+        b = 0;
+        version = 0;
+    }
 };

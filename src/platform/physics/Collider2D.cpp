@@ -29,11 +29,13 @@ Transform::Affine Local(const Transform* t) {
 }
 
 Transform::Affine Mul(const Transform::Affine& p, const Transform::Affine& l) {
-    return {p.a * l.a + p.c * l.b, p.b * l.a + p.d * l.b, p.a * l.c + p.c * l.d, p.b * l.c + p.d * l.d,
-            p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty};
+    return {p.a * l.a + p.c * l.b, p.b * l.a + p.d * l.b,          p.a * l.c + p.c * l.d,
+            p.b * l.c + p.d * l.d, p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty};
 }
 
-Vector2 Apply(const Transform::Affine& m, Vector2 p) { return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty}; }
+Vector2 Apply(const Transform::Affine& m, Vector2 p) {
+    return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
+}
 
 }  // namespace
 
@@ -89,9 +91,22 @@ uint64_t Collider2D::ComputeKey(const Transform::Affine& m) const {
     float a = 0, b = 0;
     uint32_t version = 0;
     ShapeKey(a, b, version);
-    const uint32_t words[] = {(uint32_t)gameObject()->layer, isTrigger ? 1u : 0u, Bits(density), Bits(friction),
-                              Bits(bounciness), Bits(offset.x), Bits(offset.y), Bits(m.a), Bits(m.b), Bits(m.c),
-                              Bits(m.d), Bits(m.tx), Bits(m.ty), Bits(a), Bits(b), version};
+    const uint32_t words[] = {(uint32_t)gameObject()->layer,
+                              isTrigger ? 1u : 0u,
+                              Bits(density),
+                              Bits(friction),
+                              Bits(bounciness),
+                              Bits(offset.x),
+                              Bits(offset.y),
+                              Bits(m.a),
+                              Bits(m.b),
+                              Bits(m.c),
+                              Bits(m.d),
+                              Bits(m.tx),
+                              Bits(m.ty),
+                              Bits(a),
+                              Bits(b),
+                              version};
     // FNV-1a over the words: any change to one of them changes the digest (a clash is a 2^-64 chance).
     uint64_t h = 0xcbf29ce484222325ull;
     for (uint32_t w : words) h = (h ^ w) * 0x100000001b3ull;
@@ -220,7 +235,8 @@ Rect Collider2D::bounds() const {
     }
     b2AABB box = _fixtures[0]->GetAABB(0);
     for (size_t i = 1; i < _fixtures.size(); ++i) box.Combine(_fixtures[i]->GetAABB(0));
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
 }
 
 int Collider2D::shapeCount() const {

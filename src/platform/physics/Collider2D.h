@@ -71,12 +71,12 @@ private:
     Collider2D* _nextOnBody = nullptr;  // next collider on the same Rigidbody2D
     Vector2 _lastPosition;              // own static body's pose as last placed
     float _lastRotation = 0;
-    int _layer = 0;                     // layer the fixtures were built for
-    bool _ownBody = false;              // _body is a static body made for this collider alone
+    int _layer = 0;         // layer the fixtures were built for
+    bool _ownBody = false;  // _body is a static body made for this collider alone
     bool _pendingRebuild = false;
     bool _warnedShape = false;
-    bool _fresh = false;                // enabled since the last step
-    int _ownIndex = -1;                 // place in the system's list of own static bodies
+    bool _fresh = false;  // enabled since the last step
+    int _ownIndex = -1;   // place in the system's list of own static bodies
     int _registryIndex = -1;
     mutable uint32_t _queryStamp = 0;
     std::vector<b2Fixture*> _fixtures;

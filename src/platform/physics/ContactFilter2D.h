@@ -7,5 +7,8 @@ public:
     /// When false, trigger colliders are left out of the results.
     bool useTriggers = false;
     /// Filters by these layers from now on.
-    void SetLayerMask(int mask) { layerMask = mask; useLayerMask = true; }
+    void SetLayerMask(int mask) {
+        layerMask = mask;
+        useLayerMask = true;
+    }
 };

@@ -3,11 +3,13 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 
 namespace {
-struct P { double x, y; };
+struct P {
+    double x, y;
+};
 P Sub(P a, P b) { return {a.x - b.x, a.y - b.y}; }
 double Cross(P a, P b) { return a.x * b.y - a.y * b.x; }
 double Turn(P a, P b, P c) { return Cross(Sub(b, a), Sub(c, b)); }
@@ -155,7 +157,10 @@ bool ConvexDecomposition::IsValidPolygon(const Vector2* points, int count) {
         b2Vec2 v(points[i].x, points[i].y);
         bool unique = true;
         for (int j = 0; j < n; ++j)
-            if (b2DistanceSquared(v, ps[j]) < ((0.5f * b2_linearSlop) * (0.5f * b2_linearSlop))) { unique = false; break; }
+            if (b2DistanceSquared(v, ps[j]) < ((0.5f * b2_linearSlop) * (0.5f * b2_linearSlop))) {
+                unique = false;
+                break;
+            }
         if (unique) ps[n++] = v;
     }
     if (n < 3) return false;
@@ -164,7 +169,10 @@ bool ConvexDecomposition::IsValidPolygon(const Vector2* points, int count) {
     float x0 = ps[0].x;
     for (int i = 1; i < n; ++i) {
         float x = ps[i].x;
-        if (x > x0 || (x == x0 && ps[i].y < ps[i0].y)) { i0 = i; x0 = x; }
+        if (x > x0 || (x == x0 && ps[i].y < ps[i0].y)) {
+            i0 = i;
+            x0 = x;
+        }
     }
     int hull[b2_maxPolygonVertices];
     int m = 0, ih = i0;
@@ -173,7 +181,10 @@ bool ConvexDecomposition::IsValidPolygon(const Vector2* points, int count) {
         hull[m] = ih;
         int ie = 0;
         for (int j = 1; j < n; ++j) {
-            if (ie == ih) { ie = j; continue; }
+            if (ie == ih) {
+                ie = j;
+                continue;
+            }
             b2Vec2 r = ps[ie] - ps[hull[m]];
             b2Vec2 v = ps[j] - ps[hull[m]];
             float c = b2Cross(r, v);
@@ -206,16 +217,25 @@ bool ConvexDecomposition::IsValidPolygon(const Vector2* points, int count) {
 bool ConvexDecomposition::Decompose(const std::vector<Vector2>& outline, std::vector<std::vector<Vector2>>& pieces,
                                     std::string& reason) {
     pieces.clear();
-    if (outline.size() < 3) { reason = "it has fewer than 3 points"; return false; }
+    if (outline.size() < 3) {
+        reason = "it has fewer than 3 points";
+        return false;
+    }
     std::vector<P> pts;
     pts.reserve(outline.size());
     for (Vector2 v : outline) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) { reason = "a point is not a finite number"; return false; }
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+            reason = "a point is not a finite number";
+            return false;
+        }
         pts.push_back({v.x, v.y});
     }
     Clean(pts);
     int n = (int)pts.size();
-    if (n < 3) { reason = "its points are collinear or enclose no area"; return false; }
+    if (n < 3) {
+        reason = "its points are collinear or enclose no area";
+        return false;
+    }
 
     const double slop = b2_linearSlop;
     for (int i = 0; i < n; ++i)
@@ -223,7 +243,10 @@ bool ConvexDecomposition::Decompose(const std::vector<Vector2>& outline, std::ve
             if (j == i || j == (i + 1) % n) continue;
             // Vertex j against edge i..i+1, which it is not an end of.
             P a = pts[i], b = pts[(i + 1) % n];
-            if (PointSegmentDistance(pts[j], a, b) < 0.5 * slop) { reason = "the outline touches itself"; return false; }
+            if (PointSegmentDistance(pts[j], a, b) < 0.5 * slop) {
+                reason = "the outline touches itself";
+                return false;
+            }
         }
     for (int i = 0; i < n; ++i)
         for (int j = i + 2; j < n; ++j) {
@@ -236,7 +259,10 @@ bool ConvexDecomposition::Decompose(const std::vector<Vector2>& outline, std::ve
     double area = 0;
     for (int i = 0; i < n; ++i) area += Cross(pts[i], pts[(i + 1) % n]);
     area *= 0.5;
-    if (std::fabs(area) <= 1e-9) { reason = "it encloses no area"; return false; }
+    if (std::fabs(area) <= 1e-9) {
+        reason = "it encloses no area";
+        return false;
+    }
     if (area < 0) std::reverse(pts.begin(), pts.end());
 
     std::vector<std::vector<int>> loops;
@@ -257,6 +283,9 @@ bool ConvexDecomposition::Decompose(const std::vector<Vector2>& outline, std::ve
         for (int i : loop) piece.push_back({(float)pts[i].x, (float)pts[i].y});
         if (IsValidPolygon(piece.data(), (int)piece.size())) pieces.push_back(std::move(piece));
     }
-    if (pieces.empty()) { reason = "it is too thin to make a shape"; return false; }
+    if (pieces.empty()) {
+        reason = "it is too thin to make a shape";
+        return false;
+    }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-/// Polygon helpers for the colliders: checks points the way Box2D will read them, and splits outlines into convex pieces.
+/// Polygon helpers for the colliders: checks points the way Box2D will read them, and splits outlines into convex
+/// pieces.
 #include <string>
 #include <vector>
 

@@ -88,8 +88,10 @@ void Physics2D::SetGravity(Vector2 g) {
         Debug::LogError("Physics2D: gravity is not a finite number; kept");
         return;
     }
-    if (b2World* w = NativeWorld()) w->SetGravity({g.x, g.y});
-    else Debug::LogWarning("Physics2D: gravity set before Init; it is reset by Init");
+    if (b2World* w = NativeWorld())
+        w->SetGravity({g.x, g.y});
+    else
+        Debug::LogWarning("Physics2D: gravity set before Init; it is reset by Init");
 }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { System().SetLayerCollision(a, b, !ignore); }
@@ -98,7 +100,8 @@ int Physics2D::GetLayerCollisionMask(int layer) { return (int)System().Collision
 
 namespace {
 bool HitsTriggers(QueryTriggerInteraction t) {
-    return t == QueryTriggerInteraction::Collide || (t == QueryTriggerInteraction::UseGlobal && Physics2D::queriesHitTriggers);
+    return t == QueryTriggerInteraction::Collide ||
+           (t == QueryTriggerInteraction::UseGlobal && Physics2D::queriesHitTriggers);
 }
 }  // namespace
 

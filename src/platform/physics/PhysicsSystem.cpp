@@ -26,9 +26,12 @@ bool Finite(float x, float y, float r) { return std::isfinite(x) && std::isfinit
 
 b2BodyType ToBox2D(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -39,11 +42,13 @@ std::string BodyName(b2Body* body) {
 
 // Calls f on every live component of the colliding collider's object, then of its body's object when that is
 // another object; stops as soon as either collider is gone or switched off.
-template <class F> void ForEachReceiver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, F&& f) {
+template <class F>
+void ForEachReceiver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, F&& f) {
     Collider2D* s = self.get();
     if (!s) return;
     Ref<GameObject> targets[2] = {s->gameObject(), nullptr};
-    if (Rigidbody2D* rb = s->attachedRigidbody(); rb && rb->gameObject() != s->gameObject()) targets[1] = rb->gameObject();
+    if (Rigidbody2D* rb = s->attachedRigidbody(); rb && rb->gameObject() != s->gameObject())
+        targets[1] = rb->gameObject();
     for (auto& target : targets) {
         for (size_t i = 0;; ++i) {
             GameObject* g = target.get();
@@ -60,7 +65,8 @@ template <class F> void ForEachReceiver(const Ref<Collider2D>& self, const Ref<C
 }  // namespace
 
 // Takes an entry out of a registry in constant time: the last entry moves into its place.
-template <class T> void PhysicsSystem::SwapRemove(std::vector<T*>& registry, T* item) {
+template <class T>
+void PhysicsSystem::SwapRemove(std::vector<T*>& registry, T* item) {
     int i = item->_registryIndex;
     if (i >= 0 && i < (int)registry.size() && registry[(size_t)i] == item) {
         registry[(size_t)i] = registry.back();
@@ -129,12 +135,17 @@ void PhysicsSystem::Close() {
 
 void PhysicsSystem::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
-        Debug::LogError("Physics2D: layer collision rule for layers " + std::to_string(a) + " and " + std::to_string(b) +
-                        " ignored; layers are 0..31");
+        Debug::LogError("Physics2D: layer collision rule for layers " + std::to_string(a) + " and " +
+                        std::to_string(b) + " ignored; layers are 0..31");
         return;
     }
-    if (collide) { _matrix[(size_t)a] |= 1u << b; _matrix[(size_t)b] |= 1u << a; }
-    else { _matrix[(size_t)a] &= ~(1u << b); _matrix[(size_t)b] &= ~(1u << a); }
+    if (collide) {
+        _matrix[(size_t)a] |= 1u << b;
+        _matrix[(size_t)b] |= 1u << a;
+    } else {
+        _matrix[(size_t)a] &= ~(1u << b);
+        _matrix[(size_t)b] &= ~(1u << a);
+    }
     if (!_world) return;
     // Existing contacts are checked again and newly allowed pairs found on the next step.
     for (Collider2D* c : _colliders)
@@ -184,13 +195,16 @@ void PhysicsSystem::GuardInertia(b2Body* body, const b2MassData* adding, const b
         f->GetMassData(&md);
         add(md);
     }
-    if (mass > 0.0f) center *= 1.0f / mass;
-    else mass = 1.0f;
+    if (mass > 0.0f)
+        center *= 1.0f / mass;
+    else
+        mass = 1.0f;
     if (!(inertia > 0.0f)) return;
     float centred = inertia - mass * b2Dot(center, center);
     if (centred > 1e-6f * inertia) return;
-    Debug::LogWarning("Rigidbody2D on " + BodyName(body) +
-                      ": its shapes are too small for their distance from the object's origin to spin; rotation is fixed");
+    Debug::LogWarning(
+        "Rigidbody2D on " + BodyName(body) +
+        ": its shapes are too small for their distance from the object's origin to spin; rotation is fixed");
     body->SetFixedRotation(true);
 }
 
@@ -212,7 +226,9 @@ PhysicsSystem::Pose PhysicsSystem::PoseOf(const Transform* t, ParentCache& cache
     }
     const Transform::Affine& m = cache.toWorld;
     // The rotation is left unwrapped: it is only compared with itself and handed to Box2D.
-    return {m.a * lp.x + m.c * lp.y + m.tx, m.b * lp.x + m.d * lp.y + m.ty, lr + cache.rotation,
+    return {m.a * lp.x + m.c * lp.y + m.tx,
+            m.b * lp.x + m.d * lp.y + m.ty,
+            lr + cache.rotation,
             {ls.x * cache.scale.x, ls.y * cache.scale.y, ls.z * cache.scale.z}};
 }
 
@@ -260,10 +276,12 @@ void PhysicsSystem::CreateBody(Rigidbody2D* rb) {
         d.position.Set(p.x, p.y);
         d.angle = r * Mathf::Deg2Rad;
     } else {
-        Debug::LogError("Rigidbody2D on '" + rb->gameObject()->name + "': its pose is not a finite number; the body starts at the origin");
+        Debug::LogError("Rigidbody2D on '" + rb->gameObject()->name +
+                        "': its pose is not a finite number; the body starts at the origin");
     }
     if (!std::isfinite(rb->gravityScale)) {
-        Debug::LogWarning("Rigidbody2D on '" + rb->gameObject()->name + "': gravity scale is not a finite number; using 1");
+        Debug::LogWarning("Rigidbody2D on '" + rb->gameObject()->name +
+                          "': gravity scale is not a finite number; using 1");
         rb->gravityScale = 1;
     }
     d.gravityScale = rb->gravityScale;
@@ -402,7 +420,10 @@ void PhysicsSystem::TearDown(Collider2D* c) {
     }
     if (Rigidbody2D* rb = c->_rigidbody) {
         for (Collider2D** link = &rb->_firstCollider; *link; link = &(*link)->_nextOnBody)
-            if (*link == c) { *link = c->_nextOnBody; break; }
+            if (*link == c) {
+                *link = c->_nextOnBody;
+                break;
+            }
         c->_nextOnBody = nullptr;
     }
     c->_fixtures.clear();
@@ -414,7 +435,10 @@ void PhysicsSystem::TearDown(Collider2D* c) {
 void PhysicsSystem::Build(Collider2D* c) {
     TearDown(c);
     if (!_world) return;
-    if (_world->IsLocked()) { RequestRebuild(c); return; }
+    if (_world->IsLocked()) {
+        RequestRebuild(c);
+        return;
+    }
     ParentCache cache;
     Transform::Affine frame;
     if (Rigidbody2D* rb = FindRigidbody(c)) {
@@ -453,20 +477,29 @@ void PhysicsSystem::SyncBeforeStep() {
     // Colliders whose settings, shape or scale changed are rebuilt once this pass is over.
     for (Collider2D* c : _ownBodies) {
         Pose p = PoseOf(c->transform(), cache);
-        if (c->ComputeKey(FrameFor(c, c->transform(), p)) != c->_key) { RequestRebuild(c); continue; }
-        if (Same(p.x, c->_lastPosition.x) && Same(p.y, c->_lastPosition.y) && Same(p.rotation, c->_lastRotation)) continue;
+        if (c->ComputeKey(FrameFor(c, c->transform(), p)) != c->_key) {
+            RequestRebuild(c);
+            continue;
+        }
+        if (Same(p.x, c->_lastPosition.x) && Same(p.y, c->_lastPosition.y) && Same(p.rotation, c->_lastRotation))
+            continue;
         c->_lastPosition = {p.x, p.y};
         c->_lastRotation = p.rotation;
-        if (Finite(p.x, p.y, p.rotation)) c->_body->SetTransform({p.x, p.y}, p.rotation * Mathf::Deg2Rad);
-        else Debug::LogError(c->Describe() + ": moved to a pose that is not a finite number; left where it was");
+        if (Finite(p.x, p.y, p.rotation))
+            c->_body->SetTransform({p.x, p.y}, p.rotation * Mathf::Deg2Rad);
+        else
+            Debug::LogError(c->Describe() + ": moved to a pose that is not a finite number; left where it was");
     }
     for (Rigidbody2D* rb : _bodies) {
         b2Body* b = rb->_body;
         if (!b) continue;
         if (b->GetType() != ToBox2D(rb->_type)) ApplyBodyType(rb);
         if (!Same(rb->gravityScale, rb->_appliedGravityScale)) {
-            if (std::isfinite(rb->gravityScale)) b->SetGravityScale(rb->gravityScale);
-            else Debug::LogWarning("Rigidbody2D on '" + rb->gameObject()->name + "': gravity scale is not a finite number; kept");
+            if (std::isfinite(rb->gravityScale))
+                b->SetGravityScale(rb->gravityScale);
+            else
+                Debug::LogWarning("Rigidbody2D on '" + rb->gameObject()->name +
+                                  "': gravity scale is not a finite number; kept");
             rb->_appliedGravityScale = rb->gravityScale;
         }
         if (rb->simulated != rb->_appliedSimulated) {
@@ -475,13 +508,15 @@ void PhysicsSystem::SyncBeforeStep() {
         }
         Transform* t = rb->transform();
         Pose p = PoseOf(t, cache);
-        if (!Same(p.x, rb->_lastPosition.x) || !Same(p.y, rb->_lastPosition.y) || !Same(p.rotation, rb->_lastRotation)) {
+        if (!Same(p.x, rb->_lastPosition.x) || !Same(p.y, rb->_lastPosition.y) ||
+            !Same(p.rotation, rb->_lastRotation)) {
             // Moved by code since physics last wrote it: teleport.
             if (Finite(p.x, p.y, p.rotation)) {
                 b->SetTransform({p.x, p.y}, p.rotation * Mathf::Deg2Rad);
                 if (b->GetType() != b2_staticBody) b->SetAwake(true);
             } else {
-                Debug::LogError("Rigidbody2D on '" + rb->gameObject()->name + "': moved to a pose that is not a finite number; left where it was");
+                Debug::LogError("Rigidbody2D on '" + rb->gameObject()->name +
+                                "': moved to a pose that is not a finite number; left where it was");
             }
             rb->_lastPosition = {p.x, p.y};
             rb->_lastRotation = p.rotation;
@@ -538,9 +573,9 @@ void PhysicsSystem::BeginContact(b2Contact* contact) {
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
     int n = contact->GetManifold()->pointCount;
-    b2Vec2 p = n >= 2 ? 0.5f * (wm.points[0] + wm.points[1])
-             : n == 1 ? wm.points[0]
-                      : 0.5f * (fa->GetBody()->GetWorldCenter() + fb->GetBody()->GetWorldCenter());
+    b2Vec2 p = n >= 2   ? 0.5f * (wm.points[0] + wm.points[1])
+               : n == 1 ? wm.points[0]
+                        : 0.5f * (fa->GetBody()->GetWorldCenter() + fb->GetBody()->GetWorldCenter());
     b2Vec2 rel = fb->GetBody()->GetLinearVelocityFromWorldPoint(p) - fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
     pc.point = {p.x, p.y};
     pc.normal = {wm.normal.x, wm.normal.y};

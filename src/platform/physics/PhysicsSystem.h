@@ -48,13 +48,14 @@ public:
     /// Before Box2D recomputes a dynamic body's mass (adding or removing one fixture, or turning dynamic):
     /// if the rotational inertia would come out non-positive (tiny shapes far from the body's origin), the
     /// body is given fixed rotation instead of letting Box2D assert.
-    static void GuardInertia(b2Body* body, const b2MassData* adding, const b2Fixture* removing,
-                             bool asDynamic = false);
+    static void GuardInertia(b2Body* body, const b2MassData* adding, const b2Fixture* removing, bool asDynamic = false);
 
     /// Rebuilds colliders whose shapes were changed, and colliders enabled since the last step whose settings
     /// were set after AddComponent; queries call this first so they see the latest shapes. (Other setting
     /// changes are picked up before the next step.)
-    void FlushPending() { if (!_pending.empty() || !_fresh.empty()) ApplyPending(); }
+    void FlushPending() {
+        if (!_pending.empty() || !_fresh.empty()) ApplyPending();
+    }
     /// FlushPending, then rebuilds this collider too if its settings changed (a collider querying itself).
     void Refresh(Collider2D* c);
 
@@ -75,7 +76,8 @@ public:
     int64_t stepCount() const { return _stepCount; }
 
 private:
-    template <class T> static void SwapRemove(std::vector<T*>& registry, T* item);
+    template <class T>
+    static void SwapRemove(std::vector<T*>& registry, T* item);
     friend class Physics2D;
     PhysicsSystem() = default;
     struct PendingContact {
@@ -88,7 +90,10 @@ private:
     /// World pose as physics reads it. Parent-derived values are cached across one pass (siblings such as a
     /// pump's droplets share them), and every read and write goes through here so that an unmoved
     /// transform reads back bit for bit.
-    struct Pose { float x, y, rotation; Vector3 lossyScale; };
+    struct Pose {
+        float x, y, rotation;
+        Vector3 lossyScale;
+    };
     struct ParentCache {
         const Transform* parent = nullptr;
         Transform::Affine toWorld;
@@ -117,7 +122,7 @@ private:
     std::vector<Collider2D*> _colliders;
     std::vector<Collider2D*> _ownBodies;  // colliders on static bodies of their own
     std::vector<Collider2D*> _pending;
-    std::vector<Collider2D*> _fresh;      // enabled since the last step
+    std::vector<Collider2D*> _fresh;  // enabled since the last step
     std::vector<PendingContact> _contacts, _delivering;
     int64_t _stepCount = 0;
     bool _registeredWithEngine = false;

@@ -18,7 +18,11 @@ public:
 
 protected:
     void CreateShapes() override;
-    void ShapeKey(float& a, float& b, uint32_t& version) const override { a = 0; b = 0; version = _version; }
+    void ShapeKey(float& a, float& b, uint32_t& version) const override {
+        a = 0;
+        b = 0;
+        version = _version;
+    }
 
 private:
     struct Path {

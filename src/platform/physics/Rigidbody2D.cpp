@@ -46,7 +46,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) {
-        Debug::LogError("Rigidbody2D on '" + gameObject()->name + "': angular velocity is not a finite number; ignored");
+        Debug::LogError("Rigidbody2D on '" + gameObject()->name +
+                        "': angular velocity is not a finite number; ignored");
         return;
     }
     _angularVelocity = degreesPerSecond;

@@ -1,5 +1,6 @@
 #pragma once
-/// Puts its object under physics: one Box2D body carrying the colliders on the object and its children (units, seconds, degrees).
+/// Puts its object under physics: one Box2D body carrying the colliders on the object and its children (units, seconds,
+/// degrees).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -57,7 +58,7 @@ private:
     Vector2 _lastPosition;                 // world pose as last read from or written to the transform
     float _lastRotation = 0;
     Vector2 _force;
-    Vector2 _velocity;                     // kept while there is no body
-    float _angularVelocity = 0;            // degrees per second, kept while there is no body
+    Vector2 _velocity;           // kept while there is no body
+    float _angularVelocity = 0;  // degrees per second, kept while there is no body
     int _registryIndex = -1;
 };

@@ -19,9 +19,7 @@ uint64_t g_signature = 0;
 constexpr uint64_t kFnvOffset = 1469598103934665603ull, kFnvPrime = 1099511628211ull;
 void SignInt(int64_t v) { Graphics::Sign(&v, sizeof v); }
 void SignColor(Color c) { SignInt(ToSdl(c).r | ToSdl(c).g << 8 | ToSdl(c).b << 16 | (int64_t)ToSdl(c).a << 24); }
-void SignTexture(const Texture* t) {
-    SignInt(t ? (int64_t)t->serial() : -1);
-}
+void SignTexture(const Texture* t) { SignInt(t ? (int64_t)t->serial() : -1); }
 
 bool SoftwareRenderer(SDL_Renderer* r) {
     static SDL_Renderer* known = nullptr;
@@ -37,7 +35,8 @@ bool SoftwareRenderer(SDL_Renderer* r) {
 // The software renderer reads two triangles in a row that share two corners as a rectangle, with a loose test
 // that also takes in fan triangles (round joins, caps) and draws them wrongly. A degenerate triangle on a vertex
 // of its own after each triangle keeps every triangle apart.
-void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const int* idx, int count, bool keepRectangles) {
+void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const int* idx, int count,
+            bool keepRectangles) {
     if (keepRectangles || !SoftwareRenderer(r)) {
         SDL_RenderGeometry(r, tex, v.data(), (int)v.size(), idx, count);
         return;
@@ -45,7 +44,8 @@ void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const
     const int lone = (int)v.size();
     v.push_back({{-1, -1}, {0, 0, 0, 0}, {0, 0}});
     g_indices.clear();
-    for (int i = 0; i + 2 < count; i += 3) g_indices.insert(g_indices.end(), {idx[i], idx[i + 1], idx[i + 2], lone, lone, lone});
+    for (int i = 0; i + 2 < count; i += 3)
+        g_indices.insert(g_indices.end(), {idx[i], idx[i + 1], idx[i + 2], lone, lone, lone});
     // It also truncates corners to whole pixels; half a pixel more makes that a rounding.
     for (SDL_Vertex& q : v) q.position = {q.position.x + 0.5f, q.position.y + 0.5f};
     SDL_RenderGeometry(r, tex, v.data(), (int)v.size(), g_indices.data(), (int)g_indices.size());
@@ -107,9 +107,10 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
     if (native) SDL_SetTextureBlendMode(native, tex->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (upright && native) {
         // A plain copy: the software renderer's fastest path, and exact on every renderer.
-        SDL_Rect src{(int)std::lround(uv.x), (int)std::lround(tex->height() - uv.y - uv.height), (int)std::lround(uv.width),
-                     (int)std::lround(uv.height)};
-        SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[0].position.x, v[0].position.y - v[3].position.y};
+        SDL_Rect src{(int)std::lround(uv.x), (int)std::lround(tex->height() - uv.y - uv.height),
+                     (int)std::lround(uv.width), (int)std::lround(uv.height)};
+        SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[0].position.x,
+                      v[0].position.y - v[3].position.y};
         SDL_SetTextureColorMod(native, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(native, c.a);
         SDL_RenderCopyF(r, native, &src, &dst);

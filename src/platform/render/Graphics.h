@@ -15,7 +15,11 @@ SDL_Renderer* renderer();
 /// uv region in texture pixels (origin bottom-left); tex may be null for a flat colour.
 void DrawQuad(const Texture* tex, Rect uvPixels, const Vector2 corners[4], Color tint);
 /// Triangles in screen pixels with per-vertex colours and optional texture coordinates (0..1, origin top-left as SDL).
-struct Vertex { Vector2 pos; Color color; Vector2 uv; };
+struct Vertex {
+    Vector2 pos;
+    Color color;
+    Vector2 uv;
+};
 void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices);
 /// Clips further drawing to a screen rectangle (pixels, origin bottom-left); an empty rect clears it.
 void SetClip(Rect r);

@@ -8,7 +8,12 @@
 #include "platform/render/Camera.h"
 
 namespace {
-struct Node { Vector2 p; float halfWidth; Color color; float along; };
+struct Node {
+    Vector2 p;
+    float halfWidth;
+    Color color;
+    float along;
+};
 std::vector<Node> g_nodes, g_piece;
 const float kPi = 3.14159265358979f;
 // Bounds on the pieces one line is cut into, so a tiny dash or spacing cannot flood the mesh.
@@ -83,7 +88,8 @@ void Stroke(const std::vector<Node>& n, int cornerVertices, int capVertices, std
 }
 
 // A filled arrowhead with its tip s pixels along the line, pointing the way the line runs.
-void Arrowhead(const std::vector<Node>& n, float s, float size, std::vector<Graphics::Vertex>& v, std::vector<int>& idx) {
+void Arrowhead(const std::vector<Node>& n, float s, float size, std::vector<Graphics::Vertex>& v,
+               std::vector<int>& idx) {
     Node tip = NodeAt(n, s), back = NodeAt(n, std::max(0.0f, s - size));
     Vector2 d = tip.p - back.p;
     if (d.magnitude() < 1e-3f) return;
@@ -123,7 +129,8 @@ Vector3 LineRenderer::GetPosition(int i) const {
     return _points[i];
 }
 
-void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphics::Vertex>& v, std::vector<int>& idx) const {
+void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphics::Vertex>& v,
+                             std::vector<int>& idx) const {
     v.clear();
     idx.clear();
     if (_points.size() < 2) return;

@@ -1,5 +1,6 @@
 #pragma once
-/// A polyline of varying width and colour with round joins and caps, drawn as one triangle mesh (widths in world units).
+/// A polyline of varying width and colour with round joins and caps, drawn as one triangle mesh (widths in world
+/// units).
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -42,7 +43,8 @@ public:
     void SetColor(Color c) override { _startColor = _endColor = c; }
 
     /// Builds the mesh in screen pixels for a world → screen scale and offset (also used by Draw).
-    void BuildMesh(float scale, float tx, float ty, std::vector<Graphics::Vertex>& verts, std::vector<int>& indices) const;
+    void BuildMesh(float scale, float tx, float ty, std::vector<Graphics::Vertex>& verts,
+                   std::vector<int>& indices) const;
     void Draw(const Camera& camera) override;
 
 private:

@@ -36,7 +36,8 @@ void ParticleSystem::Emit(int n) {
     for (int k = 0; k < n; ++k) {
         if ((int)_particles.size() >= maxParticles) {
             if (!_warnedFull)
-                Debug::LogWarning("ParticleSystem: " + std::to_string(maxParticles) + " particles alive; dropping more");
+                Debug::LogWarning("ParticleSystem: " + std::to_string(maxParticles) +
+                                  " particles alive; dropping more");
             _warnedFull = true;
             return;
         }

@@ -26,8 +26,8 @@ struct State {
     SDL_Texture* frame = nullptr;    // the portrait frame everything is drawn into
     SDL_Texture* output = nullptr;   // offscreen and letterboxed: the frame with its bars, as a window would show it
     bool offscreen = false, ownsVideo = false, drewThisFrame = false;
-    int width = 0, height = 0;       // the frame
-    int outW = 0, outH = 0;          // the window's drawable or the offscreen picture
+    int width = 0, height = 0;  // the frame
+    int outW = 0, outH = 0;     // the window's drawable or the offscreen picture
     int frameTexW = 0, frameTexH = 0, outputTexW = 0, outputTexH = 0;
     Color barColor = Color::black();
     uint64_t signature = 0;  // of the frame on screen
@@ -42,7 +42,9 @@ Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f
 
 SDL_Texture* MakeTarget(int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) Debug::LogError("RenderSystem: cannot create a " + std::to_string(w) + "x" + std::to_string(h) + " frame: " + SDL_GetError());
+    if (!t)
+        Debug::LogError("RenderSystem: cannot create a " + std::to_string(w) + "x" + std::to_string(h) +
+                        " frame: " + SDL_GetError());
     return t;
 }
 
@@ -165,8 +167,9 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
         height = 1920;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool offscreen = headless || (driver && std::strcmp(driver, "dummy") == 0) ||
-                           (!driver && SDL_getenv("SDL_VIDEODRIVER") && std::strcmp(SDL_getenv("SDL_VIDEODRIVER"), "dummy") == 0);
+    const bool offscreen =
+        headless || (driver && std::strcmp(driver, "dummy") == 0) ||
+        (!driver && SDL_getenv("SDL_VIDEODRIVER") && std::strcmp(SDL_getenv("SDL_VIDEODRIVER"), "dummy") == 0);
     if (g.renderer && offscreen && g.offscreen) return CreateOffscreen(width, height);
     if (g.renderer) Shutdown();
 
@@ -193,8 +196,8 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
             while ((ww > usable.w || wh > usable.h) && ww > 64 && wh > 64) ww /= 2, wh /= 2;
-        g.window = SDL_CreateWindow(title ? title : Application::productName(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        g.window = SDL_CreateWindow(title ? title : Application::productName(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!g.window) {
             Debug::LogError(std::string("RenderSystem::Init: no window: ") + SDL_GetError());
             Shutdown();
@@ -252,7 +255,8 @@ int RenderSystem::frameHeight() { return g.height; }
 void RenderSystem::OnResize(int width, int height) {
     if (!g.renderer) return;
     if (width <= 0 || height <= 0) {
-        Debug::LogWarning("RenderSystem::OnResize: ignoring size " + std::to_string(width) + "x" + std::to_string(height));
+        Debug::LogWarning("RenderSystem::OnResize: ignoring size " + std::to_string(width) + "x" +
+                          std::to_string(height));
         return;
     }
     if (g.offscreen) {
@@ -335,8 +339,10 @@ void RenderSystem::EndOfFrame() {
     if (g.renderer && g.drewThisFrame) {
         Compose();
         for (auto& p : g.screenshots) {
-            if (SaveScreenshotPNG(p)) Debug::Log("screenshot written to " + p);
-            else Debug::LogError("screenshot could not be written to " + p);
+            if (SaveScreenshotPNG(p))
+                Debug::Log("screenshot written to " + p);
+            else
+                Debug::LogError("screenshot could not be written to " + p);
         }
         if (g.window) SDL_RenderPresent(g.renderer);
         SDL_SetRenderTarget(g.renderer, g.frame);

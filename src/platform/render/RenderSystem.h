@@ -1,5 +1,6 @@
 #pragma once
-/// Owns the window and renderer, and draws the world each frame: cameras by depth, renderers by sorting order, the water.
+/// Owns the window and renderer, and draws the world each frame: cameras by depth, renderers by sorting order, the
+/// water.
 #include <string>
 
 #include "platform/core/Engine.h"

@@ -17,6 +17,7 @@ const std::vector<Renderer*>& Renderer::Sorted() {
     out.clear();
     for (Renderer* r : all())
         if (r->gameObject() && r->isActiveAndEnabled()) out.push_back(r);
-    std::stable_sort(out.begin(), out.end(), [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

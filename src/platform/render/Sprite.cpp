@@ -1,11 +1,10 @@
 #include "platform/render/Sprite.h"
 
-#include <map>
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -82,7 +81,8 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
     if (!t) {
         Debug::LogError(std::string("Texture::FromImage: cannot create a texture: ") + SDL_GetError());
         return nullptr;
@@ -105,8 +105,9 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
 bool Texture::Update(const Image& image) {
     if (!_tex) return false;
     if (image.Width() != _w || image.Height() != _h) {
-        Debug::LogError("Texture::Update: image is " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
-                        ", texture is " + std::to_string(_w) + "x" + std::to_string(_h));
+        Debug::LogError("Texture::Update: image is " + std::to_string(image.Width()) + "x" +
+                        std::to_string(image.Height()) + ", texture is " + std::to_string(_w) + "x" +
+                        std::to_string(_h));
         return false;
     }
     _serial = g_nextSerial++;

@@ -14,7 +14,8 @@ public:
     /// When set, its colour multiplies this renderer's colour.
     std::shared_ptr<Material> sharedMaterial;
 
-    /// The world-space box around the drawn sprite (size in world units); empty at the object's position without a sprite.
+    /// The world-space box around the drawn sprite (size in world units); empty at the object's position without a
+    /// sprite.
     Bounds bounds() const;
     /// The four corners in world units: bottom-left, bottom-right, top-right, top-left of the sprite.
     bool WorldCorners(Vector2 out[4]) const;

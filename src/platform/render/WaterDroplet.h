@@ -1,5 +1,6 @@
 #pragma once
-/// Marks an object as one droplet of liquid for the water pass (drawn when its object is on the water layer, WaterRenderer::layer).
+/// Marks an object as one droplet of liquid for the water pass (drawn when its object is on the water layer,
+/// WaterRenderer::layer).
 #include <memory>
 
 #include "platform/core/Component.h"

@@ -22,7 +22,9 @@ float WaterRenderer::edgeBand = 0.1f;
 float WaterRenderer::cellPixelsAt1080 = 7.0f;
 
 namespace {
-struct Splat { float x, y, r; };  // centre and kernel radius, in cells
+struct Splat {
+    float x, y, r;
+};  // centre and kernel radius, in cells
 
 // The grid is worked in square tiles of this many cells: only tiles a droplet's kernel reaches are cleared,
 // filled, thresholded and drawn, so the pass costs what the water covers, not the box around all of it.
@@ -32,10 +34,10 @@ struct Group {
     const Material* material = nullptr;
     Color color;
     std::vector<Splat> splats;
-    std::vector<uint8_t> active;      // per tile: reached by a kernel this frame
-    std::vector<int> tiles, before;   // this frame's active tiles (row-major), and last frame's
-    std::vector<uint32_t> rgba;       // per cell, packed as the texture wants it; air outside active tiles
-    uint32_t air = 0;                 // the colour air cells hold now
+    std::vector<uint8_t> active;     // per tile: reached by a kernel this frame
+    std::vector<int> tiles, before;  // this frame's active tiles (row-major), and last frame's
+    std::vector<uint32_t> rgba;      // per cell, packed as the texture wants it; air outside active tiles
+    uint32_t air = 0;                // the colour air cells hold now
     bool used = false;
 };
 
@@ -111,8 +113,10 @@ void MarkTiles(Group& g) {
     g.tiles.clear();
     const float margin = 2;
     for (const Splat& s : g.splats) {
-        const int i0 = std::max(0, Floor(s.x - s.r - margin)) / kTile, i1 = std::min(p.gw - 1, Ceil(s.x + s.r + margin)) / kTile;
-        const int j0 = std::max(0, Floor(s.y - s.r - margin)) / kTile, j1 = std::min(p.gh - 1, Ceil(s.y + s.r + margin)) / kTile;
+        const int i0 = std::max(0, Floor(s.x - s.r - margin)) / kTile,
+                  i1 = std::min(p.gw - 1, Ceil(s.x + s.r + margin)) / kTile;
+        const int j0 = std::max(0, Floor(s.y - s.r - margin)) / kTile,
+                  j1 = std::min(p.gh - 1, Ceil(s.y + s.r + margin)) / kTile;
         for (int tj = j0; tj <= j1; ++tj)
             for (int ti = i0; ti <= i1; ++ti) {
                 uint8_t& a = g.active[(size_t)tj * p.tw + ti];
@@ -125,7 +129,8 @@ void MarkTiles(Group& g) {
     std::sort(g.tiles.begin(), g.tiles.end());
 }
 
-template <class F> void EachCellRow(int tile, F f) {
+template <class F>
+void EachCellRow(int tile, F f) {
     const int i0 = (tile % p.tw) * kTile, j0 = (tile / p.tw) * kTile;
     const int i1 = std::min(p.gw, i0 + kTile), j1 = std::min(p.gh, j0 + kTile);
     for (int j = j0; j < j1; ++j) f(j, i0, i1);
@@ -156,7 +161,8 @@ void SplatGroup(const Group& g) {
 
 // Soft-edged alpha from the field; cells just under the top surface are lightened a little.
 void Threshold(Group& g) {
-    const float lo = WaterRenderer::threshold - WaterRenderer::edgeBand, hi = WaterRenderer::threshold + WaterRenderer::edgeBand;
+    const float lo = WaterRenderer::threshold - WaterRenderer::edgeBand,
+                hi = WaterRenderer::threshold + WaterRenderer::edgeBand;
     const int up = std::max(1, (int)std::lround(8.0f / p.cell));  // about 8 screen pixels of rim
     const Color c = g.color;
     const Color rim{c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a};
@@ -208,7 +214,8 @@ void BuildGroup(Group& g) {
     for (int tile : g.before) {
         g.active[(size_t)tile] = 0;
         EachCellRow(tile, [&](int j, int i0, int i1) {
-            std::fill(g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i0), g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i1), air);
+            std::fill(g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i0),
+                      g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i1), air);
         });
     }
     MarkTiles(g);
@@ -246,9 +253,11 @@ void MapPixels() {
             frac[(size_t)k] = cells > 1 ? (int)std::lround((u - (float)i) * 256) : 0;
         }
     };
-    map(p.screenW, [](int x) { return x + 0.5f; }, p.gw, p.colCell, p.colFrac);
+    map(
+        p.screenW, [](int x) { return x + 0.5f; }, p.gw, p.colCell, p.colFrac);
     // Rows count from the top; the grid from the bottom.
-    map(p.screenH, [](int y) { return p.screenH - (y + 0.5f); }, p.gh, p.rowCell, p.rowFrac);
+    map(
+        p.screenH, [](int y) { return p.screenH - (y + 0.5f); }, p.gh, p.rowCell, p.rowFrac);
 }
 
 // The pixels whose centres fall on cells [c0, c1): columns from the left, or rows from the top.
@@ -264,7 +273,8 @@ void PixelRows(int c0, int c1, int& y0, int& y1) {
 // One colour over the tile and the ring of cells filtering reads around it: the tile can be filled (or skipped).
 bool Uniform(const Group& g, int tile, uint32_t& colour) {
     const int i0 = std::max(0, (tile % p.tw) * kTile - 1), j0 = std::max(0, (tile / p.tw) * kTile - 1);
-    const int i1 = std::min(p.gw, (tile % p.tw) * kTile + kTile + 1), j1 = std::min(p.gh, (tile / p.tw) * kTile + kTile + 1);
+    const int i1 = std::min(p.gw, (tile % p.tw) * kTile + kTile + 1),
+              j1 = std::min(p.gh, (tile / p.tw) * kTile + kTile + 1);
     colour = g.rgba[(size_t)j0 * p.gw + i0];
     for (int j = j0; j < j1; ++j) {
         const uint32_t* row = g.rgba.data() + (size_t)j * p.gw;
@@ -355,8 +365,10 @@ void DrawGroup(const Group& g) {
                 }
             }
             Resample(g, x0, x1, y0, y1, y0, pixels, pitch);
-            if (!runs.empty() && runs.back().second == x0) runs.back().second = x1;
-            else runs.push_back({x0, x1});
+            if (!runs.empty() && runs.back().second == x0)
+                runs.back().second = x1;
+            else
+                runs.push_back({x0, x1});
         }
         if (pixels) {
             SDL_UnlockTexture(p.strip);

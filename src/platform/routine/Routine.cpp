@@ -124,10 +124,17 @@ void Step() {
         auto& p = e.h.promise();
         bool ready = false;
         switch (p.wait) {
-            case Routine::WaitKind::Seconds: ready = now >= p.resumeAt - 1e-9; break;
-            case Routine::WaitKind::NextFrame: ready = frame > p.suspendFrame; break;
-            case Routine::WaitKind::Until: ready = !p.until || p.until(); break;
-            default: break;
+            case Routine::WaitKind::Seconds:
+                ready = now >= p.resumeAt - 1e-9;
+                break;
+            case Routine::WaitKind::NextFrame:
+                ready = frame > p.suspendFrame;
+                break;
+            case Routine::WaitKind::Until:
+                ready = !p.until || p.until();
+                break;
+            default:
+                break;
         }
         if (ready) due.push_back(e.id);
     }

@@ -1,16 +1,17 @@
 #include "platform/storage/AssetPackage.h"
 
-#include "platform/core/Log.h"
-#include "platform/storage/FileIO.h"
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <list>
 #include <mutex>
-#include <fcntl.h>
-#include <unistd.h>
-#include <zip.h>
+
+#include "platform/core/Log.h"
+#include "platform/storage/FileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +59,8 @@ std::string AbsolutePath(const std::string& path) {
 }  // namespace
 
 bool AssetPackage::IsSafeName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos)
         return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -159,7 +161,8 @@ bool AssetPackage::Read(const std::string& name, std::vector<uint8_t>& bytes) {
 
 std::string AssetPackage::Address(const std::string& name) { return "jar:file://" + Path() + "!/assets/" + name; }
 
-bool AssetPackage::Pack(const std::string& zipPath, const std::vector<std::pair<std::string, std::string>>& entryNameToFilePath) {
+bool AssetPackage::Pack(const std::string& zipPath,
+                        const std::vector<std::pair<std::string, std::string>>& entryNameToFilePath) {
     std::string temp = zipPath + ".tmp-" + std::to_string(::getpid());
     std::error_code ec;
     fs::remove(temp, ec);

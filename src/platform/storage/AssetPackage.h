@@ -22,5 +22,6 @@ public:
     static bool IsSafeName(const std::string& name);
     /// Writes a fresh package at `zipPath` (temp file + rename) holding each file under "assets/<name>".
     /// Pairs are (asset name, file on disk).
-    static bool Pack(const std::string& zipPath, const std::vector<std::pair<std::string, std::string>>& entryNameToFilePath);
+    static bool Pack(const std::string& zipPath,
+                     const std::vector<std::pair<std::string, std::string>>& entryNameToFilePath);
 };

@@ -1,13 +1,13 @@
 #include "platform/storage/DataPaths.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 
 namespace {
 std::mutex g_mutex;

@@ -1,14 +1,15 @@
 #include "platform/storage/FileIO.h"
 
-#include "platform/core/Log.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 

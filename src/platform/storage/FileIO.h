@@ -1,9 +1,10 @@
 #pragma once
 /// Whole-file reads and crash-safe whole-file writes: a write either lands completely or leaves the old file.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-#include <sys/types.h>
 
 class FileIO {
 public:

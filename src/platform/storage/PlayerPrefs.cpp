@@ -1,11 +1,12 @@
 #include "platform/storage/PlayerPrefs.h"
 
-#include "platform/core/Log.h"
+#include <sqlite3.h>
 
 #include <ctime>
 #include <filesystem>
 #include <mutex>
-#include <sqlite3.h>
+
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,7 @@ struct Store {
     sqlite3_stmt* eraseAll = nullptr;
     sqlite3_stmt* all = nullptr;
     bool warnedClosed = false;
-    int batchDepth = 0;      // open Transaction scopes
+    int batchDepth = 0;        // open Transaction scopes
     bool batchFailed = false;  // a write or an inner scope failed: the whole batch rolls back
     bool batchBegun = false;   // BEGIN reached the database
 };
@@ -107,9 +108,10 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std
     // Preparing against the table also proves an older table has the columns we need: a database
     // whose prefs table is not ours counts as damaged.
     bool prepared = Prepare("SELECT type, value FROM prefs WHERE key = ?1", &g_store.get, why) &&
-                    Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                            &g_store.set, why) &&
+                    Prepare(
+                        "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                        &g_store.set, why) &&
                     Prepare("SELECT 1 FROM prefs WHERE key = ?1", &g_store.has, why) &&
                     Prepare("DELETE FROM prefs WHERE key = ?1", &g_store.erase, why) &&
                     Prepare("DELETE FROM prefs", &g_store.eraseAll, why) &&
@@ -119,7 +121,8 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std
 }
 
 void PlayerPrefs::FinalizeStatements() {
-    for (sqlite3_stmt** s : {&g_store.get, &g_store.set, &g_store.has, &g_store.erase, &g_store.eraseAll, &g_store.all}) {
+    for (sqlite3_stmt** s :
+         {&g_store.get, &g_store.set, &g_store.has, &g_store.erase, &g_store.eraseAll, &g_store.all}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
@@ -193,7 +196,8 @@ bool PlayerPrefs::Open(const std::string& dbPath) {
                         "this session runs on defaults and refuses writes");
         return false;
     }
-    Debug::LogError("player state store was unreadable (" + why + "); moved it aside and started a fresh one at " + dbPath);
+    Debug::LogError("player state store was unreadable (" + why + "); moved it aside and started a fresh one at " +
+                    dbPath);
     why.clear();
     if (OpenDatabase(dbPath, why) == OpenResult::Ok) return true;
     Close();
@@ -301,7 +305,8 @@ int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
     if (!g_store.db) return defaultValue;
     StatementUse use(g_store.get);
     BindKey(g_store.get, key);
-    if (sqlite3_step(g_store.get) != SQLITE_ROW || sqlite3_column_int(g_store.get, 0) != static_cast<int>(ValueType::Int))
+    if (sqlite3_step(g_store.get) != SQLITE_ROW ||
+        sqlite3_column_int(g_store.get, 0) != static_cast<int>(ValueType::Int))
         return defaultValue;
     return static_cast<int32_t>(sqlite3_column_int64(g_store.get, 1));
 }
@@ -316,7 +321,8 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     if (!g_store.db) return defaultValue;
     StatementUse use(g_store.get);
     BindKey(g_store.get, key);
-    if (sqlite3_step(g_store.get) != SQLITE_ROW || sqlite3_column_int(g_store.get, 0) != static_cast<int>(ValueType::String))
+    if (sqlite3_step(g_store.get) != SQLITE_ROW ||
+        sqlite3_column_int(g_store.get, 0) != static_cast<int>(ValueType::String))
         return defaultValue;
     return ColumnBytes(g_store.get, 1);
 }

@@ -1,15 +1,16 @@
 #include "platform/storage/SaveFacility.h"
 
-#include "platform/core/Log.h"
-#include "platform/storage/DataPaths.h"
-#include "platform/storage/FileIO.h"
+#include <sodium.h>
 
 #include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sodium.h>
 #include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/FileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -94,8 +95,9 @@ void SaveFacility::Save(const std::string& name, const std::string& json, bool e
         record.resize(kNonceBytes + json.size() + kTagBytes);
         randombytes_buf(record.data(), kNonceBytes);
         unsigned long long cipherLength = 0;
-        crypto_aead_xchacha20poly1305_ietf_encrypt(record.data() + kNonceBytes, &cipherLength, Uchars(json), json.size(),
-                                                   Uchars(name), name.size(), nullptr, record.data(), key.bytes);
+        crypto_aead_xchacha20poly1305_ietf_encrypt(record.data() + kNonceBytes, &cipherLength, Uchars(json),
+                                                   json.size(), Uchars(name), name.size(), nullptr, record.data(),
+                                                   key.bytes);
         record.resize(kNonceBytes + cipherLength);
     }
     if (!FileIO::WriteAllBytes(path, record)) return finish(SaveResult::Error, "could not write the record");

@@ -5,7 +5,8 @@
 void CanvasGroup::SetAlpha(float a) { _alpha = std::isnan(a) ? 0.0f : Mathf::Clamp01(a); }
 
 namespace {
-template <class F> bool AllGroups(const GameObject* obj, F allows) {
+template <class F>
+bool AllGroups(const GameObject* obj, F allows) {
     for (const Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent())
         for (auto* g : t->gameObject()->GetComponents<CanvasGroup>())
             if (g->enabled() && !allows(g)) return false;

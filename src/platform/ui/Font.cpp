@@ -54,7 +54,8 @@ std::shared_ptr<Font> Font::Default() {
     if (g_default || g_defaultTried) return g_default;
     g_defaultTried = true;
     std::vector<uint8_t> bytes;
-    if (AssetPackage::IsOpen() && AssetPackage::Read(kPackaged, bytes)) g_default = FromBytes(std::move(bytes), kPackaged);
+    if (AssetPackage::IsOpen() && AssetPackage::Read(kPackaged, bytes))
+        g_default = FromBytes(std::move(bytes), kPackaged);
     if (!g_default) g_default = FromFile(g_defaultPath);
     if (!g_default) Debug::LogError("Font: no game font (package or " + g_defaultPath + "); texts will not draw");
     return g_default;

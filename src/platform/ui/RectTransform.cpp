@@ -35,7 +35,8 @@ Rect RectTransform::rect() const {
         size = c ? c->size() : Vector2{(float)Screen::width(), (float)Screen::height()};
     } else {
         Rect p = parentRect()->rect();
-        size = {(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x, (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
+        size = {(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x,
+                (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -84,8 +85,10 @@ Rect RectTransform::GetWorldRect() const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     RectTransform* p = IsRoot() ? nullptr : parentRect();
     Rect pr = p ? p->rect() : Rect{};
-    if (axis == Axis::Horizontal) sizeDelta.x = size - (anchorMax.x - anchorMin.x) * pr.width;
-    else sizeDelta.y = size - (anchorMax.y - anchorMin.y) * pr.height;
+    if (axis == Axis::Horizontal)
+        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * pr.width;
+    else
+        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * pr.height;
 }
 
 void RectTransform::Stretch() {

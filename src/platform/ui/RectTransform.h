@@ -53,7 +53,10 @@ public:
 
 private:
     // local point p maps to origin + scale * p in canvas units
-    struct Mapping { Vector2 origin; Vector2 scale{1, 1}; };
+    struct Mapping {
+        Vector2 origin;
+        Vector2 scale{1, 1};
+    };
     Mapping CanvasMapping() const;
     bool IsRoot() const;
 

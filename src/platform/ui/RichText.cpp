@@ -16,13 +16,17 @@ bool ReadTag(const std::string& s, size_t i, Tag& tag) {
     std::string body = s.substr(i + 1, close - i - 1);
     if (body.empty()) return false;
     tag = {};
-    if (body[0] == '/') { tag.closing = true; body.erase(0, 1); }
+    if (body[0] == '/') {
+        tag.closing = true;
+        body.erase(0, 1);
+    }
     size_t eq = body.find('=');
     tag.name = body.substr(0, eq);
     for (auto& ch : tag.name) ch = (char)std::tolower((unsigned char)ch);
     if (eq != std::string::npos) {
         tag.value = body.substr(eq + 1);
-        if (tag.value.size() >= 2 && (tag.value.front() == '"' || tag.value.front() == '\'') && tag.value.back() == tag.value.front())
+        if (tag.value.size() >= 2 && (tag.value.front() == '"' || tag.value.front() == '\'') &&
+            tag.value.back() == tag.value.front())
             tag.value = tag.value.substr(1, tag.value.size() - 2);
     }
     tag.end = close + 1;
@@ -34,8 +38,10 @@ bool ReadTag(const std::string& s, size_t i, Tag& tag) {
 
 void Append(std::vector<RichText::Run>& runs, const std::string& text, Color c, bool marked) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == c && runs.back().marked == marked) runs.back().text += text;
-    else runs.push_back({text, c, marked});
+    if (!runs.empty() && runs.back().color == c && runs.back().marked == marked)
+        runs.back().text += text;
+    else
+        runs.push_back({text, c, marked});
 }
 }  // namespace
 
@@ -53,11 +59,17 @@ std::vector<RichText::Run> RichText::Parse(const std::string& s, Color base) {
             if (tag.name == "color") {
                 Color c;
                 if (!tag.closing) {
-                    if (!ColorText::TryParseHtmlString(tag.value, c)) { pending += s[i++]; continue; }
+                    if (!ColorText::TryParseHtmlString(tag.value, c)) {
+                        pending += s[i++];
+                        continue;
+                    }
                     flush();
                     stack.push_back(c);
                 } else {
-                    if (stack.empty()) { pending += s[i++]; continue; }
+                    if (stack.empty()) {
+                        pending += s[i++];
+                        continue;
+                    }
                     flush();
                     stack.pop_back();
                 }

@@ -1,5 +1,6 @@
 #pragma once
-/// Markup in UI text: "<color=#ff0000>red</color>", "<color=orange>…</color>"; <b>, <i> and <size> are accepted and dropped.
+/// Markup in UI text: "<color=#ff0000>red</color>", "<color=orange>…</color>"; <b>, <i> and <size> are accepted and
+/// dropped.
 #include <string>
 #include <vector>
 

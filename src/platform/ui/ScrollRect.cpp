@@ -69,8 +69,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
             cMax += excess * (1 - Axis(pivot, a));
         }
         float minOffset = vMin - cMin, maxOffset = vMin + vSize - cMax;
-        if (minOffset < -0.001f) Axis(offset, a) = minOffset;
-        else if (maxOffset > 0.001f) Axis(offset, a) = maxOffset;
+        if (minOffset < -0.001f)
+            Axis(offset, a) = minOffset;
+        else if (maxOffset > 0.001f)
+            Axis(offset, a) = maxOffset;
     }
     return offset;
 }
@@ -132,8 +134,10 @@ void ScrollRect::ScrollBy(float units) {
     if (!content || units == 0) return;
     Vector2 ps = ContentParentScale();
     Vector2 pos = content->anchoredPosition();
-    if (vertical) pos.y += units / ps.y;
-    else if (horizontal) pos.x -= units / ps.x;
+    if (vertical)
+        pos.y += units / ps.y;
+    else if (horizontal)
+        pos.x -= units / ps.x;
     SetContentAnchoredPosition(pos);
     KeepWithinEnds();
     velocity = {};
@@ -184,7 +188,8 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == MovementType::Clamped) {
-            Vector2 o = CalculateOffset({(pos.x - content->anchoredPosition().x) * ps.x, (pos.y - content->anchoredPosition().y) * ps.y});
+            Vector2 o = CalculateOffset(
+                {(pos.x - content->anchoredPosition().x) * ps.x, (pos.y - content->anchoredPosition().y) * ps.y});
             pos = pos + Vector2{o.x / ps.x, o.y / ps.y};
             // A glide that reaches an end stops there.
             if (o.x != 0) velocity.x = 0;

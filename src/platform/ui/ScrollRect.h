@@ -1,5 +1,6 @@
 #pragma once
-/// Scrolls a content rectangle inside a clipping viewport: pointer drags with inertia, elastic or clamped edges, wheel steps.
+/// Scrolls a content rectangle inside a clipping viewport: pointer drags with inertia, elastic or clamped edges, wheel
+/// steps.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -68,7 +69,7 @@ private:
     void SetNormalizedOn(int axis, float v);
 
     bool _dragging = false;
-    Vector2 _pointerStart{};   // canvas units
-    Vector2 _contentStart{};   // anchored position at drag start
+    Vector2 _pointerStart{};  // canvas units
+    Vector2 _contentStart{};  // anchored position at drag start
     Vector2 _prevPosition{};
 };

@@ -39,13 +39,16 @@ std::string TrimRight(std::string s) {
 
 void AddPiece(std::vector<Piece>& pieces, const std::string& text, int run) {
     if (text.empty()) return;
-    if (!pieces.empty() && pieces.back().run == run) pieces.back().text += text;
-    else pieces.push_back({text, run});
+    if (!pieces.empty() && pieces.back().run == run)
+        pieces.back().text += text;
+    else
+        pieces.push_back({text, run});
 }
 
 int PiecesWidth(TTF_Font* f, const std::vector<Piece>& ps, bool trimEnd) {
     int w = 0;
-    for (size_t i = 0; i < ps.size(); ++i) w += Width(f, trimEnd && i + 1 == ps.size() ? TrimRight(ps[i].text) : ps[i].text);
+    for (size_t i = 0; i < ps.size(); ++i)
+        w += Width(f, trimEnd && i + 1 == ps.size() ? TrimRight(ps[i].text) : ps[i].text);
     return w;
 }
 
@@ -170,14 +173,16 @@ bool Text::Rebuild(float ppu) {
     TTF_Font* tf = f->AtSize(px);
     if (!tf || text.empty() || !ren) return false;
 
-    auto runs = supportRichText ? RichText::Parse(text, Color::white()) : std::vector<RichText::Run>{{text, Color::white()}};
+    auto runs =
+        supportRichText ? RichText::Parse(text, Color::white()) : std::vector<RichText::Run>{{text, Color::white()}};
     auto lines = LayOut(tf, runs, wrap);
     int skip = std::max(1, (int)std::lround(TTF_FontLineSkip(tf) * lineSpacing));
     int w = 1;
     for (auto& l : lines) w = std::max(w, l.width);
     int h = skip * ((int)lines.size() - 1) + TTF_FontHeight(tf);
     if (w > kMaxTextureSide || h > kMaxTextureSide) {
-        Debug::LogWarning("Text: '" + text.substr(0, 32) + "' is too large to draw at " + std::to_string(px) + " px; cut");
+        Debug::LogWarning("Text: '" + text.substr(0, 32) + "' is too large to draw at " + std::to_string(px) +
+                          " px; cut");
         w = std::min(w, kMaxTextureSide);
         h = std::min(h, kMaxTextureSide);
     }
@@ -189,7 +194,10 @@ bool Text::Rebuild(float ppu) {
         int y = (int)li * skip;
         for (auto& p : lines[li].pieces) {
             int pw = Width(tf, p.text);
-            if (TrimRight(p.text).empty()) { x += pw; continue; }
+            if (TrimRight(p.text).empty()) {
+                x += pw;
+                continue;
+            }
             SDL_Surface* s = TTF_RenderUTF8_Blended(tf, p.text.c_str(), SDL_Color{255, 255, 255, 255});
             SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
             if (s) SDL_FreeSurface(s);
@@ -229,7 +237,8 @@ Vector2 Text::PreferredSize() {
     float ppu = rt->pixelsPerUnit();
     TTF_Font* tf = f->AtSize(std::max(1, (int)std::lround(fontSize * ppu)));
     if (!tf || text.empty()) return {};
-    auto runs = supportRichText ? RichText::Parse(text, Color::white()) : std::vector<RichText::Run>{{text, Color::white()}};
+    auto runs =
+        supportRichText ? RichText::Parse(text, Color::white()) : std::vector<RichText::Run>{{text, Color::white()}};
     auto lines = LayOut(tf, runs, WrapWidthPx(*this, rt, ppu));
     int skip = std::max(1, (int)std::lround(TTF_FontLineSkip(tf) * lineSpacing));
     int w = 0;
@@ -251,7 +260,10 @@ void Text::Draw(float groupAlpha) {
     Vector2 s = rt->canvasScale();
     float bw = c.w * std::fabs(s.x), bh = c.h * std::fabs(s.y);
     float x = r.x + (r.width - bw) * AnchorX(alignment), y = r.y + (r.height - bh) * AnchorY(alignment);
-    if (std::fabs(s.x - 1) < 1e-4f && std::fabs(s.y - 1) < 1e-4f) { x = std::round(x); y = std::round(y); }
+    if (std::fabs(s.x - 1) < 1e-4f && std::fabs(s.y - 1) < 1e-4f) {
+        x = std::round(x);
+        y = std::round(y);
+    }
     Rect uv{0, 0, (float)c.w, (float)c.h};
     auto quad = [&](const Texture* t, Vector2 at, Color tint) {
         if (!t) return;

@@ -73,7 +73,8 @@ Graphic* HitGraphic(Vector2 p) {
 }
 
 // The nearest component of type T on obj or an ancestor, not looking past the canvas.
-template <class T> T* Nearest(GameObject* obj) {
+template <class T>
+T* Nearest(GameObject* obj) {
     for (Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent()) {
         for (auto* c : t->gameObject()->GetComponents<T>())
             if (c->enabled()) return c;

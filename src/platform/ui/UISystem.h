@@ -1,5 +1,6 @@
 #pragma once
-/// Runs the UI: lays canvases out, routes presses, drags and wheel steps to controls, and draws canvases over the world.
+/// Runs the UI: lays canvases out, routes presses, drags and wheel steps to controls, and draws canvases over the
+/// world.
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 
