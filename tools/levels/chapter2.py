@@ -171,15 +171,20 @@ def level20():
 CHAPTER = {n: globals()[f"level{n}"] for n in range(11, 21) if f"level{n}" in globals()}
 
 
-def main():
+def write_chapter(chapter):
+    """Writes the chapter's level and hint files: into argv[1] (default the source assets), argv[2:] narrows it."""
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
-    only = [int(a) for a in sys.argv[2:]] or list(CHAPTER)
+    only = [int(a) for a in sys.argv[2:]] or list(chapter)
     from make_levels import write_level
     for n in only:
-        lv = CHAPTER[n]()
+        lv = chapter[n]()
         write_level(os.path.join(root, "levels", f"level{n}.json"), lv.data(n))
         hint(os.path.join(root, "hints", f"hint{n}.txt"), lv.strokes)
     print(f"wrote levels {only}")
+
+
+def main():
+    write_chapter(CHAPTER)
 
 
 if __name__ == "__main__":

@@ -8,8 +8,7 @@ import os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from funnel import hint  # noqa: E402
-from chapter2 import FLOOR, cup_at  # noqa: E402
+from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 
 
 def level21():
@@ -103,14 +102,7 @@ CHAPTER = {n: globals()[f"level{n}"] for n in range(21, 31) if f"level{n}" in gl
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
-    only = [int(a) for a in sys.argv[2:]] or list(CHAPTER)
-    from make_levels import write_level
-    for n in only:
-        lv = CHAPTER[n]()
-        write_level(os.path.join(root, "levels", f"level{n}.json"), lv.data(n))
-        hint(os.path.join(root, "hints", f"hint{n}.txt"), lv.strokes)
-    print(f"wrote levels {only}")
+    write_chapter(CHAPTER)
 
 
 if __name__ == "__main__":
