@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileIO.h"
@@ -14,6 +15,29 @@
 namespace fs = std::filesystem;
 
 namespace {
+// Forks a copy of the test that runs `body`; the body calls `ready(ok)` once it has done what the test
+// waits for, then holds (pauses, sleeps or exits). Returns the copy once it has told, else -1; `okByte`
+// gets what it told.
+pid_t StartCopy(const std::function<void(const std::function<void(bool)>&)>& body, char* okByte = nullptr) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        body([&](bool ok) {
+            char byte = ok ? 1 : 0;
+            if (write(ready[1], &byte, 1) != 1) _exit(2);
+        });
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool told = child > 0 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (okByte) *okByte = byte;
+    return told ? child : -1;
+}
+
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,23 +100,17 @@ TEST_F(PlayerPrefsTest, ValuesRoundTripAcrossReopenAndListSorted) {
 }
 
 TEST_F(PlayerPrefsTest, WriteSurvivesSigkill) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        bool ok = PlayerPrefs::Open(db);
-        PlayerPrefs::SetInt("stars", 3);
-        PlayerPrefs::SetString("name", "kid");
-        char byte = ok ? 1 : 0;
-        if (write(ready[1], &byte, 1) != 1) _exit(2);
-        for (;;) pause();  // wait to be killed with the store still open
-    }
-    close(ready[1]);
     char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
+    pid_t child = StartCopy(
+        [&](const std::function<void(bool)>& ready) {
+            bool ok = PlayerPrefs::Open(db);
+            PlayerPrefs::SetInt("stars", 3);
+            PlayerPrefs::SetString("name", "kid");
+            ready(ok);
+            for (;;) pause();  // wait to be killed with the store still open
+        },
+        &byte);
+    ASSERT_GT(child, 0);
     ASSERT_EQ(byte, 1);
     kill(child, SIGKILL);
     int status = 0;
@@ -196,25 +214,16 @@ TEST_F(PlayerPrefsTest, AKillInsideATransactionStoresNoneOfIt) {
     ASSERT_TRUE(PlayerPrefs::Open(db));
     PlayerPrefs::SetInt("before", 1);
     PlayerPrefs::Close();
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
+    pid_t child = StartCopy([&](const std::function<void(bool)>& ready) {
         PlayerPrefs::Open(db);
         PlayerPrefs::Transaction batch;
         PlayerPrefs::SetInt("a", 1);
         PlayerPrefs::SetString("b", std::string(100000, 'b'));  // spills pages to the journal
         PlayerPrefs::DeleteKey("before");
-        char byte = 1;
-        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        ready(true);
         for (;;) pause();
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
+    });
+    ASSERT_GT(child, 0);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
@@ -229,23 +238,14 @@ TEST_F(PlayerPrefsTest, AKillInsideATransactionStoresNoneOfIt) {
 TEST_F(PlayerPrefsTest, ABatchThatCannotBeginStoresNothing) {
     ASSERT_TRUE(PlayerPrefs::Open(db));
     PlayerPrefs::Close();
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
+    pid_t child = StartCopy([&](const std::function<void(bool)>& ready) {
         PlayerPrefs::Open(db);
         PlayerPrefs::Transaction holding;  // takes the write lock
-        char byte = 1;
-        if (write(ready[1], &byte, 1) != 1) _exit(2);
+        ready(true);
         usleep(2500 * 1000);  // a little longer than the store waits for a lock
         _exit(0);             // lets go without committing
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
+    });
+    ASSERT_GT(child, 0);
     ASSERT_TRUE(PlayerPrefs::Open(db));
     {
         PlayerPrefs::Transaction batch;
@@ -262,27 +262,20 @@ namespace {
 // Another process holding the database's shared-lock bytes for writing: every reader of the
 // file is refused (SQLITE_BUSY) until it lets go after `seconds`.
 pid_t HoldLock(const std::string& db, double seconds) {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    pid_t child = fork();
-    if (child != 0) {
-        close(ready[1]);
-        char byte = 0;
-        if (read(ready[0], &byte, 1) != 1) byte = 0;
-        close(ready[0]);
-        return byte ? child : -1;
-    }
-    close(ready[0]);
-    int fd = open(db.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0x40000000;  // SQLite's pending, reserved and shared bytes
-    lock.l_len = 512;
-    char byte = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
-    if (write(ready[1], &byte, 1) != 1) _exit(2);
-    usleep(static_cast<useconds_t>(seconds * 1e6));
-    _exit(0);
+    char locked = 0;
+    pid_t child = StartCopy(
+        [&](const std::function<void(bool)>& ready) {
+            int fd = open(db.c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = 0x40000000;  // SQLite's pending, reserved and shared bytes
+            lock.l_len = 512;
+            ready(fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0);
+            usleep(static_cast<useconds_t>(seconds * 1e6));
+        },
+        &locked);
+    return locked ? child : -1;
 }
 }  // namespace
 

@@ -279,37 +279,36 @@ Buffer makeCupFull() {
     return b;
 }
 
-// ~0.06 s soft UI click.
-Buffer makeClick() {
-    Buffer b(samples(0.06));
-    Rng rng(3003);
-    Biquad bp = Biquad::bandpass(2500.0, 1.5);
+// A short knock: a decaying tone over a band-passed noise burst. The click and the tick are two of them.
+struct Knock {
+    double seconds;
+    std::uint64_t seed;
+    double bandHz, bandQ;
+    double toneHz, toneDecay, toneGain;
+    double noiseDecay, noiseGain;
+    double peak, fadeOut;
+};
+
+Buffer makeKnock(const Knock& k) {
+    Buffer b(samples(k.seconds));
+    Rng rng(k.seed);
+    Biquad bp = Biquad::bandpass(k.bandHz, k.bandQ);
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double tone = std::sin(kTwoPi * 1500.0 * t) * std::exp(-t / 0.009);
-        const double tick = bp.process(rng.noise()) * std::exp(-t / 0.003);
-        b[i] = 0.8 * tone + 0.5 * tick;
+        const double tone = std::sin(kTwoPi * k.toneHz * t) * std::exp(-t / k.toneDecay);
+        const double noise = bp.process(rng.noise()) * std::exp(-t / k.noiseDecay);
+        b[i] = k.toneGain * tone + k.noiseGain * noise;
     }
-    normalize(b);
-    fade(b, 0.001, 0.015);
+    normalize(b, k.peak);
+    fade(b, 0.001, k.fadeOut);
     return b;
 }
 
-// ~0.09 s soft wooden tick for each second of a level's last count-down.
-Buffer makeTick() {
-    Buffer b(samples(0.09));
-    Rng rng(4004);
-    Biquad bp = Biquad::bandpass(1800.0, 2.0);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double body = std::sin(kTwoPi * 880.0 * t) * std::exp(-t / 0.018);
-        const double knock = bp.process(rng.noise()) * std::exp(-t / 0.004);
-        b[i] = 0.7 * body + 0.3 * knock;
-    }
-    normalize(b, kPeak * 0.45);  // soft: well under the other sounds
-    fade(b, 0.001, 0.03);
-    return b;
-}
+// ~0.06 s soft UI click.
+Buffer makeClick() { return makeKnock({0.06, 3003, 2500.0, 1.5, 1500.0, 0.009, 0.8, 0.003, 0.5, kPeak, 0.015}); }
+
+// ~0.09 s soft wooden tick for each second of a level's last count-down, well under the other sounds.
+Buffer makeTick() { return makeKnock({0.09, 4004, 1800.0, 2.0, 880.0, 0.018, 0.7, 0.004, 0.3, kPeak * 0.45, 0.03}); }
 
 // ~0.12 s bubbly pop.
 Buffer makeLevelPress() {

@@ -48,6 +48,18 @@ SDL_Texture* MakeTarget(int w, int h) {
     return t;
 }
 
+// Keeps `tex` a target of w x h, remaking it only when its size changed; false when it cannot be made.
+bool FitTarget(SDL_Texture*& tex, int& texW, int& texH, int w, int h) {
+    if (tex && texW == w && texH == h) return true;
+    SDL_Texture* t = MakeTarget(w, h);
+    if (!t) return false;
+    if (tex) SDL_DestroyTexture(tex);
+    tex = t;
+    texW = w;
+    texH = h;
+    return true;
+}
+
 // A window frame that would look like the one on screen is not drawn again: an idle menu costs almost nothing.
 bool FrameUnchanged() {
     if (!g.window) return false;
@@ -70,22 +82,10 @@ bool FrameUnchanged() {
 bool LayOutFrame() {
     Letterbox::SetOutput(g.outW, g.outH);
     PixelRect f = Letterbox::frame();
-    if (!g.frame || g.frameTexW != f.w || g.frameTexH != f.h) {
-        SDL_Texture* t = MakeTarget(f.w, f.h);
-        if (!t) return false;
-        if (g.frame) SDL_DestroyTexture(g.frame);
-        g.frame = t;
-        g.frameTexW = f.w;
-        g.frameTexH = f.h;
-    }
+    if (!FitTarget(g.frame, g.frameTexW, g.frameTexH, f.w, f.h)) return false;
     const bool bars = f.w != g.outW || f.h != g.outH;
-    if (g.offscreen && bars && (!g.output || g.outputTexW != g.outW || g.outputTexH != g.outH)) {
-        SDL_Texture* t = MakeTarget(g.outW, g.outH);
-        if (!t) return false;
-        if (g.output) SDL_DestroyTexture(g.output);
-        g.output = t;
-        g.outputTexW = g.outW;
-        g.outputTexH = g.outH;
+    if (g.offscreen && bars) {
+        if (!FitTarget(g.output, g.outputTexW, g.outputTexH, g.outW, g.outH)) return false;
     } else if (g.output && !bars) {
         SDL_DestroyTexture(g.output);
         g.output = nullptr;
