@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every level file and hint file: levels 1-10 by hand here, 11-20 and 21-23, 25-27 by hand in chapter2.py and chapter3.py, the rest
-from parametric families (until they too are designed by hand).
+"""Writes every level file and hint file: levels 1-10 by hand here, the later chapters by hand in chapterN.py (one file
+per chapter of ten), any level no chapter file designs from parametric families.
 
   make_levels.py [ASSETS_DIR]     (default: the repository's assets/)
 
@@ -762,9 +762,12 @@ BUMP = {}
 
 def build_all():
     # Designed by hand; they build on this module's helpers.
-    from chapter2 import CHAPTER as CHAPTER2
-    from chapter3 import CHAPTER as CHAPTER3
-    designed = {**HAND, **CHAPTER2, **CHAPTER3}
+    # Each chapter of ten lives in its own file, chapterN.py, with a CHAPTER table of its level builders.
+    import importlib
+    designed = dict(HAND)
+    for c in range(2, 11):
+        if os.path.exists(os.path.join(HERE, f"chapter{c}.py")):
+            designed.update(importlib.import_module(f"chapter{c}").CHAPTER)
     levels, hints = {}, {}
     for n, f in designed.items():
         lv = f()
