@@ -1,5 +1,7 @@
 #include "gameplay/Cup.h"
 
+#include <algorithm>
+
 #include "gameplay/DynamicObstacle.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/StoredPicture.h"
@@ -76,4 +78,12 @@ void Cup::Update() {
             if (auto* m = gm->GetComponent<GameManager>())
                 m->DayNuoc({transform()->position().x, transform()->position().y});
     }
+}
+
+bool Cup::DeepInside(Vector2 world) const {
+    PolygonCollider2D* inside = PolygonInsideCup.get();
+    if (!inside || inside->pathCount() == 0 || !inside->OverlapPoint(world)) return false;
+    float top = -1e9f;
+    for (Vector2 v : inside->GetPath(0)) top = std::max(top, v.y);
+    return inside->transform()->InverseTransformPoint(world).y < top - kOpenMouthDepth;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/physics/ContactFilter2D.h"
 
 class PolygonCollider2D;
@@ -14,6 +15,9 @@ public:
     static constexpr int kFullCount = 30;
     /// Size of the overlap result buffer.
     static constexpr int kBufferSize = 1000;
+    /// How far below the rim line a drawn line may reach into the mouth, in the cup's own units: a hook laid
+    /// over the rim dips in this far; deeper the cup is closed to drawing.
+    static constexpr float kOpenMouthDepth = 0.3f;
 
     Ref<PolygonCollider2D> PolygonInsideCup;
     ContactFilter2D LiquidFilter;
@@ -26,6 +30,8 @@ public:
     int lastCount() const { return _lastCount; }
     /// The face shown now: 0 empty, 1 water entering, 2 full.
     int face() const;
+    /// Whether a world point lies inside the cup below its open mouth band, where no line may go.
+    bool DeepInside(Vector2 world) const;
 
 private:
     std::vector<Collider2D*> res;

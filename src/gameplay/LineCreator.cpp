@@ -1,7 +1,11 @@
 #include "gameplay/LineCreator.h"
 
+#include <cmath>
+#include <vector>
+
 #include "debug/DConsole.h"
 #include "gameplay/AuthoringHook.h"
+#include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/StarSlider.h"
@@ -26,6 +30,33 @@
 
 namespace {
 SpriteRenderer* PencilSprite(GameObject* pencil) { return pencil ? pencil->GetComponent<SpriteRenderer>() : nullptr; }
+
+// Points on each rounded end of a segment's outline, between its two side corners.
+constexpr int kCapPoints = 2;
+
+// The outline of one segment of a line: a band kHalfWidth either side of a → b with rounded ends, as the line
+// is drawn. Water that runs off the end rolls over the curve instead of being flicked off a square corner, and
+// the ends of two segments meet without a notch at a bend. A segment too short to have a direction keeps the
+// plain four corners.
+std::vector<Vector2> SegmentOutline(Vector2 a, Vector2 b) {
+    Vector2 u = (b - a).normalized();  // zero when the points are within 1e-5
+    Vector2 n{LineCreator::kHalfWidth * u.y, -LineCreator::kHalfWidth * u.x};
+    if (u.x == 0 && u.y == 0) return {a + n, a - n, b - n, b + n};
+    Vector2 back = u * -LineCreator::kHalfWidth;
+    std::vector<Vector2> out{a + n};
+    auto cap = [&](Vector2 centre, Vector2 from, Vector2 through) {
+        for (int i = 1; i <= kCapPoints; ++i) {
+            float t = 3.14159265f * (float)i / (float)(kCapPoints + 1);
+            out.push_back(centre + from * std::cos(t) + through * std::sin(t));
+        }
+    };
+    cap(a, n, back);
+    out.push_back(a - n);
+    out.push_back(b - n);
+    cap(b, -n, -back);
+    out.push_back(b + n);
+    return out;
+}
 }  // namespace
 
 void LineCreator::Start() {
@@ -62,8 +93,8 @@ void LineCreator::UpdateLine(Vector2 p) {
     auto* lr = line->GetComponent<LineRenderer>();
     if (!lr) return;
     if (lr->positionCount() == 0) {
-        // A cup's inside is part of the cup: a stroke never begins in one, nor under the HUD.
-        if (!InHudBand(p) && !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Collide))
+        // A stroke begins only in the open: not in a solid shape or a droplet, not deep in a cup, not under the HUD.
+        if (!InHudBand(p) && !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Ignore) && !DeepInCup(p))
             lr->AddPosition({p.x, p.y, 0});
         PencilRotation(p);
         return;
@@ -128,10 +159,7 @@ void LineCreator::AddCollider() {
     auto* col = line->GetComponent<PolygonCollider2D>();
     for (int k = 1; k < lr->positionCount(); ++k) {
         Vector3 a3 = lr->GetPosition(k - 1), b3 = lr->GetPosition(k);
-        Vector2 a{a3.x, a3.y}, b{b3.x, b3.y};
-        Vector2 u = (b - a).normalized();  // zero when the points are within 1e-5
-        Vector2 n{kHalfWidth * u.y, -kHalfWidth * u.x};
-        if (col) col->AddPath({a + n, a - n, b - n, b + n});
+        if (col) col->AddPath(SegmentOutline({a3.x, a3.y}, {b3.x, b3.y}));
     }
     if (auto* rb = line->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Dynamic);
     if (GameManager::GameStatus == GameStatus::WAITING) GameManager::GameStatus = GameStatus::PLAYING;
@@ -158,7 +186,19 @@ void LineCreator::SaveHintToPrefab() {
 }
 
 bool LineCreator::StrokeIsFree(Vector2 a, Vector2 b) {
-    // Droplets never block, but whatever solid lies behind them does; a cup's mouth blocks like its walls.
-    return !Physics2D::Raycast(a, (b - a).normalized(), Vector2::Distance(a, b), ~LayerMask::GetMask({"Liquid"}),
-                               QueryTriggerInteraction::Collide);
+    // Droplets never block, but whatever solid lies behind them does. Only solid shapes count, so a stroke may
+    // pass close over a rim; a cup's inside turns it back only below the top of the mouth. A step can reach the
+    // deep part only by ending there: the cup's walls and floor close it on every other side.
+    if (Physics2D::Raycast(a, (b - a).normalized(), Vector2::Distance(a, b), ~LayerMask::GetMask({"Liquid"}),
+                           QueryTriggerInteraction::Ignore))
+        return false;
+    return !DeepInCup(b);
+}
+
+bool LineCreator::DeepInCup(Vector2 p) {
+    Collider2D* c = Physics2D::OverlapPoint(p, LayerMask::GetMask({"Cup"}), QueryTriggerInteraction::Collide);
+    if (!c || !c->isTrigger) return false;
+    Transform* parent = c->transform()->parent();
+    Cup* cup = parent ? parent->gameObject()->GetComponent<Cup>() : nullptr;
+    return cup && cup->DeepInside(p);
 }

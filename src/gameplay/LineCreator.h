@@ -23,9 +23,11 @@ public:
     /// The HUD's band at the top of the screen: lines are not drawn under the ink meter and the buttons.
     Ref<RectTransform> hudBand;
 
-    /// Whether a line may go straight from a to b (world points): nothing solid lies in the way, a cup's
-    /// inside included; droplets never count.
+    /// Whether a line may go straight from a to b (world points): no solid shape lies in the way and b is not
+    /// deep inside a cup (the top of a cup's mouth is open, so a hook over a rim can dip in); droplets never count.
     static bool StrokeIsFree(Vector2 a, Vector2 b);
+    /// Whether a world point lies deep inside a cup, below the open top of its mouth.
+    static bool DeepInCup(Vector2 p);
     /// Shortest step a line takes, world units.
     static constexpr float kMinStep = 0.15f;
     /// Half the width of a line's collider, world units.

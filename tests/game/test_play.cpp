@@ -135,27 +135,66 @@ TEST(PlaySceneTest, ATapOrATooShortStrokeLeavesNoLineAndDoesNotStartPlay) {
     EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
 }
 
-TEST(PlaySceneTest, LinesStayOutOfCupsAndOutFromUnderTheHud) {
+TEST(PlaySceneTest, LinesStayOutOfTheDepthOfCupsButMayHookOverARim) {
+    const float rimY = 0.8f, openBottom = rimY - Cup::kOpenMouthDepth;
+    // Strokes in a cup's own frame (its units); each is drawn first thing in a fresh level.
+    struct Case {
+        const char* what;
+        std::vector<Vector2> stroke;
+        int points;    // points the line should keep (0: no line at all, -1: any)
+        float lowest;  // the line reaches at least this low (cup units)
+    };
+    std::vector<Vector2> down;
+    for (float y = rimY + 1.2f; y >= -0.4f; y -= 0.17f) down.push_back({0, y});
+    const Case cases[] = {
+        {"a stroke that begins deep inside and stays there", {{0, -0.2f}, {-0.2f, -0.2f}, {-0.2f, -0.4f}}, 0, 0},
+        {"a stroke straight down into the mouth", down, -1, rimY - 0.1f},
+        {"a hook up over the left rim and down into the mouth",
+         {{-1.0f, 0.3f}, {-0.9f, 0.75f}, {-0.7f, 1.05f}, {-0.45f, 1.1f}, {-0.3f, 0.9f}, {-0.28f, 0.65f}},
+         6,
+         0.65f},
+        {"a stroke that begins in the open top of the mouth", {{0.1f, 0.7f}, {0.1f, 1.0f}, {0.1f, 1.3f}}, 3, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host(PlayAt(1));
+        host.Step();
+        // A cup of its own low on the left, where level 1 has nothing else.
+        LevelObject o;
+        o.kind = LevelObjectKind::Cup;
+        o.pos = {-3.0f, -6.0f};
+        Prefabs::BuildLevelObject(o, GM()->transform());
+        host.Step();
+        Transform* cup = GM()->GetComponentsInChildren<Cup>().back()->transform();
+        std::vector<Vector2> world;
+        for (Vector2 p : c.stroke) world.push_back(cup->TransformPoint(p));
+        host.Stroke(world);
+        if (c.points == 0) {
+            EXPECT_EQ(LineCount(), 0);
+            EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
+            continue;
+        }
+        ASSERT_EQ(LineCount(), 1);
+        auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+        if (c.points > 0) {
+            EXPECT_EQ(line->positionCount(), c.points) << "a step was refused";
+        }
+        // The line has only just become a body: its points still lie where they were drawn. Only those above
+        // the cup's inside count (a hook begins outside it).
+        float lowest = 1e9f;
+        for (int i = 0; i < line->positionCount(); ++i) {
+            Vector3 w = line->GetPosition(i);
+            Vector2 p = cup->InverseTransformPoint({w.x, w.y});
+            if (std::fabs(p.x) < 0.4f) lowest = std::min(lowest, p.y);
+        }
+        EXPECT_LE(lowest, c.lowest + 0.01f);
+        EXPECT_GE(lowest, openBottom - 0.01f) << "the line went deep into the cup";
+    }
+}
+
+TEST(PlaySceneTest, LinesStayOutFromUnderTheHud) {
     TestHost host(PlayAt(1));
     host.Step();
-    auto cups = GM()->GetComponentsInChildren<Cup>();
-    ASSERT_FALSE(cups.empty());
-    Transform* cup = cups[0]->transform();
-    Vector2 inside = cup->TransformPoint({0, -0.2f}), rim = cup->TransformPoint({0, 0.8f});
-    // A stroke that begins inside the cup and stays there is no line at all.
-    host.Stroke({inside, {inside.x - 0.2f, inside.y}, {inside.x - 0.2f, inside.y - 0.2f}});
-    EXPECT_EQ(LineCount(), 0);
-    EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
-    // One drawn from above straight down into the mouth stops at the rim.
-    std::vector<Vector2> down;
-    for (float y = rim.y + 1.5f; y >= inside.y; y -= 0.2f) down.push_back({rim.x, y});
-    host.Stroke(down);
-    ASSERT_EQ(LineCount(), 1);
-    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
-    ASSERT_GE(line->positionCount(), 2);
-    float lowest = 1e9f;
-    for (int i = 0; i < line->positionCount(); ++i) lowest = std::min(lowest, line->GetPosition(i).y);
-    EXPECT_GT(lowest, rim.y - 0.05f) << "the line went into the cup";
     // A stroke up to the top edge of the screen ends below the HUD band.
     Camera* cam = Camera::main();
     Rect band = GM()->lineCreator->hudBand->GetWorldRect();
@@ -163,8 +202,8 @@ TEST(PlaySceneTest, LinesStayOutOfCupsAndOutFromUnderTheHud) {
     std::vector<Vector2> up;
     for (float y = 0; y <= cam->viewRect().y + cam->viewRect().height; y += 0.2f) up.push_back({4.6f, y});
     host.Stroke(up);
-    ASSERT_EQ(LineCount(), 2);
-    line = GM()->lineCreator->transform()->GetChild(1)->gameObject()->GetComponent<LineRenderer>();
+    ASSERT_EQ(LineCount(), 1);
+    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
     float highest = -1e9f;
     for (int i = 0; i < line->positionCount(); ++i) highest = std::max(highest, line->GetPosition(i).y);
     EXPECT_LT(highest, bandBottom);
