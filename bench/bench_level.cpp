@@ -8,15 +8,14 @@
 
 #include "BareWorld.h"
 #include "BenchStats.h"
+#include "HeaviestLevel.h"
 #include "authoring/LevelVerifier.h"
-#include "gameplay/LevelFormat.h"
 #include "platform/core/Engine.h"
 #include "platform/image/Image.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WaterRenderer.h"
-#include "state/PlayState.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -24,32 +23,6 @@ constexpr float kDt = 1.0f / 60;
 constexpr int kPourFrames = 60;  // water running for a second before the timing starts
 constexpr int kMeasuredFrames = 300;
 constexpr size_t kShotFrame = 30;  // still pouring
-
-// The level with the most water of all of them; the most objects breaks a tie. The levels are read from the
-// game's package, so a host is booted to open it.
-int HeaviestLevel() {
-    static int best = 0;  // 0: not picked yet
-    if (best) return best;
-    TestHost host(TestHost::Options{.startScene = "Menu"});
-    int mostWater = -1, mostObjects = -1;
-    for (int n = 1; n <= PlayState::totalLevel; ++n) {
-        LevelData l;
-        std::string err;
-        if (!LevelFormat::Load(n, l, err)) {
-            Debug::LogError("bench: level " + std::to_string(n) + " does not load: " + err);
-            continue;
-        }
-        int water = 0;
-        for (auto& o : l.objects) water += o.kind == LevelObjectKind::Pump ? o.amountOfWater : 0;
-        int objects = (int)l.objects.size();
-        if (water > mostWater || (water == mostWater && objects > mostObjects)) {
-            best = n;
-            mostWater = water;
-            mostObjects = objects;
-        }
-    }
-    return best;
-}
 
 // Boots the level, draws its hint and lets the water run.
 std::unique_ptr<TestHost> MidPour(int level, int width, int height) {

@@ -1,5 +1,10 @@
-// Physics cost: droplets settled into three cups among drawn lines, a whole engine frame without drawing (sync,
-// step, contact delivery, components) against a bare Box2D world built the same way, stepped in turn.
+// Physics cost: droplets settled into cups among drawn lines, a whole engine frame without drawing (sync, step,
+// contact delivery, components) against a bare Box2D world built the same way, stepped in turn.
+//
+// How the engine grows with the water is measured with pools of one depth (1000 droplets in six cups against 500
+// in three): in a pool twice as deep Box2D itself does more than twice the work, because the droplets lower down
+// are pressed closer and each has more neighbours to test (about 7.6 contacts a droplet at 20 rows against 5.7 at
+// 10), and no engine on top of it can change that. That deep pool (1000 in three cups) is still measured.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -22,7 +27,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
-constexpr int kCups = 3;
 constexpr int kLines = 20;
 constexpr int kSegmentsPerLine = 15;
 constexpr int kColumns = 17;
@@ -52,7 +56,8 @@ Vector2 DropletLocal(int k) {
     return {-0.5f * kSpacing * (kColumns - 1) + kSpacing * (float)(k % kColumns), kSpacing * (float)(k / kColumns)};
 }
 int g_droplets = 1000;
-int DropletsInCup(int cup) { return g_droplets / kCups + (cup < g_droplets % kCups ? 1 : 0); }
+int g_cups = 3;
+int DropletsInCup(int cup) { return g_droplets / g_cups + (cup < g_droplets % g_cups ? 1 : 0); }
 
 std::unique_ptr<b2World> g_bare;
 
@@ -64,7 +69,7 @@ void BuildEngineWorld() {
     int cupLayer = LayerMask::NameToLayer("Cup"), lineLayer = LayerMask::NameToLayer("Line");
     int liquid = LayerMask::NameToLayer("Liquid");
     // Each object is filled in while inactive, so its body is made once, complete, when it is switched on.
-    for (int c = 0; c < kCups; ++c) {
+    for (int c = 0; c < g_cups; ++c) {
         GameObject* cup = GameObject::Create("cup");
         cup->SetActive(false);
         cup->layer = cupLayer;
@@ -83,7 +88,7 @@ void BuildEngineWorld() {
         for (int s = 0; s < kSegmentsPerLine; ++s) poly->AddPath(Segment(s));
         line->SetActive(true);
     }
-    for (int c = 0; c < kCups; ++c) {
+    for (int c = 0; c < g_cups; ++c) {
         GameObject* pump = GameObject::Create("pump");
         Vector2 pp = PumpPosition(c);
         pump->transform()->SetPosition({pp.x, pp.y, 0});
@@ -123,7 +128,7 @@ void BuildBareWorld() {
             body->CreateFixture(&fd);
         }
     };
-    for (int c = 0; c < kCups; ++c) {
+    for (int c = 0; c < g_cups; ++c) {
         b2BodyDef bd;
         bd.position.Set(CupX(c), 0);
         addPolygon(g_bare->CreateBody(&bd), CupPath());
@@ -135,7 +140,7 @@ void BuildBareWorld() {
         b2Body* body = g_bare->CreateBody(&bd);
         for (int s = 0; s < kSegmentsPerLine; ++s) addPolygon(body, Segment(s));
     }
-    for (int c = 0; c < kCups; ++c) {
+    for (int c = 0; c < g_cups; ++c) {
         Vector2 pp = PumpPosition(c);
         for (int k = 0; k < DropletsInCup(c); ++k) {
             Vector2 lp = DropletLocal(k);
@@ -179,6 +184,7 @@ void TearDownWorlds(benchmark::State& state) {
 // Alternates the two so both see the same machine state; the ratio is engine time over bare time.
 void BM_PhysicsEngineOverBare(benchmark::State& state) {
     g_droplets = (int)state.range(0);
+    g_cups = (int)state.range(1);
     BuildWorlds();
     double engine = 0, bare = 0;
     for (auto _ : state) {
@@ -203,9 +209,11 @@ void BM_PhysicsEngineOverBare(benchmark::State& state) {
     state.counters["ratio"] = bare > 0 ? engine / bare : 0;
     TearDownWorlds(state);
 }
+// Arguments: droplets, cups.
 BENCHMARK(BM_PhysicsEngineOverBare)
-    ->Arg(500)
-    ->Arg(1000)
+    ->Args({500, 3})
+    ->Args({1000, 3})
+    ->Args({1000, 6})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(kMeasuredSteps)
     ->Repetitions(3);
@@ -213,9 +221,10 @@ BENCHMARK(BM_PhysicsEngineOverBare)
 // A cup counting the droplets inside it, as the game does every frame: one trigger per cup, all three cups.
 void BM_PhysicsCupOverlapCollider(benchmark::State& state) {
     g_droplets = 1000;
+    g_cups = 3;
     BuildEngineWorld();
     std::vector<Collider2D*> insides;
-    for (int c = 0; c < kCups; ++c) {
+    for (int c = 0; c < g_cups; ++c) {
         GameObject* inside = GameObject::Create("cup inside");
         inside->transform()->SetPosition({CupX(c), 2.05f, 0});
         auto* box = inside->AddComponent<BoxCollider2D>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BenchStats.h"
+#include "HeaviestLevel.h"
 #include "authoring/LevelVerifier.h"
 #include "platform/core/Engine.h"
 #include "platform/image/Image.h"
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr int kWidth = 1080, kHeight = 1920;
-constexpr int kHeaviestLevel = 100;  // the most water and objects (the level frame benchmark picks it)
 constexpr int kSessionFrames = 900;  // fifteen seconds of play after the hint is drawn
 
 void FinishDrawing() {
@@ -37,19 +37,20 @@ void BM_ColdStart(benchmark::State& state) {
 BENCHMARK(BM_ColdStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PlaySessionMemory(benchmark::State& state) {
+    const int level = HeaviestLevel();
     for (auto _ : state) {
         TestHost::Options o;
         o.startScene = "MainGame";
         o.width = kWidth;
         o.height = kHeight;
-        o.prefs = {{"curLevel", std::to_string(kHeaviestLevel)}};
+        o.prefs = {{"curLevel", std::to_string(level)}};
         TestHost host(o);
         auto frame = [&] {
             Engine::RequestDraw();
             host.Step();
         };
         frame();
-        for (auto& line : LevelVerifier::HintStrokes(kHeaviestLevel))
+        for (auto& line : LevelVerifier::HintStrokes(level))
             for (size_t i = 0; i < line.size(); ++i) {
                 Vector2 p = TestHost::ScreenOf(line[i]);
                 if (i == 0)
@@ -65,6 +66,7 @@ void BM_PlaySessionMemory(benchmark::State& state) {
         for (int f = 0; f < kSessionFrames; ++f) frame();
     }
     state.counters["peak_rss_mb"] = BenchStats::PeakResidentMB();
+    state.counters["level"] = level;
 }
 BENCHMARK(BM_PlaySessionMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace

@@ -65,7 +65,8 @@ void GameScenes::BuildMainGame() {
 
     GameObject* bg = GameObject::Create("Background");
     auto* bgSprite = bg->AddComponent<SpriteRenderer>();
-    bgSprite->sprite = Sprite::Load("bg_play");
+    // Only this scene shows it: not cached, so the next scene's backdrop does not load beside it.
+    bgSprite->sprite = Sprite::LoadUncached("bg_play");
     bgSprite->sortingOrder = Prefabs::BackgroundOrder;
     bg->AddComponent<BackGround>()->backGround = bgSprite;
 

@@ -3,6 +3,8 @@
 #include "gameplay/GameManager.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "scenes/VictoryManager.h"
@@ -128,4 +130,20 @@ TEST(VictoryTest, TheWinnerBoardHidesTheHudBeforeItAndKeepsTheCoverAlone) {
     EXPECT_TRUE(host.LogContains("start..."));
     EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), 12) << "its own star count stays 0: no bonus";
     EXPECT_EQ(host.LogContains("explosion..."), false);
+}
+
+// The play scene's full-screen background is not kept once the scene is left: the victory screen loads its own
+// beside nothing but the frame.
+TEST(VictoryTest, ThePlayBackgroundIsLetGoWhenThePlaySceneEnds) {
+    TestHost host({.startScene = "MainGame"});
+    host.Step();
+    GameObject* bg = GameObject::Find("Background");
+    ASSERT_NE(bg, nullptr);
+    auto* renderer = bg->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer && renderer->sprite && renderer->sprite->texture());
+    std::weak_ptr<Texture> texture = renderer->sprite->texture();
+    SceneManager::LoadScene("Victory");
+    host.Step(2);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Victory");
+    EXPECT_TRUE(texture.expired());
 }

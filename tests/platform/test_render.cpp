@@ -149,6 +149,13 @@ TEST_F(RenderTest, ReadPixelsRegionCountsFromTheBottomLeft) {
     ASSERT_EQ(corner.Height(), 10);
     EXPECT_TRUE(Near(corner.GetPixel(5, 5), kRed));
     EXPECT_TRUE(Near(corner.GetPixel(25, 5), kClear));
+    // An odd number of rows turns over around its middle one: rows 15-19 are red, 20-23 clear.
+    Image odd;
+    ASSERT_TRUE(RenderSystem::ReadPixels(0, 15, 30, 9, odd));
+    EXPECT_TRUE(Near(odd.GetPixel(5, 0), kRed));
+    EXPECT_TRUE(Near(odd.GetPixel(5, 4), kRed));
+    EXPECT_TRUE(Near(odd.GetPixel(5, 5), kClear));
+    EXPECT_TRUE(Near(odd.GetPixel(5, 8), kClear));
     Image none;
     EXPECT_FALSE(RenderSystem::ReadPixels(500, 500, 10, 10, none));
     EXPECT_TRUE(none.Empty());

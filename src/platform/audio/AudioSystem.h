@@ -21,7 +21,9 @@ public:
     /// Volume of everything, 0..1 (clamped); applies at once to sounds already playing.
     static void SetMasterVolume(float v);
     static float masterVolume();
-    static constexpr int kFrequency = 44100, kChannels = 2, kMixChannels = 32;
+    // Every sound of the game is mono and none is panned: a mono mix holds each decoded sound at half the memory
+    // of a stereo one (the minute of music alone is 5.6 MB less) and the device spreads it to both speakers.
+    static constexpr int kFrequency = 44100, kChannels = 1, kMixChannels = 32;
 
     SystemOrder order() const override { return SystemOrder::Audio; }
     void OnSceneUnloaded() override;

@@ -118,6 +118,17 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
         SDL_SetTextureAlphaMod(native, 255);
         return;
     }
+    if (upright) {
+        // A plain fill: the software renderer blends a rectangle in place, where as geometry it would first
+        // draw the whole quad into a scratch picture (a full-screen fade allocated one every frame).
+        SDL_FRect dst{v[3].position.x, v[3].position.y, v[1].position.x - v[0].position.x,
+                      v[0].position.y - v[3].position.y};
+        SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r, &dst);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        return;
+    }
     Submit(r, native, g_scratch, kIdx, 6, upright);
 }
 

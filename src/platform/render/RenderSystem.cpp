@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Application.h"
@@ -372,19 +373,18 @@ bool RenderSystem::ReadPixels(int x, int y, int w, int h, Image& out) {
     const int rw = x1 - x0, rh = y1 - y0;
     SDL_SetRenderTarget(g.renderer, g.frame);
     SDL_Rect rect{x0, g.height - y1, rw, rh};
-    std::vector<uint8_t> top((size_t)rw * rh * 4);
-    if (SDL_RenderReadPixels(g.renderer, &rect, SDL_PIXELFORMAT_RGBA32, top.data(), rw * 4) != 0) {
+    // Read straight into the picture and turn it over in place: a second copy of a full frame is 8 MB.
+    out = Image(rw, rh);
+    uint8_t* px = out.Data().data();
+    if (SDL_RenderReadPixels(g.renderer, &rect, SDL_PIXELFORMAT_RGBA32, px, rw * 4) != 0) {
         Debug::LogError(std::string("RenderSystem::ReadPixels: ") + SDL_GetError());
         out = Image();
         return false;
     }
-    out = Image(rw, rh);
-    uint8_t* dst = out.Data().data();
-    for (int row = 0; row < rh; ++row) {
-        uint8_t* d = dst + (size_t)row * rw * 4;
-        std::memcpy(d, top.data() + (size_t)(rh - 1 - row) * rw * 4, (size_t)rw * 4);
-        for (int i = 0; i < rw; ++i) d[i * 4 + 3] = 255;  // the frame is opaque
-    }
+    const size_t rowBytes = (size_t)rw * 4;
+    for (int row = 0; row < rh / 2; ++row)
+        std::swap_ranges(px + row * rowBytes, px + (row + 1) * rowBytes, px + (size_t)(rh - 1 - row) * rowBytes);
+    for (size_t i = 3; i < out.Data().size(); i += 4) px[i] = 255;  // the frame is opaque
     return true;
 }
 

@@ -128,6 +128,16 @@ void Texture::SetKeepDecoded(bool keep) { g_keepDecoded = keep; }
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     auto it = cache().find(name);
     if (it != cache().end()) return it->second;
+    if (!RenderSystem::renderer()) {
+        Debug::LogError("Texture::Load(" + name + "): no renderer yet");
+        return nullptr;  // not cached: a later call after Init may succeed
+    }
+    auto tex = LoadUncached(name);
+    cache()[name] = tex;
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::LoadUncached(const std::string& name) {
     std::shared_ptr<Texture> tex;
     std::vector<uint8_t> bytes;
     Image image;
@@ -151,7 +161,6 @@ std::shared_ptr<Texture> Texture::Load(const std::string& name) {
         tex = FromImage(image);
         if (g_keepDecoded) decoded[entry] = std::move(image);
     }
-    cache()[name] = tex;
     return tex;
 }
 
@@ -188,6 +197,12 @@ std::shared_ptr<Sprite> Sprite::FromImage(const Image& image, Vector2 pivot, flo
     auto tex = Texture::FromImage(image);
     if (!tex) return nullptr;
     return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::LoadUncached(const std::string& name) {
+    auto tex = Texture::LoadUncached(name);
+    if (!tex) return nullptr;
+    return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, {0.5f, 0.5f}, 100);
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& name, Vector2 pivot, float pixelsPerUnit) {

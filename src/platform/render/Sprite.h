@@ -16,6 +16,9 @@ public:
     static std::shared_ptr<Texture> FromImage(const Image& image);
     /// Loads "art/<name>.png" from the asset package once and caches it; none when missing.
     static std::shared_ptr<Texture> Load(const std::string& name);
+    /// Loads "art/<name>.png" without caching it: it goes with the last sprite that shows it. For a full-screen
+    /// picture only one scene shows (8 MB at 1080 × 1920), so it is not kept beside the next scene's.
+    static std::shared_ptr<Texture> LoadUncached(const std::string& name);
     /// Keeps decoded pictures across renderer restarts (tools that boot the game many times); off in the game.
     static void SetKeepDecoded(bool keep);
     int width() const { return _w; }
@@ -54,6 +57,8 @@ public:
     /// The whole packaged picture "art/<name>.png" with the given pivot; none when missing.
     static std::shared_ptr<Sprite> Load(const std::string& name, Vector2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100);
+    /// The same from a texture that is not cached (Texture::LoadUncached).
+    static std::shared_ptr<Sprite> LoadUncached(const std::string& name);
 
     const std::shared_ptr<Texture>& texture() const { return _tex; }
     Rect rect() const { return _rect; }
