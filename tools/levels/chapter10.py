@@ -13,19 +13,18 @@ from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 
 
 def level91():
-    # A crate waits above a shelf; the stream has to cross a hot trough to reach the cup. Steered into the
-    # trough, the crate lies on the plate and the water runs over it.
-    lv = Level("Stepping stone", "a falling crate steered onto a hot plate to cover it")
-    lv.pump(-3.6, 5.0, 70)
-    lv.wall((-4.9, 1.6), (-2.4, 0.9), 0.25)
-    # the trough: a hot floor between two walls, a hair wider than the crate
-    lv.heat(-1.45, 0.35, 1.7, 0.3)
-    lv.wall((-2.42, 0.8), (-2.42, 0.2), 0.25)
-    lv.wall((-0.48, 0.8), (-0.48, 0.2), 0.25)
-    lv.wall((-0.36, 0.67), (2.4, 0.1), 0.25)
-    cup_at(lv, 3.2, -2.6)
-    lv.obstacle(1.4, 4.0, 1.5, 0.45)
-    lv.line((2.6, 3.3), (-1.0, 2.2))
+    # The tap in the left wall pours onto a hot floor, and the cup across the room stands half off its shelf:
+    # a prop on the pegs holds the cup, then a ramp on the other two carries the water over the heat to it.
+    lv = Level("Stand and deliver", "a prop under a tipping cup and a ramp from a sideways tap over a hot floor")
+    lv.pump(-5.1, 3.8, 80, rot=90)
+    lv.heat(-2.6, -1.2, 4.8, 0.3)
+    lv.slab(1.3, -2.0, 2.6)
+    lv.add({"type": "cup", "pos": [2.8, round(-2.0 + CUP_BOTTOM + 0.01, 3)]})
+    lv.peg(2.9, -2.37, 0.2)
+    lv.peg(4.0, -2.37, 0.2)
+    lv.line((2.7, -2.1), (4.4, -2.1))
+    lv.ramp((-4.8, 1.8), (2.1, 0.65), pegs=(0.2, 0.75))
+    lv.no_straight = True
     return lv
 
 
@@ -47,34 +46,17 @@ def level92():
     return lv
 
 
-def level93():
-    # A shaft with hot walls: the water comes in hugging the left wall and has to leave through a slot in the
-    # hot floor. A zigzag laid over the pegs carries it down without touching the walls.
-    lv = Level("Chimney", "a zigzag on pegs down a shaft with hot walls")
-    lv.pump(-3.4, 5.0, 70)
-    lv.wall((-4.9, 3.6), (-1.5, 2.4), 0.25)
-    lv.heat(-1.25, -0.3, 0.25, 5.2)
-    lv.heat(1.25, -0.3, 0.25, 5.2)
-    lv.heat(0.45, -3.05, 1.3, 0.25)
-    lv.peg(0.6, 1.1, 0.2)
-    lv.peg(-0.6, -0.9, 0.2)
-    cup_at(lv, -0.65, -6.0)
-    lv.line((-1.05, 2.2), (0.75, 1.45), (-0.75, -0.5), (0.3, -1.4))
-    lv.no_straight = True
-    return lv
-
-
 def level94():
-    # The cup stands on a shelf high above a hot floor; once play starts the shelf drops it. A cradle held by
-    # the two pegs catches it under the stream.
-    lv = Level("Safe landing", "a cradle on pegs that catches a falling cup under the stream")
-    lv.pump(1.2, 5.0, 70)
-    lv.add({"type": "cup", "pos": [-2.4, 2.2]})
-    lv.wall((-2.4, 1.05), (-1.2, 0.6), 0.2)
-    lv.heat(0.0, -3.5, 8.0, 0.3)
-    lv.peg(-0.6, -1.2, 0.2)
-    lv.peg(2.0, -1.2, 0.2)
-    lv.line((-1.3, -0.8), (0.2, -1.6), (1.7, -1.6), (2.7, -0.8))
+    # The cup hangs in the air and drops out of sight as play starts; the tap pours well to its right, onto a hot
+    # floor. A board on the pegs catches the cup, and a ramp brings the water across to it.
+    lv = Level("Safe landing", "a board on pegs that catches a falling cup and a ramp to it over a hot floor")
+    lv.pump(2.6, 5.0, 100)
+    lv.add({"type": "cup", "pos": [-2.6, 2.0]})
+    lv.heat(1.8, -3.5, 5.4, 0.3)
+    lv.peg(-3.6, -1.4, 0.2)
+    lv.peg(-1.6, -1.4, 0.2)
+    lv.line((-4.0, -1.08), (-1.2, -1.08))
+    lv.ramp((3.8, 2.3), (-1.6, 1.4), pegs=(0.3, 0.8))
     lv.no_straight = True
     return lv
 
