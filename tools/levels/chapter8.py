@@ -51,6 +51,34 @@ def level73():
     return lv
 
 
+def level74():
+    # The stream breaks up on a bed of pegs and rains over a hot floor. Two boards under the pegs gather the
+    # rain into a funnel over the cup.
+    lv = Level("Hot rain", "two boards that gather a scattered stream over a hot floor")
+    lv.pump(0.0, 5.0, 46)
+    for i, row in enumerate([[0.0], [-0.6, 0.6], [-1.2, 0.0, 1.2], [-1.8, -0.6, 0.6, 1.8]]):
+        for x in row:
+            lv.peg(x, 3.6 - i * 0.7, 0.2)
+    lv.heat(0.0, -4.75, 10.6, 0.3)
+    lv.add({"type": "cup", "pos": [0.0, round(-4.6 + CUP_BOTTOM + 0.01, 3)]})
+    lv.ramp((-3.4, 0.2), (-0.45, -1.3), pegs=(0.2, 0.8))
+    lv.ramp((3.4, 0.2), (0.45, -1.3), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level75():
+    # Two taps, neither with a cupful: one pours straight into the funnel over the cup, the other onto a hot
+    # plate that leans toward it. A lid on the plate saves the second stream before the count-down runs out.
+    lv = Level("Half and half", "a lid that saves one of two small taps from a heat plate")
+    lv.pump(-2.6, 5.0, 18)
+    lv.pump(2.8, 5.0, 18)
+    lv.cup(-2.6, -4.4, funnel=True, fw=0.9)
+    lv.heat(1.6, -0.2, 3.6, 0.25, rot=18)
+    lv.line((3.3, 0.69), (-1.3, -0.8))
+    return lv
+
+
 CHAPTER = {n: globals()[f"level{n}"] for n in range(71, 81) if f"level{n}" in globals()}
 
 
