@@ -1,0 +1,60 @@
+"""Levels 51-60, designed by hand: lines that work as bodies, tipping, propping, plugging and swinging.
+
+Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
+  chapter6.py [ASSETS_DIR] [LEVEL...]
+"""
+import os, sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_levels import Level  # noqa: E402
+from chapter2 import cup_at, write_chapter  # noqa: E402
+
+
+def level51():
+    # The stream falls just left of the only peg, so a line laid evenly across it tips the wrong way. Drawn
+    # with most of its length to the right, it tips right onto the ledge and carries the water to the cup.
+    lv = Level("Seesaw", "a line balanced on one peg tips under the stream")
+    lv.pump(-0.7, 5.0, 70)
+    lv.peg(0.0, 0.8, 0.2)
+    lv.wall((2.2, -0.6), (2.8, -0.6), 0.2)
+    cup_at(lv, 3.6, -3.6)
+    lv.wall((4.45, -2.4), (4.45, 0.0), 0.2)
+    lv.line((-1.5, 1.2), (3.0, 1.2))
+    return lv
+
+
+def level52():
+    # Nothing stands under the stream: a long line tucked under the upper peg and laid over the lower one is
+    # held up as a lever, and reaches out under the stream to the cup.
+    lv = Level("Cantilever", "a line held under one peg and over another reaches out under the stream")
+    lv.pump(0.8, 5.0, 70)
+    lv.peg(-3.5, 2.6, 0.2)
+    lv.peg(-2.5, 1.9, 0.2)
+    cup_at(lv, 3.8, -2.6, w=1.4)
+    lv.wall((4.65, -1.4), (4.65, 0.6), 0.2)
+    lv.line((-4.0, 2.3), (3.2, 1.9))
+    return lv
+
+
+def level53():
+    # The chute throws the stream over the cup. A flap hooked over the peg hangs in its way, swings a little
+    # and drops the water in.
+    lv = Level("Swing door", "a flap hung on a peg stops a fast stream over the cup")
+    lv.pump(-3.6, 5.0, 90)
+    lv.wall((-4.6, 3.6), (-1.6, 1.2), 0.25)
+    lv.peg(-0.5, 1.7, 0.2)
+    cup_at(lv, -0.5, -4.4, w=1.4)
+    lv.line((-0.8, 1.6), (-0.7, 2.05), (-0.3, 2.05), (-0.2, 0.9), (-0.2, -1.9))
+    return lv
+
+
+CHAPTER = {n: globals()[f"level{n}"] for n in range(51, 61) if f"level{n}" in globals()}
+
+
+def main():
+    write_chapter(CHAPTER)
+
+
+if __name__ == "__main__":
+    main()
