@@ -3,12 +3,26 @@
 Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
   chapter6.py [ASSETS_DIR] [LEVEL...]
 """
-import os, sys
+import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from make_levels import Level  # noqa: E402
 from chapter2 import cup_at, write_chapter  # noqa: E402
+from funnel import wall  # noqa: E402
+
+
+def floor_slope(lv, a, b, hot_from, t=0.25):
+    """A sloping floor from a to b that is a heat plate from x = hot_from on."""
+    L = math.dist(a, b)
+    u = ((b[0] - a[0]) / L, (b[1] - a[1]) / L)
+    f = (hot_from - a[0]) / (b[0] - a[0])
+    p = (a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f)
+    lv.wall(a, p, t)
+    # The plate starts a hair past the wall's rounded end.
+    q = (p[0] + u[0] * (t / 2 + 0.01), p[1] + u[1] * (t / 2 + 0.01))
+    lv.heat((q[0] + b[0]) / 2, (q[1] + b[1]) / 2, math.dist(q, b), t, rot=math.degrees(math.atan2(u[1], u[0])))
+    return lv
 
 
 def level51():
@@ -46,6 +60,19 @@ def level53():
     lv.peg(-0.5, 1.7, 0.2)
     cup_at(lv, -0.5, -4.4, w=1.4)
     lv.line((-0.8, 1.6), (-0.7, 2.05), (-0.3, 2.05), (-0.2, 0.9), (-0.2, -1.9))
+    return lv
+
+
+def level54():
+    # The floor slopes down onto a hot plate and no peg stands anywhere, so a line laid on it only lies
+    # along its slope. Stood up as an L, its foot held down by the pool, it dams the water until the pool
+    # spills over the high end into the cup.
+    lv = Level("Dam", "a line stood up as a dam holds the water back until it spills the other way")
+    lv.pump(-1.6, 2.4, 160)
+    floor_slope(lv, (-3.2, 0.6), (2.3, -0.77), -0.1)
+    cup_at(lv, -3.6, -2.35, w=1.4)
+    lv.line((-0.5, 1.1), (-0.5, 0.1), (-2.0, 0.47))
+    lv.no_straight = True
     return lv
 
 
