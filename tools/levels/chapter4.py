@@ -1,0 +1,91 @@
+"""Levels 31-40, designed by hand: several cups from one stream or two, filled side by side or one after another.
+
+Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
+  chapter4.py [ASSETS_DIR] [LEVEL...]
+"""
+import math, os, sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_levels import Level, CUP_BOTTOM, GAP, LINE_HALF  # noqa: E402
+from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+
+
+def small_cup(lv, cx, floor_y, scale, w=1.2):
+    """A cup made smaller by scale on a slab whose top is floor_y: it holds fewer droplets and spills sooner."""
+    lv.slab(cx, floor_y, w)
+    lv.add({"type": "cup", "pos": [cx, round(floor_y + CUP_BOTTOM * scale + 0.01, 3)], "scale": scale})
+    return lv
+
+
+def level31():
+    # The little cup under the tap fills first and then spills over its rim; a line from its rim carries the
+    # spill on to the big cup below.
+    lv = Level("Overflow", "a full cup spills into the next")
+    lv.pump(-2.6, 3.4, 150)
+    small_cup(lv, -2.6, 0.0, 0.7)
+    lv.wall((-3.35, 0.0), (-3.35, 2.2), 0.2)
+    cup_at(lv, 1.4, FLOOR)
+    lv.peg(-0.3, -0.42, 0.2)
+    lv.line((-2.0, 0.98), (0.2, -0.1))
+    return lv
+
+
+def polygon(lv, *pts):
+    """A static shape with the given outline (world units)."""
+    return lv.add({"type": "polygon", "pos": [0, 0], "points": [[round(x, 3), round(y, 3)] for x, y in pts]})
+
+
+def roof(lv, ax, ay, half, drop, at=0.55, pegs=True):
+    """A roof stroke with its apex at (ax, ay) and its eaves half away and drop lower; with pegs, two pegs hold it up
+    under its arms at the fraction at of the way out."""
+    if pegs:
+        k = math.hypot(half, drop)
+        d = (LINE_HALF + GAP + 0.2) * k / half
+        for s in (-1, 1):
+            lv.peg(ax + s * half * at, ay - drop * at - d, 0.2)
+    return lv.line((ax - half, ay - drop), (ax, ay), (ax + half, ay - drop))
+
+
+def level32():
+    # A stone wedge splits the stream before anything is drawn; the two halves fall to nothing, so each half
+    # needs a ramp of its own, one to the low cup on the left, one to the high cup on the right.
+    lv = Level("Parting stone", "a fixed wedge splits the stream; a ramp for each half")
+    lv.pump(0.0, 4.0, 110)
+    polygon(lv, (-0.7, 2.0), (0.7, 2.0), (0.0, 2.7))
+    cup_at(lv, -3.9, FLOOR + 2.6, 1.4)
+    cup_at(lv, 4.2, FLOOR + 1.0, 1.4)
+    lv.ramp((-0.5, 1.0), (-3.2, 0.2), pegs=(0.25, 0.8))
+    lv.ramp((0.5, 1.0), (3.0, -0.2), pegs=(0.25, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level33():
+    # The stream falls between two pegs to nothing. A roof on them gives half of it to the left cup; the other
+    # half runs through a funnel onto a third peg, where a second roof shares it between the two cups below.
+    lv = Level("Three ways", "two roofs on two pegs share one stream among three cups")
+    lv.pump(-1.4, 3.3, 300)
+    cup_at(lv, -3.3, FLOOR + 1.6, 1.4)
+    lv.wall((-4.15, FLOOR + 1.6), (-4.15, FLOOR + 5.4), 0.2)
+    lv.wall((-0.2, 0.9), (0.55, 0.1), 0.2)
+    lv.wall((2.2, 0.9), (1.45, 0.1), 0.2)
+    lv.peg(1.45, -1.3, 0.2)
+    cup_at(lv, -0.2, FLOOR)
+    cup_at(lv, 3.1, FLOOR)
+    lv.wall((4.12, FLOOR), (4.12, FLOOR + 3.0), 0.2)
+    roof(lv, -1.4, 2.48, 1.2, 0.53)
+    lv.line((0.35, -1.6), (1.45, -1.02), (2.55, -1.6))
+    lv.no_straight = True
+    return lv
+
+
+CHAPTER = {n: globals()[f"level{n}"] for n in range(31, 41) if f"level{n}" in globals()}
+
+
+def main():
+    write_chapter(CHAPTER)
+
+
+if __name__ == "__main__":
+    main()
