@@ -80,6 +80,66 @@ def level33():
     return lv
 
 
+def level34():
+    # Two taps pour into the same cup, one high and one low. The low one fills it alone; the high one's water
+    # has to be carried over the low tap and the cup to the cup on the far shelf.
+    lv = Level("Upstairs, downstairs", "a ramp carries the upper tap's water over a cup to the next")
+    lv.pump(-1.6, 5.0, 70)
+    lv.pump(-1.6, -0.9, 45)
+    cup_at(lv, -1.6, FLOOR)
+    cup_at(lv, 3.6, FLOOR + 1.8)
+    lv.ramp((-2.4, 1.6), (2.6, 0.2), pegs=(0.3, 0.8))
+    return lv
+
+
+def level35():
+    # The little cup on the pillar fills and then spills over both rims onto its wide shelf; a line from each
+    # end of the shelf takes the spill on to the cups on either side.
+    lv = Level("Fountain of cups", "a little cup spills both ways into two more")
+    lv.pump(0.0, 2.0, 240)
+    small_cup(lv, 0.0, -0.6, 0.7, w=2.6)
+    for side in (-1, 1):
+        cup_at(lv, side * 3.6, FLOOR)
+        lv.wall((side * 4.42, FLOOR + 0.11), (side * 4.42, FLOOR + 4.0), 0.2)
+        lv.ramp((side * 1.35, -0.7), (side * 3.1, -1.5), pegs=(0.15, 0.85))
+    lv.no_straight = True
+    return lv
+
+
+def level36():
+    # Two taps, three cups, and both streams fall between the cups. The small tap has enough for one cup: a ramp
+    # takes it left. The big one falls between two pegs: a roof on them shares it between the other two.
+    lv = Level("Two taps, three cups", "a ramp for one tap and a roof that shares the other")
+    lv.pump(-2.3, 3.8, 50)
+    lv.pump(2.0, 3.8, 160)
+    cup_at(lv, -4.1, FLOOR + 1.2, 1.4)
+    lv.wall((-4.92, FLOOR + 1.31), (-4.92, FLOOR + 4.6), 0.2)
+    cup_at(lv, -0.8, FLOOR)
+    lv.wall((-1.62, FLOOR + 0.11), (-1.62, FLOOR + 3.4), 0.2)
+    cup_at(lv, 3.9, FLOOR + 1.2, 1.4)
+    lv.wall((4.72, FLOOR + 1.31), (4.72, FLOOR + 6.4), 0.2)
+    lv.ramp((-1.9, 1.0), (-3.7, 0.1), pegs=(0.2, 0.8))
+    roof(lv, 2.0, 2.4, 1.3, 0.5)
+    lv.no_straight = True
+    return lv
+
+
+def level37():
+    # Three cups down a staircase, two of them little: the top one fills under the tap and spills onto its shelf,
+    # and a line from the shelf's end takes the spill to the next; that one fills and spills in turn.
+    lv = Level("Staircase", "three cups filled one after another by their spills")
+    lv.pump(-3.6, 3.9, 300)
+    small_cup(lv, -3.6, 2.0, 0.7, w=2.0)
+    lv.wall((-4.45, 2.11), (-4.45, 3.8), 0.2)
+    small_cup(lv, -0.2, -1.0, 0.7, w=2.0)
+    lv.wall((-1.1, -0.89), (-1.1, 0.5), 0.2)
+    cup_at(lv, 3.4, FLOOR)
+    lv.ramp((-2.5, 1.9), (-0.7, 1.0), pegs=(0.15, 0.85))
+    lv.ramp((0.9, -1.1), (2.6, -1.9), pegs=(0.15, 0.85))
+    lv.no_straight = True
+    return lv
+
+
 CHAPTER = {n: globals()[f"level{n}"] for n in range(31, 41) if f"level{n}" in globals()}
 
 
