@@ -1,0 +1,98 @@
+"""Levels 41-50, designed by hand: things that fall once play starts (cups and blocks), to be caught, held,
+pushed or put to use.
+
+Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
+  chapter5.py [ASSETS_DIR] [LEVEL...]
+"""
+import os, sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from make_levels import Level, CUP_BOTTOM  # noqa: E402
+from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+
+
+def hanging_cup(lv, cx, bottom):
+    """A cup with nothing under it: it hangs where it is drawn until play starts, then falls."""
+    return lv.add({"type": "cup", "pos": [cx, round(bottom + CUP_BOTTOM, 3)]})
+
+
+def level41():
+    # The cup hangs in the air under the tap, over a pit between two stubs of shelf; once play starts it
+    # drops through. A plank laid across the stubs first catches it.
+    lv = Level("Free fall", "a plank that catches a falling cup")
+    lv.pump(1.2, 5.0, 60)
+    hanging_cup(lv, 1.2, -1.0)
+    lv.slab(-0.6, -1.4, 1.0)
+    lv.slab(3.0, -1.4, 1.0)
+    lv.line((-0.7, -1.28), (3.1, -1.28))
+    return lv
+
+
+def level42():
+    # The water runs down the slope into the cup. The block over the slope drops once play starts, slides
+    # down the same way and knocks the cup off its ledge, unless a plank on the two pegs catches it first.
+    lv = Level("Rockslide", "a plank that stops a falling block from knocking the cup over")
+    lv.pump(-4.0, 5.0, 60)
+    lv.wall((-4.9, 3.05), (0.9, -0.1), 0.25)
+    lv.peg(-2.6, 2.45, 0.15)
+    lv.peg(-0.4, 2.45, 0.15)
+    lv.obstacle(-1.5, 3.29, 1.5, 0.7)
+    cup_at(lv, 2.2, -2.5, w=1.2)
+    lv.line((-2.75, 2.77), (-0.25, 2.77))
+    return lv
+
+
+def level43():
+    # The cup hangs between two pegs that stand at its waist: a plank cannot pass under it from peg to peg.
+    # A sling hooked over both pegs and dipping under the cup catches it.
+    lv = Level("Cradle", "a sling hooked over two pegs under a falling cup")
+    lv.pump(0.5, 5.0, 60)
+    hanging_cup(lv, 0.5, -1.0)
+    lv.peg(-0.85, 0.0, 0.2)
+    lv.peg(1.85, 0.0, 0.2)
+    lv.line((-1.25, 0.37), (-0.5, 0.37), (-0.4, -1.25), (1.4, -1.25), (1.5, 0.37), (2.25, 0.37))
+    lv.no_straight = True
+    return lv
+
+
+def level44():
+    # The cup hangs over a pit away from the tap, whose water falls on a hot plate. A plank catches the cup
+    # and a ramp brings the water over; the plank has to go first, since play starts with the first line.
+    lv = Level("First things first", "a plank under a falling cup, then a ramp over a heat plate")
+    lv.pump(-3.2, 5.0, 70)
+    lv.heat(-3.0, -1.0, 3.0, 0.3)
+    hanging_cup(lv, 2.6, -2.0)
+    lv.slab(1.0, -2.4, 0.8)
+    lv.slab(4.4, -2.4, 0.8)
+    lv.line((0.9, -2.28), (4.5, -2.28))
+    lv.ramp((-3.9, 1.6), (1.7, 0.5), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level46():
+    # Two cups hang over one long pit; one plank across it catches both, and a roof on the peg shares the
+    # stream between them.
+    lv = Level("Two in the air", "one plank under two falling cups and a roof that shares the stream")
+    lv.pump(0.0, 5.0, 80)
+    lv.peg(0.0, 0.8, 0.2)
+    hanging_cup(lv, -2.3, -2.5)
+    hanging_cup(lv, 2.3, -2.5)
+    lv.slab(-4.6, -2.9, 0.8)
+    lv.slab(4.6, -2.9, 0.8)
+    lv.line((-4.8, -2.78), (4.8, -2.78))
+    lv.line((-1.5, 0.4), (0.0, 1.08), (1.5, 0.4))
+    lv.no_straight = True
+    return lv
+
+
+CHAPTER = {n: globals()[f"level{n}"] for n in range(41, 51) if f"level{n}" in globals()}
+
+
+def main():
+    write_chapter(CHAPTER)
+
+
+if __name__ == "__main__":
+    main()
