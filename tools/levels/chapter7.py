@@ -42,14 +42,14 @@ def bent_wall(lv, pts, t=0.22):
 
 
 def level61():
-    # The stream comes down a steep chute, leaves its lip flat out and flies high over the cup. The only thing
-    # to hang anything on is a peg above the cup: a hook over it hangs down as a curtain that stops the water.
-    lv = Level("Curtain", "a hook hung on a peg stops a flying stream over the cup")
-    lv.pump(-4.0, 5.2, 60)
-    bent_wall(lv, [(-4.6, 4.4), (-2.4, 2.0), (-1.4, 1.9)], 0.25)
-    lv.peg(0.5, 3.0, 0.2)
-    cup_at(lv, 0.8, w=1.15)
-    lv.line((0.0, 2.6), (0.1, 3.35), (0.5, 3.45), (0.9, 3.3), (0.95, -0.2))
+    # Two pegs, one above the other: a line laid across them is too steep to stay and slides off. Hooked
+    # over the upper peg it hangs there as a steep chute down to the cup.
+    lv = Level("Steep chute", "a line hooked over a peg so that a steep chute stays up")
+    lv.pump(-1.75, 5.0, 60)
+    lv.peg(-2.0, 2.2, 0.2)
+    lv.peg(-0.7, 0.3, 0.2)
+    cup_at(lv, 1.35, w=1.15)
+    lv.line((-2.45, 1.95), (-2.42, 2.6), (-2.0, 2.8), (-1.71, 2.4), (0.2, -0.39))
     return lv
 
 
@@ -77,6 +77,24 @@ def level63():
     lv.add({"type": "cup", "pos": [0.45, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
     lv.ramp((-4.3, 3.4), (2.3, 0.9), pegs=(0.25, 0.6))
     lv.ramp((5.0, -0.3), (0.9, -2.35), pegs=(0.3,))
+    lv.no_straight = True
+    return lv
+
+
+def level65():
+    # The stream falls on a hot shelf high above a low tunnel into the cup's room. A line has to come down
+    # steeply from above the shelf and then turn flat to pass through the tunnel; a J held in the tunnel
+    # like a lever in a slot does both.
+    lv = Level("Tunnel", "a J-shaped stroke: steep from the stream, flat through a tunnel")
+    lv.pump(-3.6, 5.0, 70)
+    lv.heat(-4.05, 1.0, 1.9, 0.3)
+    # The room's wall above the tunnel is a wedge, so that water splashing onto it runs back to the mouth.
+    lv.add({"type": "polygon", "points": [[-2.1, -1.25], [-0.49, -1.76], [-0.49, 0.69], [1.39, 0.69], [1.39, -4.45],
+                                          [1.61, -4.45], [1.61, 0.91], [-0.71, 0.91], [-0.71, 0.0]]})
+    bent_wall(lv, [(-2.0, -1.97), (-0.6, -2.42), (-0.6, -4.45)])
+    lv.slab(0.45, FLOOR, 1.7)
+    lv.add({"type": "cup", "pos": [0.35, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
+    lv.line((-4.3, 1.95), (-3.25, 1.52), (-2.75, 0.9), (-2.65, -1.2), (-2.2, -1.62), (-0.3, -2.2))
     lv.no_straight = True
     return lv
 
