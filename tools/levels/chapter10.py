@@ -13,22 +13,41 @@ from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 
 
 def level91():
-    # The tap in the left wall pours onto a hot floor, and the cup across the room stands half off its shelf:
-    # a prop on the pegs holds the cup, then a ramp on the other two carries the water over the heat to it.
-    lv = Level("Stand and deliver", "a prop under a tipping cup and a ramp from a sideways tap over a hot floor")
-    lv.pump(-5.1, 3.8, 80, rot=90)
-    lv.heat(-2.6, -1.2, 4.8, 0.3)
-    lv.slab(1.3, -2.0, 2.6)
-    lv.add({"type": "cup", "pos": [2.8, round(-2.0 + CUP_BOTTOM + 0.01, 3)]})
-    lv.peg(2.9, -2.37, 0.2)
-    lv.peg(4.0, -2.37, 0.2)
-    lv.line((2.7, -2.1), (4.4, -2.1))
-    lv.ramp((-4.8, 1.8), (2.1, 0.65), pegs=(0.2, 0.75))
+    # Pegs under the tap throw the water wide over a hot floor; the cup below is a small one with a short funnel
+    # over it. Two boards, each on its own pair of pegs, widen the funnel to gather both sides of the spray.
+    lv = Level("Gather the rain", "a funnel of two boards gathers a spray from pegs into a small cup")
+    lv.pump(0.0, 5.2, 35)
+    lv.peg(0.0, 3.4, 0.2)
+    lv.peg(-0.75, 2.6, 0.2)
+    lv.peg(0.75, 2.6, 0.2)
+    lv.slab(0.0, -4.4, 1.2)
+    lv.add({"type": "cup", "pos": [0.0, round(-4.4 + 0.8 * CUP_BOTTOM + 0.01, 3)], "scale": 0.8})
+    lv.heat(-3.0, -4.55, 4.4, 0.3)
+    lv.heat(3.0, -4.55, 4.4, 0.3)
+    # a short funnel over the small cup's mouth
+    for side in (-1, 1):
+        lv.wall((side * 0.95, -2.0), (side * 0.32, -2.45), 0.15)
+    lv.ramp((-3.5, -0.1), (-0.4, -1.55), pegs=(0.2, 0.8))
+    lv.ramp((3.5, -0.1), (0.4, -1.55), pegs=(0.2, 0.8))
     lv.no_straight = True
     return lv
 
 
 def level92():
+    # The water runs off the end of a shelf; the cup waits underneath it, back where the water came from. A hook
+    # hung on the one peg turns the water round.
+    lv = Level("About turn", "a hook hung on a peg turns a stream back under its shelf")
+    lv.pump(-3.0, 5.0, 70)
+    lv.wall((-4.9, 2.2), (1.2, 0.6), 0.25)
+    lv.heat(2.5, -4.0, 5.0, 0.3)
+    cup_at(lv, -1.8, -3.8)
+    lv.peg(2.3, 0.3, 0.2)
+    lv.line((1.9, 0.2), (2.3, 0.7), (2.7, 0.3), (2.4, -0.2), (-1.5, -1.3))
+    lv.no_straight = True
+    return lv
+
+
+def level93():
     # Two taps and three cups: a roof on the peg shares the falling stream between the two cups beneath it, and
     # the tap in the right wall pours onto a hot plate that a lid has to turn into a slide to the third cup.
     lv = Level("Three for two", "a roof shares one tap between two cups and a lid takes the other to the third")
@@ -62,15 +81,104 @@ def level94():
 
 
 def level95():
-    # The water runs off the end of a shelf; the cup waits underneath it, back where the water came from. A hook
-    # hung on the one peg turns the water round.
-    lv = Level("About turn", "a hook hung on a peg turns a stream back under its shelf")
-    lv.pump(-3.0, 5.0, 70)
-    lv.wall((-4.9, 2.2), (1.2, 0.6), 0.25)
-    lv.heat(2.5, -4.0, 5.0, 0.3)
-    cup_at(lv, -1.8, -3.8)
-    lv.peg(2.3, 0.3, 0.2)
-    lv.line((1.9, 0.2), (2.3, 0.7), (2.7, 0.3), (2.4, -0.2), (-1.5, -1.3))
+    # A crate drops as play starts, straight into the cup; the stream comes down the far wall onto a hot floor. A
+    # board on the pegs catches the crate above the cup, and a ramp under it brings the water in.
+    lv = Level("Umbrella", "a board that catches a falling crate over the cup and a ramp beneath it")
+    lv.pump(-3.8, 5.0, 80)
+    lv.heat(-3.2, -2.2, 3.2, 0.3)
+    cup_at(lv, 1.6, -3.6)
+    lv.obstacle(1.6, 4.6, 0.9, 0.9)
+    lv.peg(0.8, 1.8, 0.2)
+    lv.peg(2.4, 1.8, 0.2)
+    lv.line((0.3, 2.12), (2.9, 2.12))
+    lv.ramp((-4.6, 0.9), (0.9, -0.9), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level96():
+    # The tap in the left wall pours onto a hot floor, and the cup across the room stands half off its shelf:
+    # a prop on the pegs holds the cup, then a ramp on the other two carries the water over the heat to it.
+    lv = Level("Stand and deliver", "a prop under a tipping cup and a ramp from a sideways tap over a hot floor")
+    lv.pump(-5.1, 3.8, 80, rot=90)
+    lv.heat(-2.6, -1.2, 4.8, 0.3)
+    lv.slab(1.3, -2.0, 2.6)
+    lv.add({"type": "cup", "pos": [2.8, round(-2.0 + CUP_BOTTOM + 0.01, 3)]})
+    lv.peg(2.9, -2.37, 0.2)
+    lv.peg(4.0, -2.37, 0.2)
+    lv.line((2.7, -2.1), (4.4, -2.1))
+    lv.ramp((-4.8, 1.8), (2.1, 0.65), pegs=(0.2, 0.75))
+    lv.no_straight = True
+    return lv
+
+
+def level97():
+    # Two cups, the near one under the far one's path: the ramp from the tap above has to carry its water over the
+    # near cup to the far one, and the tap low in the left wall, pouring onto a hot floor, fills the near cup by a
+    # second ramp beneath the first.
+    lv = Level("Leapfrog", "a ramp over one cup to another and a ramp under it from a sideways tap")
+    lv.pump(-3.6, 5.0, 70)
+    cup_at(lv, 0.2, -2.4)
+    cup_at(lv, 3.6, -4.6)
+    lv.wall((4.7, 1.6), (3.95, -1.6), 0.2)
+    lv.pump(-5.1, 1.4, 60, rot=90)
+    lv.heat(-3.7, -1.6, 2.6, 0.3)
+    lv.ramp((-4.4, 2.9), (2.6, 1.0), pegs=(0.15, 0.55, 0.92))
+    lv.ramp((-4.95, 0.9), (-0.6, 0.1), pegs=(0.25, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level98():
+    # One stream, two cups: a roof on the peg shares it. The left cup stands half off its shelf and needs a prop;
+    # the right half of the stream falls on a hot plate that a lid has to cover.
+    lv = Level("Balcony", "a prop under a tipping cup, a roof that shares the stream and a lid on a heat plate")
+    lv.pump(-0.6, 5.0, 100)
+    lv.peg(-0.6, 2.4, 0.2)
+    lv.slab(-3.6, 0.0, 1.4)
+    lv.add({"type": "cup", "pos": [-2.75, round(0.0 + CUP_BOTTOM + 0.01, 3)]})
+    lv.peg(-2.6, -0.37, 0.2)
+    lv.peg(-1.5, -0.37, 0.2)
+    lv.heat(1.5, 0.6, 2.6, 0.3, rot=-20)
+    cup_at(lv, 3.4, -2.6)
+    lv.line((-3.0, -0.1), (-1.1, -0.1))
+    lv.line((-1.8, 2.15), (-0.6, 2.68), (0.6, 2.15))
+    lv.line((0.3, 1.3), (2.7, 0.42))
+    lv.no_straight = True
+    return lv
+
+
+def level99():
+    # The cup waits right under the tap, but two hot plates hang in between, and the tap holds barely more than
+    # a cupful: three ramps carry the water out and back, out and back, and in, with nothing to spare.
+    lv = Level("Switchback", "three ramps around two heat plates with just enough water")
+    lv.pump(3.2, 5.2, 56)
+    lv.heat(3.4, 2.2, 2.4, 0.3, rot=6)
+    lv.heat(1.0, -1.2, 3.4, 0.3, rot=-6)
+    cup_at(lv, 3.2, -5.4)
+    lv.ramp((4.9, 4.3), (2.0, 3.0), pegs=(0.15, 0.85))
+    lv.ramp((-1.2, 1.9), (3.3, -0.1), pegs=(0.2, 0.8))
+    lv.ramp((5.2, -0.6), (3.9, -1.3), pegs=(0.2, 0.75))
+    lv.no_straight = True
+    return lv
+
+
+def level100():
+    # The last test: the near cup drops out of the air as play starts and must land on the board; a roof on the
+    # peg shares the stream with it; the other half runs onto a hot plate that a lid covers on the way to the
+    # far cup.
+    lv = Level("Grand finale", "a board for a falling cup, a roof that shares the stream and a lid on a heat plate")
+    lv.pump(0.0, 5.0, 130)
+    lv.peg(0.0, 2.6, 0.2)
+    lv.add({"type": "cup", "pos": [-1.75, 1.2]})
+    lv.peg(-2.7, -0.84, 0.2)
+    lv.peg(-0.8, -0.84, 0.2)
+    lv.heat(2.3, 0.4, 2.6, 0.3, rot=-15)
+    cup_at(lv, 4.1, -3.2)
+    lv.wall((5.2, 0.9), (4.45, -1.0), 0.2)
+    lv.line((-3.15, -0.52), (-0.35, -0.52))
+    lv.line((-1.2, 2.35), (0.0, 2.88), (1.2, 2.35))
+    lv.line((1.0, 1.1), (3.6, 0.4))
     lv.no_straight = True
     return lv
 
