@@ -8,18 +8,33 @@ import math, os, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from make_levels import Level, CUP_BOTTOM  # noqa: E402
+from funnel import wall  # noqa: E402
 from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 
 
+def hot(lv, a, b, t=0.3):
+    """A heat plate from a to b, t thick."""
+    o = wall(a, b, t)
+    o["type"] = "heat"
+    return lv.add(o)
+
+
 def level81():
-    # The stream falls on a hot plate between two cups; a lid laid on the plate spreads the water off both
-    # of its ends, one half into each cup.
-    lv = Level("Shared lid", "a lid on a heat plate that shares the stream between two cups")
-    lv.pump(0.3, 5.0, 120)
-    lv.heat(0.0, 0.3, 2.6, 0.3)
-    cup_at(lv, -2.9)
-    cup_at(lv, 2.9, FLOOR + 0.8)
-    lv.line((-1.6, 0.6), (1.6, 0.6))
+    # The stream falls on the peak of a hot roof between two cups. A straight lid would lean to one side
+    # and feed one cup; a lid bent over the peak sends half the water down each slope.
+    lv = Level("Hot roof", "a bent lid on a hot roof that shares the stream between two cups")
+    lv.pump(0.0, 5.0, 120)
+    k = 0.4
+    y = lambda x: 0.6 - k * abs(x)
+    hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
+    hot(lv, (0.45, y(0.45)), (1.7, y(1.7)))
+    # The peg at the peak stands above the plates' inner ends, so a straight lid rests on one point and tips.
+    lv.peg(0.0, y(0.0), 0.2)
+    cup_at(lv, -3.4, FLOOR + 0.6)
+    cup_at(lv, 3.4, FLOOR + 1.2)
+    lid = 0.15 + 0.05 + 0.12 * 1.5
+    lv.line((-1.85, y(-1.85) + lid), (0.0, y(0.0) + 0.2 + 0.05 + 0.12), (1.85, y(1.85) + lid))
+    lv.no_straight = True
     return lv
 
 
@@ -87,6 +102,61 @@ def level85():
     lv.peg(1.55, 1.9, 0.2)
     lv.peg(4.45, 1.9, 0.2)
     lv.line((1.25, 2.25), (4.75, 2.25))
+    return lv
+
+
+def level86():
+    # Two hot plates make a funnel whose neck is the way into the cup. The stream lands on the left plate,
+    # so a ramp has to drop it straight through the neck; the crate above would slide down the right plate
+    # and stop the neck, so a line on the two pegs over the funnel catches it first.
+    lv = Level("Hot funnel", "a ramp through the neck of a hot funnel and a crate caught before it stops it")
+    lv.pump(-2.3, 5.0, 80)
+    hot(lv, (-3.0, 1.0), (0.0, -1.0))
+    hot(lv, (1.0, -1.0), (4.0, 1.0))
+    cup_at(lv, 0.5, -3.75)
+    lv.obstacle(1.5, 3.6, 0.8, 0.8)
+    lv.peg(0.8, 2.4, 0.2)
+    lv.peg(2.2, 2.4, 0.2)
+    lv.ramp((-4.8, 2.2), (-0.9, 1.5), pegs=(0.35, 0.8))
+    lv.line((0.5, 2.75), (2.5, 2.75))
+    lv.no_straight = True
+    return lv
+
+
+def level87():
+    # Two taps pour sideways from opposite walls, and each cup stands on the far side of the room. The left
+    # tap's stream falls straight into the low cup on its own, but the high cup can only be reached from
+    # the left tap: one ramp carries it across high up, a second brings the right tap's water back low down.
+    lv = Level("Crossing over", "two sideways taps on opposite walls, each carried to the far cup")
+    lv.wall((-5.1, 4.4), (-5.1, 2.6), 0.2)
+    lv.pump(-4.95, 3.2, 60, rot=90)
+    cup_at(lv, 3.9, -1.2)
+    lv.wall((5.1, -1.7), (5.1, -3.0), 0.2)
+    lv.pump(4.95, -2.3, 60, rot=-90)
+    cup_at(lv, -4.0, -6.9)
+    lv.ramp((-5.0, 2.5), (3.2, 1.35), pegs=(0.2, 0.75))
+    lv.ramp((4.9, -3.2), (-3.3, -4.45), pegs=(0.2, 0.75))
+    lv.no_straight = True
+    return lv
+
+
+def level88():
+    # The stream lands on a hot plate that slopes down into the open; below it there is nothing but two
+    # pegs, and the cup stands back under the plate's high end. A lid on the plate lets the water run off
+    # its end, and a board held as a lever by the pegs turns it back underneath to the cup.
+    lv = Level("Hand back", "a lid on a heat plate that hands the stream to a lever running the other way")
+    lv.pump(-2.6, 5.0, 70)
+    hot(lv, (-4.0, 1.8), (-0.8, 0.4))
+    a, b = (1.9, -0.6), (-3.5, -2.0)
+    k = (b[1] - a[1]) / (b[0] - a[0])
+    y = lambda x: a[1] + k * (x - a[0])
+    lv.peg(1.65, y(1.65) + 0.27, 0.2)
+    lv.peg(-0.2, y(-0.2) - 0.27, 0.2)
+    cup_at(lv, -4.3, -4.7)
+    lid = 0.15 + 0.05 + 0.12 * 1.2
+    lv.line((-4.0, 1.8 + lid), (-0.7, 0.35 + lid))
+    lv.line(a, b)
+    lv.no_straight = True
     return lv
 
 
