@@ -4,7 +4,7 @@ pushed or put to use.
 Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
   chapter5.py [ASSETS_DIR] [LEVEL...]
 """
-import os, sys
+import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -71,6 +71,18 @@ def level44():
     return lv
 
 
+def level45():
+    # The cup hangs just past the end of a short ledge and the block just over the ledge. A plank laid on
+    # the ledge and out under the cup holds the cup only if the block lands on its other end as a weight.
+    lv = Level("Cantilever", "a plank pinned by a falling block holds a falling cup past a ledge's end")
+    lv.pump(1.6, 5.0, 60)
+    lv.slab(-0.6, -1.0, 3.2)
+    lv.wall((-2.3, -1.15), (-2.3, 0.9), 0.2)
+    hanging_cup(lv, 1.6, -0.6)
+    lv.obstacle(-1.0, -0.02, 1.4, 1.4)
+    lv.line((-1.7, -0.83), (2.65, -0.83))
+    return lv
+
 def level46():
     # Two cups hang over one long pit; one plank across it catches both, and a roof on the peg shares the
     # stream between them.
@@ -83,6 +95,21 @@ def level46():
     lv.slab(4.6, -2.9, 0.8)
     lv.line((-4.8, -2.78), (4.8, -2.78))
     lv.line((-1.5, 0.4), (0.0, 1.08), (1.5, 0.4))
+    lv.no_straight = True
+    return lv
+
+
+def level47():
+    # Two cups hang one above and beside the other, each under its own tap, over two stubs far apart. Play
+    # starts with the first line, so both must be caught by it: one stroke stepped like a stair.
+    lv = Level("Staircase", "one stepped stroke that catches two falling cups at two heights")
+    lv.pump(-2.0, 5.0, 45)
+    lv.pump(1.6, 5.0, 45)
+    hanging_cup(lv, -2.0, 0.0)
+    hanging_cup(lv, 1.6, -2.6)
+    lv.slab(-3.3, -0.4, 0.8)
+    lv.slab(2.9, -3.0, 0.8)
+    lv.line((-3.5, -0.28), (-1.0, -0.28), (0.4, -2.88), (3.1, -2.88))
     lv.no_straight = True
     return lv
 
