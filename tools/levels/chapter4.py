@@ -140,6 +140,43 @@ def level37():
     return lv
 
 
+def level38():
+    # The stream falls between two pegs. A roof on them sends one half to the big cup on the right and the other
+    # into the little cup on the left, which fills and spills; a line from its shelf takes the spill to the last cup.
+    lv = Level("Share and spill", "a roof shares the stream, a little cup spills the rest on")
+    lv.pump(0.4, 3.6, 300)
+    small_cup(lv, -1.6, -0.4, 0.6, w=2.4)
+    lv.wall((-2.16, -0.29), (-2.16, 1.6), 0.2)
+    cup_at(lv, 3.2, FLOOR + 0.6, 1.4)
+    lv.wall((4.02, FLOOR + 0.71), (4.02, FLOOR + 5.6), 0.2)
+    cup_at(lv, 1.5, FLOOR - 1.6)
+    roof(lv, 0.65, 2.5, 1.3, 0.5)
+    lv.ramp((-0.3, -0.5), (1.1, -1.2), pegs=(0.15, 0.85))
+    lv.no_straight = True
+    return lv
+
+
+def level39():
+    # The tap in the right wall pours sideways into the little cup below it, which fills and spills across its
+    # shelf; a line takes the spill to the middle cup. The top tap pours onto a hot plate beside the third cup:
+    # a second line carries its water over the plate, and a wall keeps what splashes off the plate from the
+    # middle cup.
+    lv = Level("Side tap, hot plate", "a sideways tap fills a little cup that spills on; a ramp over a hot plate")
+    lv.pump(4.95, 2.2, 210, rot=-90)
+    small_cup(lv, 4.2, 0.4, 0.55, w=2.2)
+    lv.wall((5.1, 0.51), (5.1, 3.2), 0.2)
+    cup_at(lv, -0.5, FLOOR)
+    lv.pump(-2.6, 5.0, 110)
+    lv.heat(-2.6, -1.0, 1.6, 0.3)
+    lv.wall((-1.62, -1.3), (-1.62, 0.2), 0.2)
+    cup_at(lv, -4.0, FLOOR + 0.6, 1.4)
+    lv.wall((-4.85, FLOOR + 0.71), (-4.85, FLOOR + 4.2), 0.2)
+    lv.ramp((3.05, 0.3), (1.2, -0.5), pegs=(0.15, 0.85))
+    lv.ramp((-2.0, 1.0), (-3.6, 0.1), pegs=(0.2, 0.85))
+    lv.no_straight = True
+    return lv
+
+
 CHAPTER = {n: globals()[f"level{n}"] for n in range(31, 41) if f"level{n}" in globals()}
 
 
