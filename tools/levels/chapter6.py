@@ -76,6 +76,45 @@ def level54():
     return lv
 
 
+def level55():
+    # The line laid on the ledge would tip off under its own long arm; the block that drops at the start
+    # pins its short end, so it reaches out under the stream. Through the window its water falls on a hot
+    # plate that leans over the cup, and a second line laid on the plate lets it slide in.
+    lv = Level("Counterweight", "a falling block pins a line on a ledge, a lid on the hot plate over the cup")
+    lv.pump(-1.3, 5.0, 90)
+    lv.slab(-3.4, 1.5, 2.4)
+    lv.wall((-4.7, 1.5), (-4.7, 3.4), 0.2)
+    lv.obstacle(-3.7, 3.4, 1.2, 1.2)
+    lv.wall((0.3, -2.0), (0.3, 1.15), 0.2)
+    lv.wall((0.3, 2.05), (0.3, 3.6), 0.2)
+    lv.heat(1.5, -0.2, 2.2, 0.25, rot=-25)
+    cup_at(lv, 3.1, -3.6, w=1.4)
+    lv.wall((3.95, -2.4), (3.95, -0.2), 0.2)
+    lv.line((-4.45, 1.65), (1.0, 1.65))
+    lv.line((0.6, 0.45), (2.4, -0.39))
+    lv.no_straight = True
+    return lv
+
+
+def level56():
+    # Each tap asks for its own body: the left one a seesaw that must be heavier on the cup's side, the
+    # right one a flap hung on the peg in the way of the thrown stream.
+    lv = Level("Two taps", "a seesaw for one tap and a flap for the other")
+    lv.pump(-4.0, 5.0, 80)
+    lv.peg(-3.4, 2.0, 0.2)
+    lv.wall((-2.1, 1.2), (-1.6, 1.2), 0.2)
+    cup_at(lv, -0.9, -2.0, w=1.4)
+    lv.wall((-0.05, -0.8), (-0.05, 1.4), 0.2)
+    lv.pump(4.4, 5.0, 90)
+    lv.wall((4.9, 3.6), (2.6, 1.8), 0.25)
+    lv.peg(1.5, 2.2, 0.2)
+    cup_at(lv, 1.5, -3.6, w=1.4)
+    lv.line((-4.5, 2.4), (-1.3, 2.4))
+    lv.line((1.8, 2.1), (1.7, 2.55), (1.3, 2.55), (1.2, 1.4), (1.2, -1.1))
+    lv.no_straight = True
+    return lv
+
+
 CHAPTER = {n: globals()[f"level{n}"] for n in range(51, 61) if f"level{n}" in globals()}
 
 
