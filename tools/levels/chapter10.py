@@ -51,11 +51,11 @@ def level93():
     # Two taps and three cups: a roof on the peg shares the falling stream between the two cups beneath it, and
     # the tap in the right wall pours onto a hot plate that a lid has to turn into a slide to the third cup.
     lv = Level("Three for two", "a roof shares one tap between two cups and a lid takes the other to the third")
-    lv.pump(-2.2, 5.0, 100)
+    lv.pump(-2.2, 5.0, 120)
     lv.peg(-2.2, 1.4, 0.2)
     cup_at(lv, -3.75, -1.8)
     cup_at(lv, -0.65, -1.8)
-    lv.pump(5.1, 3.5, 60, rot=-90)
+    lv.pump(5.1, 3.5, 75, rot=-90)
     lv.heat(3.9, 0.4, 2.6, 0.3, rot=18)
     cup_at(lv, 1.45, -3.2)
     lv.wall((0.55, -1.4), (0.55, 0.9), 0.2)
@@ -69,13 +69,13 @@ def level94():
     # The cup hangs in the air and drops out of sight as play starts; the tap pours well to its right, onto a hot
     # floor. A board on the pegs catches the cup, and a ramp brings the water across to it.
     lv = Level("Safe landing", "a board on pegs that catches a falling cup and a ramp to it over a hot floor")
-    lv.pump(2.6, 5.0, 100)
-    lv.add({"type": "cup", "pos": [-2.6, 2.0]})
+    lv.pump(2.6, 5.0, 120)
+    lv.add({"type": "cup", "pos": [-2.6, 1.2]})
     lv.heat(1.8, -3.5, 5.4, 0.3)
     lv.peg(-3.6, -1.4, 0.2)
     lv.peg(-1.6, -1.4, 0.2)
     lv.line((-4.0, -1.08), (-1.2, -1.08))
-    lv.ramp((3.8, 2.3), (-1.6, 1.4), pegs=(0.3, 0.8))
+    lv.ramp((3.8, 2.7), (-1.7, 1.4), pegs=(0.3, 0.8))
     lv.no_straight = True
     return lv
 
@@ -131,19 +131,20 @@ def level97():
 
 def level98():
     # One stream, two cups: a roof on the peg shares it. The left cup stands half off its shelf and needs a prop;
-    # the right half of the stream falls on a hot plate that a lid has to cover.
+    # the right half of the stream falls on a hot plate that a lid has to cover. The tap hangs high, so the roof
+    # can go on after the prop before the water comes down.
     lv = Level("Balcony", "a prop under a tipping cup, a roof that shares the stream and a lid on a heat plate")
-    lv.pump(-0.6, 5.0, 100)
-    lv.peg(-0.6, 2.4, 0.2)
-    lv.slab(-3.6, 0.0, 1.4)
-    lv.add({"type": "cup", "pos": [-2.75, round(0.0 + CUP_BOTTOM + 0.01, 3)]})
-    lv.peg(-2.6, -0.37, 0.2)
-    lv.peg(-1.5, -0.37, 0.2)
-    lv.heat(1.5, 0.6, 2.6, 0.3, rot=-20)
-    cup_at(lv, 3.4, -2.6)
-    lv.line((-3.0, -0.1), (-1.1, -0.1))
-    lv.line((-1.8, 2.15), (-0.6, 2.68), (0.6, 2.15))
-    lv.line((0.3, 1.3), (2.7, 0.42))
+    lv.pump(-0.6, 5.9, 100)
+    lv.peg(-0.6, 1.6, 0.2)
+    lv.slab(-3.6, -0.8, 1.4)
+    lv.add({"type": "cup", "pos": [-2.75, round(-0.8 + CUP_BOTTOM + 0.01, 3)]})
+    lv.peg(-2.6, -1.17, 0.2)
+    lv.peg(-1.5, -1.17, 0.2)
+    lv.heat(1.5, -0.2, 2.6, 0.3, rot=-20)
+    cup_at(lv, 3.4, -3.4)
+    lv.line((-3.0, -0.9), (-1.1, -0.9))
+    lv.line((-1.8, 1.35), (-0.6, 1.88), (0.6, 1.35))
+    lv.line((0.3, 0.5), (2.7, -0.38))
     lv.no_straight = True
     return lv
 
@@ -164,21 +165,24 @@ def level99():
 
 
 def level100():
-    # The last test: the near cup drops out of the air as play starts and must land on the board; a roof on the
-    # peg shares the stream with it; the other half runs onto a hot plate that a lid covers on the way to the
-    # far cup.
-    lv = Level("Grand finale", "a board for a falling cup, a roof that shares the stream and a lid on a heat plate")
-    lv.pump(0.0, 5.0, 130)
-    lv.peg(0.0, 2.6, 0.2)
-    lv.add({"type": "cup", "pos": [-1.75, 1.2]})
-    lv.peg(-2.7, -0.84, 0.2)
-    lv.peg(-0.8, -0.84, 0.2)
-    lv.heat(2.3, 0.4, 2.6, 0.3, rot=-15)
-    cup_at(lv, 4.1, -3.2)
-    lv.wall((5.2, 0.9), (4.45, -1.0), 0.2)
-    lv.line((-3.15, -0.52), (-0.35, -0.52))
-    lv.line((-1.2, 2.35), (0.0, 2.88), (1.2, 2.35))
-    lv.line((1.0, 1.1), (3.6, 0.4))
+    # The last test, three things at once: a crate drops into the right cup as play starts, the tap above pours
+    # onto a hot plate, and the tap in the left wall sends its water down a shelf that ends past the left cup. A
+    # board on the pegs catches the crate, a lid covers the plate, and a hook on the last peg brings the shelf's
+    # water back to the left cup.
+    lv = Level("Grand finale", "a board for a falling crate, a lid on a heat plate and a hook that turns a stream")
+    lv.pump(-5.1, 3.8, 80, rot=90)
+    lv.wall((-4.95, 2.6), (-1.7, 1.5), 0.25)
+    lv.peg(-0.7, 1.2, 0.2)
+    cup_at(lv, -3.4, -2.7)
+    lv.pump(3.0, 5.0, 90)
+    lv.heat(3.1, 1.4, 2.4, 0.3, rot=12)
+    cup_at(lv, 0.7, -3.0)
+    lv.obstacle(0.7, 4.8, 0.9, 0.9)
+    lv.peg(-0.1, 3.2, 0.2)
+    lv.peg(1.5, 3.2, 0.2)
+    lv.line((-0.6, 3.52), (2.0, 3.52))
+    lv.line((4.3, 1.93), (1.95, 1.43))
+    lv.line((-1.1, 1.1), (-0.7, 1.6), (-0.3, 1.2), (-0.6, 0.7), (-3.2, -0.25))
     lv.no_straight = True
     return lv
 
