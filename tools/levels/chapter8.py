@@ -3,15 +3,27 @@
 Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
   chapter8.py [ASSETS_DIR] [LEVEL...]
 """
-import os, sys
+import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+from chapter2 import cup_at, write_chapter  # noqa: E402
 
 
-def level71():
+def half_and_half():
+    # Two taps, neither with a cupful: one pours straight into the funnel over the cup, the other onto a hot
+    # plate that leans toward it. A lid on the plate saves the second stream before the count-down runs out.
+    lv = Level("Half and half", "a lid that saves one of two small taps from a heat plate")
+    lv.pump(-2.6, 5.0, 18)
+    lv.pump(2.8, 5.0, 18)
+    lv.cup(-2.6, -4.4, funnel=True, fw=0.9)
+    lv.heat(1.6, -0.2, 3.6, 0.25, rot=18)
+    lv.line((3.3, 0.69), (-1.3, -0.8))
+    return lv
+
+
+def chimney():
     # The cup stands at the foot of a chimney of hot walls; the stream lands well to its left. A ramp has to
     # drop the water down the chimney without a splash on either wall.
     lv = Level("Chimney", "a ramp that pours down a chimney of hot walls")
@@ -23,7 +35,7 @@ def level71():
     return lv
 
 
-def level72():
+def hot_fence():
     # The stream runs down a shelf into a hot fence; the cup waits beyond it. A line laid from the shelf over
     # the top of the fence carries the water across.
     lv = Level("Hot fence", "a line over the top of a hot fence")
@@ -36,7 +48,7 @@ def level72():
     return lv
 
 
-def level73():
+def hot_funnel():
     # Two taps, neither with a cupful, pour onto the hot sides of a funnel over the cup. A lid on each side
     # carries its stream down to the neck.
     lv = Level("Hot funnel", "two lids on the hot sides of a funnel")
@@ -51,14 +63,15 @@ def level73():
     return lv
 
 
-def level74():
+def hot_rain():
     # The stream breaks up on a bed of pegs and rains over a hot floor. Two boards under the pegs gather the
     # rain into a funnel over the cup.
     lv = Level("Hot rain", "two boards that gather a scattered stream over a hot floor")
     lv.pump(0.0, 5.0, 46)
-    for i, row in enumerate([[0.0], [-0.6, 0.6], [-1.2, 0.0, 1.2], [-1.8, -0.6, 0.6, 1.8]]):
-        for x in row:
-            lv.peg(x, 3.6 - i * 0.7, 0.2)
+    # Five rows spread the rain wide enough that no single board gathers a cupful of it.
+    for i in range(5):
+        for k in range(i + 1):
+            lv.peg(-0.6 * i + 1.2 * k, 3.6 - i * 0.7, 0.2)
     lv.heat(0.0, -4.75, 10.6, 0.3)
     lv.add({"type": "cup", "pos": [0.0, round(-4.6 + CUP_BOTTOM + 0.01, 3)]})
     lv.ramp((-3.4, 0.2), (-0.45, -1.3), pegs=(0.2, 0.8))
@@ -67,19 +80,87 @@ def level74():
     return lv
 
 
-def level75():
-    # Two taps, neither with a cupful: one pours straight into the funnel over the cup, the other onto a hot
-    # plate that leans toward it. A lid on the plate saves the second stream before the count-down runs out.
-    lv = Level("Half and half", "a lid that saves one of two small taps from a heat plate")
-    lv.pump(-2.6, 5.0, 18)
-    lv.pump(2.8, 5.0, 18)
-    lv.cup(-2.6, -4.4, funnel=True, fw=0.9)
-    lv.heat(1.6, -0.2, 3.6, 0.25, rot=18)
-    lv.line((3.3, 0.69), (-1.3, -0.8))
+def second_pour():
+    # A tall crate hangs beside the tap, right where the ramp to the cup has to pass, and the tap pours into a
+    # hot tray. The first line starts the water and drops the crate; the first pour smokes in the tray, and
+    # the tap pours once more: by then the ramp can go where the crate hung.
+    lv = Level("Second pour", "a ramp drawn where a falling crate hung, for the pour that follows the smoke")
+    lv.pump(-2.8, 5.0, 38)
+    lv.heat(-2.55, 1.0, 5.7, 0.3)
+    lv.heat(-5.25, 2.0, 0.25, 1.7)
+    lv.heat(0.15, 1.78, 0.25, 1.25)
+    lv.obstacle(0.92, 3.93, 1.1, 3.0)
+    lv.peg(-2.2, 3.2, 0.2)
+    lv.peg(1.85, 1.5, 0.2)
+    # Below the crate's fall, a hot plate leans toward the cup.
+    lv.heat(2.95, 0.35, 2.2, 0.25, rot=-25)
+    cup_at(lv, 4.3, -2.8)
+    lv.wall((5.2, -0.9), (4.9, 1.2), 0.16)
+    # The lid goes first, away from the crate: it starts the water.
+    lv.line((2.0, 1.1), (4.15, 0.1))
+    # The ramp waits until the crate has fallen and the first pour has smoked.
+    wait = 110
+    lv.line((-3.6, 4.1), (2.0, 1.8))
+    lv.strokes[-1] = [lv.strokes[-1][0]] * wait + lv.strokes[-1]
+    lv.no_straight = True
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(71, 81) if f"level{n}" in globals()}
+def hot_room():
+    # The cup stands in a room of hot walls under a hot roof, and the stream lands on the roof. The only way
+    # in is a low door on the far side: the water has to be led off the roof one way and back in the other.
+    lv = Level("Hot room", "a ramp off a hot roof and another back in at a low door")
+    lv.pump(1.5, 5.0, 60)
+    lv.heat(1.24, -1.15, 4.75, 0.3)
+    lv.heat(-1.0, -3.4, 0.25, 2.4)
+    lv.heat(3.5, -2.95, 0.25, 3.3)
+    cup_at(lv, 1.0)
+    # A plain wall beyond the roof's end turns the water back toward the door.
+    lv.wall((-2.95, -2.6), (-2.95, 0.4), 0.2)
+    lv.peg(2.3, 0.5, 0.2)
+    lv.peg(-2.0, -1.15, 0.2)
+    lv.peg(-2.3, -1.9, 0.2)
+    lv.line((2.6, 1.0), (-2.45, -0.95))
+    lv.line((-2.75, -1.45), (0.4, -2.0))
+    lv.no_straight = True
+    return lv
+
+
+def hot_stair():
+    # The stream falls down a stair of three hot plates that lean in turn, to a cup between hot walls at the
+    # foot. Three lids turn the plates into a stair the water can run down.
+    lv = Level("Hot stair", "three lids down a stair of heat plates to a cup between hot walls")
+    # Steep enough that water does not stall on a lid, gentle enough that a lid does not slide off its plate.
+    lean, drop = 28, 2.0
+    lv.pump(-2.6, 5.0, 60)
+    steps = ((-2.2, 2.6, -lean), (1.8, 2.6 - drop, lean), (-2.0, 2.6 - 2 * drop, -lean))
+    for cx, cy, r in steps:
+        lv.heat(cx, cy, 3.2, 0.25, rot=r)
+    cup_x = 0.7
+    cup_at(lv, cup_x, -5.2)
+    lv.heat(cup_x - 0.9, -4.1, 0.25, 2.2)
+    lv.heat(cup_x + 0.9, -4.1, 0.25, 2.2)
+    # Each lid lies just above its plate's face and reaches past the plate's lower end.
+    for i, (cx, cy, r) in enumerate(steps):
+        t = math.tan(math.radians(r))
+        off = 0.125 / math.cos(math.radians(r)) + 0.17
+        out = 1.6 if i == 2 else 1.9  # the last lid stops short, so its water lands mid-chimney
+        x1, x2 = (cx - 1.5, cx + out) if r < 0 else (cx + 1.5, cx - out)
+        lv.line((x1, cy + (x1 - cx) * t + off), (x2, cy + (x2 - cx) * t + off))
+    lv.no_straight = True
+    return lv
+
+
+CHAPTER = {
+    71: half_and_half,
+    72: chimney,
+    73: hot_fence,
+    74: hot_funnel,
+    75: hot_rain,
+    76: second_pour,
+    77: hot_room,
+    78: hot_stair,
+}
 
 
 def main():
