@@ -80,6 +80,47 @@ def hot_rain():
     return lv
 
 
+def three_taps():
+    # Three small taps; only the middle one pours into the funnel over the cup. The outer two pour onto hot
+    # plates that lean away from it, so a lid would only carry their water off: two ramps above the plates
+    # have to bring it in.
+    lv = Level("Three taps", "two ramps over hot plates that lean away, for the outer two of three small taps")
+    for x in (-3.4, 0.0, 3.4):
+        lv.pump(x, 5.0, 12)
+    lv.cup(0.0, -4.4, funnel=True, fw=1.0)
+    for sx in (-1, 1):
+        lv.heat(sx * 3.5, 0.4, 2.4, 0.25, rot=-sx * 20)
+    for sx in (-1, 1):
+        lv.ramp((sx * 4.3, 2.2), (sx * 1.0, 1.0), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def kitchen():
+    # The stream lands on a hot plate that leans toward a chimney of hot walls with the cup at its foot, and a
+    # crate hangs over the chimney: once play starts it drops onto the cup's mouth and stops it up. A board
+    # that catches the crate has to go first, then a lid on the plate.
+    lv = Level("Kitchen", "a board that catches a crate over a hot chimney, then a lid on a heat plate")
+    lv.pump(-3.0, 5.0, 50)
+    lean = -20
+    lv.heat(-2.0, 1.0, 3.6, 0.25, rot=lean)
+    cx = 1.95
+    cup_at(lv, cx)
+    lv.heat(cx - 0.92, -3.0, 0.25, 3.2)
+    lv.heat(cx + 0.92, -3.0, 0.25, 3.2)
+    # Wider than the cup's mouth, narrower than the chimney.
+    lv.obstacle(cx, 4.2, 1.35, 1.08)
+    # The board rests on two pegs above the chimney, clear of the water's path.
+    lv.ramp((cx - 0.9, 2.9), (cx + 2.6, 1.6), pegs=(0.25, 0.8))
+    # The lid reaches a little past the plate's lower end, toward the chimney.
+    t = math.tan(math.radians(lean))
+    off = 0.125 / math.cos(math.radians(lean)) + 0.17
+    x1, x2 = -3.7, -0.3
+    lv.line((x1, 1.0 + (x1 + 2.0) * t + off), (x2, 1.0 + (x2 + 2.0) * t + off))
+    lv.no_straight = True
+    return lv
+
+
 def second_pour():
     # A tall crate hangs beside the tap, right where the ramp to the cup has to pass, and the tap pours into a
     # hot tray. The first line starts the water and drops the crate; the first pour smokes in the tray, and
@@ -157,9 +198,11 @@ CHAPTER = {
     73: hot_fence,
     74: hot_funnel,
     75: hot_rain,
-    76: second_pour,
-    77: hot_room,
-    78: hot_stair,
+    76: three_taps,
+    77: kitchen,
+    78: second_pour,
+    79: hot_room,
+    80: hot_stair,
 }
 
 
