@@ -97,25 +97,26 @@ def three_taps():
 
 
 def kitchen():
-    # The stream lands on a hot plate that leans toward a chimney of hot walls with the cup at its foot, and a
-    # crate hangs over the chimney: once play starts it drops onto the cup's mouth and stops it up. A board
-    # that catches the crate has to go first, then a lid on the plate.
-    lv = Level("Kitchen", "a board that catches a crate over a hot chimney, then a lid on a heat plate")
+    # The stream lands on a hot plate that leans toward the cup, which stands between a hot wall and a plain
+    # one, and a crate hangs over it: once play starts the crate drops onto the cup's mouth and stops it up.
+    # A board that catches the crate has to go first, then a lid on the plate.
+    lv = Level("Kitchen", "a board that catches a crate over a cup, then a lid on a heat plate")
     lv.pump(-3.0, 5.0, 50)
     lean = -20
     lv.heat(-2.0, 1.0, 3.6, 0.25, rot=lean)
-    cx = 1.95
+    cx = 1.8
     cup_at(lv, cx)
     lv.heat(cx - 0.92, -3.0, 0.25, 3.2)
-    lv.heat(cx + 0.92, -3.0, 0.25, 3.2)
-    # Wider than the cup's mouth, narrower than the chimney.
+    # The far wall is plain and tall: water that flies across the cup drops back into it.
+    lv.wall((cx + 0.86, -4.45), (cx + 0.86, 0.8), 0.2)
+    # Wider than the cup's mouth, narrower than the gap between the walls.
     lv.obstacle(cx, 4.2, 1.35, 1.08)
-    # The board rests on two pegs above the chimney, clear of the water's path.
-    lv.ramp((cx - 0.9, 2.9), (cx + 2.6, 1.6), pegs=(0.25, 0.8))
-    # The lid reaches a little past the plate's lower end, toward the chimney.
+    # The board rests on two pegs above the cup, clear of the water's path.
+    lv.ramp((cx - 1.3, 3.1), (cx + 2.6, 1.6), pegs=(0.08, 0.85))
+    # The lid reaches past the plate's lower end, over the hot wall.
     t = math.tan(math.radians(lean))
     off = 0.125 / math.cos(math.radians(lean)) + 0.17
-    x1, x2 = -3.7, -0.3
+    x1, x2 = -3.7, 0.6
     lv.line((x1, 1.0 + (x1 + 2.0) * t + off), (x2, 1.0 + (x2 + 2.0) * t + off))
     lv.no_straight = True
     return lv
