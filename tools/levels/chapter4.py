@@ -18,7 +18,22 @@ def small_cup(lv, cx, floor_y, scale, w=1.2):
     return lv
 
 
-def level31():
+def polygon(lv, *pts):
+    """A static shape with the given outline (world units)."""
+    return lv.add({"type": "polygon", "pos": [0, 0], "points": [[round(x, 3), round(y, 3)] for x, y in pts]})
+
+
+def roof(lv, ax, ay, half, drop, at=0.55):
+    """A roof stroke with its apex at (ax, ay) and its eaves half away and drop lower, and two pegs that hold it up
+    under its arms at the fraction at of the way out."""
+    k = math.hypot(half, drop)
+    d = (LINE_HALF + GAP + 0.2) * k / half
+    for s in (-1, 1):
+        lv.peg(ax + s * half * at, ay - drop * at - d, 0.2)
+    return lv.line((ax - half, ay - drop), (ax, ay), (ax + half, ay - drop))
+
+
+def overflow():
     # The little cup under the tap fills first and then spills over its rim; a line from its rim carries the
     # spill on to the big cup below.
     lv = Level("Overflow", "a full cup spills into the next")
@@ -31,23 +46,7 @@ def level31():
     return lv
 
 
-def polygon(lv, *pts):
-    """A static shape with the given outline (world units)."""
-    return lv.add({"type": "polygon", "pos": [0, 0], "points": [[round(x, 3), round(y, 3)] for x, y in pts]})
-
-
-def roof(lv, ax, ay, half, drop, at=0.55, pegs=True):
-    """A roof stroke with its apex at (ax, ay) and its eaves half away and drop lower; with pegs, two pegs hold it up
-    under its arms at the fraction at of the way out."""
-    if pegs:
-        k = math.hypot(half, drop)
-        d = (LINE_HALF + GAP + 0.2) * k / half
-        for s in (-1, 1):
-            lv.peg(ax + s * half * at, ay - drop * at - d, 0.2)
-    return lv.line((ax - half, ay - drop), (ax, ay), (ax + half, ay - drop))
-
-
-def level32():
+def parting_stone():
     # A stone wedge splits the stream before anything is drawn; the two halves fall to nothing, so each half
     # needs a ramp of its own, one to the low cup on the left, one to the high cup on the right.
     lv = Level("Parting stone", "a fixed wedge splits the stream; a ramp for each half")
@@ -61,7 +60,7 @@ def level32():
     return lv
 
 
-def level33():
+def three_ways():
     # The stream falls between two pegs to nothing. A roof on them gives half of it to the left cup; the other
     # half runs through a funnel onto a third peg, where a second roof shares it between the two cups below.
     lv = Level("Three ways", "two roofs on two pegs share one stream among three cups")
@@ -80,7 +79,7 @@ def level33():
     return lv
 
 
-def level34():
+def upstairs():
     # Two taps pour into the same cup, one high and one low. The low one fills it alone; the high one's water
     # has to be carried over the low tap and the cup to the cup on the far shelf.
     lv = Level("Upstairs, downstairs", "a ramp carries the upper tap's water over a cup to the next")
@@ -92,7 +91,7 @@ def level34():
     return lv
 
 
-def level35():
+def fountain():
     # The little cup on the pillar fills and then spills over both rims onto its wide shelf; a line from each
     # end of the shelf takes the spill on to the cups on either side.
     lv = Level("Fountain of cups", "a little cup spills both ways into two more")
@@ -106,7 +105,7 @@ def level35():
     return lv
 
 
-def level36():
+def two_taps():
     # Two taps, three cups, and both streams fall between the cups. The small tap has enough for one cup: a ramp
     # takes it left. The big one falls between two pegs: a roof on them shares it between the other two.
     lv = Level("Two taps, three cups", "a ramp for one tap and a roof that shares the other")
@@ -124,7 +123,7 @@ def level36():
     return lv
 
 
-def level37():
+def staircase():
     # Three cups down a staircase, two of them little: the top one fills under the tap and spills onto its shelf,
     # and a line from the shelf's end takes the spill to the next; that one fills and spills in turn.
     lv = Level("Staircase", "three cups filled one after another by their spills")
@@ -140,23 +139,7 @@ def level37():
     return lv
 
 
-def level38():
-    # The stream falls between two pegs. A roof on them sends one half to the big cup on the right and the other
-    # into the little cup on the left, which fills and spills; a line from its shelf takes the spill to the last cup.
-    lv = Level("Share and spill", "a roof shares the stream, a little cup spills the rest on")
-    lv.pump(0.4, 3.6, 300)
-    small_cup(lv, -1.6, -0.4, 0.6, w=2.4)
-    lv.wall((-2.16, -0.29), (-2.16, 1.6), 0.2)
-    cup_at(lv, 3.2, FLOOR + 0.6, 1.4)
-    lv.wall((4.02, FLOOR + 0.71), (4.02, FLOOR + 5.6), 0.2)
-    cup_at(lv, 1.5, FLOOR - 1.6)
-    roof(lv, 0.65, 2.5, 1.3, 0.5)
-    lv.ramp((-0.3, -0.5), (1.1, -1.2), pegs=(0.15, 0.85))
-    lv.no_straight = True
-    return lv
-
-
-def level39():
+def side_tap():
     # The tap in the right wall pours sideways into the little cup below it, which fills and spills across its
     # shelf; a line takes the spill to the middle cup. The top tap pours onto a hot plate beside the third cup:
     # a second line carries its water over the plate, and a wall keeps what splashes off the plate from the
@@ -177,7 +160,45 @@ def level39():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(31, 41) if f"level{n}" in globals()}
+def three_for_one():
+    # Everything at once: a roof on two pegs shares the stream; the left half fills the little cup, whose spill a
+    # line takes down to the middle cup; the right half falls on a hot plate unless a ramp carries it past the
+    # plate to the wall beside the far cup.
+    lv = Level("Three for one", "a roof, a spilling cup and a ramp past a hot plate share one tap among three cups")
+    lv.pump(0.4, 3.6, 400)
+    small_cup(lv, -1.6, -0.4, 0.55, w=2.4)
+    lv.wall((-2.16, -0.29), (-2.16, 1.6), 0.2)
+    cup_at(lv, 2.25, FLOOR - 1.6)
+    lv.wall((3.12, FLOOR - 1.49), (3.12, -1.6), 0.2)
+    lv.heat(3.0, -0.7, 2.0, 0.3)
+    cup_at(lv, 4.0, FLOOR - 0.6, 1.4)
+    lv.wall((4.82, FLOOR - 0.49), (4.82, 1.2), 0.2)
+    roof(lv, 0.75, 2.5, 1.3, 0.5)
+    lv.ramp((-0.3, -0.5), (0.7, -0.95), pegs=(0.15, 0.85))
+    lv.ramp((2.2, 1.3), (3.9, 0.75), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def basin():
+    # The stream falls between the cups onto two pegs at different heights: a board on them tips all the water
+    # one way. A basin drawn on them, level at its lips however its floor slopes, fills and spills both ways.
+    lv = Level("Basin", "a basin on two pegs fills and spills into a cup on each side")
+    lv.pump(0.0, 3.6, 260)
+    lv.peg(-0.5, 0.35, 0.2)
+    lv.peg(0.5, 0.75, 0.2)
+    cup_at(lv, -1.6, FLOOR + 1.6, 1.4)
+    cup_at(lv, 1.7, FLOOR, 1.4)
+    lv.wall((2.52, FLOOR + 0.11), (2.52, FLOOR + 4.0), 0.2)
+    lv.line((-0.8, 1.55), (-0.7, 0.68), (0.7, 1.24), (0.8, 1.55))
+    lv.no_straight = True
+    return lv
+
+
+# In the order they are played: one stroke first, then two, then three; each brings a way of sharing water
+# among cups and the later ones join them.
+CHAPTER = {31: overflow, 32: upstairs, 33: basin, 34: parting_stone, 35: fountain, 36: two_taps, 37: staircase,
+           38: three_ways, 39: side_tap, 40: three_for_one}
 
 
 def main():
