@@ -173,7 +173,7 @@ def three_for_one():
     lv.heat(3.0, -0.7, 2.0, 0.3)
     cup_at(lv, 4.0, FLOOR - 0.6, 1.4)
     lv.wall((4.82, FLOOR - 0.49), (4.82, 1.2), 0.2)
-    roof(lv, 0.75, 2.5, 1.3, 0.5)
+    roof(lv, 0.55, 2.5, 1.3, 0.5)
     lv.ramp((-0.3, -0.5), (0.7, -0.95), pegs=(0.15, 0.85))
     lv.ramp((2.2, 1.3), (3.9, 0.75), pegs=(0.2, 0.8))
     lv.no_straight = True
@@ -184,20 +184,20 @@ def basin():
     # The stream falls between the cups onto two pegs at different heights: a board on them tips all the water
     # one way. A basin drawn on them, level at its lips however its floor slopes, fills and spills both ways.
     lv = Level("Basin", "a basin on two pegs fills and spills into a cup on each side")
-    lv.pump(0.0, 3.6, 260)
-    lv.peg(-0.5, 0.35, 0.2)
-    lv.peg(0.5, 0.75, 0.2)
-    cup_at(lv, -1.6, FLOOR + 1.6, 1.4)
-    cup_at(lv, 1.7, FLOOR, 1.4)
-    lv.wall((2.52, FLOOR + 0.11), (2.52, FLOOR + 4.0), 0.2)
-    lv.line((-0.8, 1.55), (-0.7, 0.68), (0.7, 1.24), (0.8, 1.55))
+    lv.pump(0.0, 3.6, 280)
+    lv.peg(-0.7, 0.35, 0.2)
+    lv.peg(0.7, 0.75, 0.2)
+    cup_at(lv, -1.5, FLOOR + 1.6, 1.4)
+    cup_at(lv, 1.5, FLOOR, 1.4)
+    lv.wall((2.32, FLOOR + 0.11), (2.32, FLOOR + 4.0), 0.2)
+    lv.line((-0.92, 1.6), (-0.82, 0.68), (0.82, 1.15), (0.92, 1.6))
     lv.no_straight = True
     return lv
 
 
 # In the order they are played: one stroke first, then two, then three; each brings a way of sharing water
-# among cups and the later ones join them.
-CHAPTER = {31: overflow, 32: upstairs, 33: basin, 34: parting_stone, 35: fountain, 36: two_taps, 37: staircase,
+# among cups and the later ones join them. The basin is one stroke but asks for a steady hand: its lips level.
+CHAPTER = {31: overflow, 32: upstairs, 33: parting_stone, 34: fountain, 35: staircase, 36: two_taps, 37: basin,
            38: three_ways, 39: side_tap, 40: three_for_one}
 
 
