@@ -41,7 +41,7 @@ def level51():
 def level52():
     # Nothing stands under the stream: a long line tucked under the upper peg and laid over the lower one is
     # held up as a lever, and reaches out under the stream to the cup.
-    lv = Level("Cantilever", "a line held under one peg and over another reaches out under the stream")
+    lv = Level("Overreach", "a line held under one peg and over another reaches out under the stream")
     lv.pump(0.8, 5.0, 70)
     lv.peg(-3.5, 2.6, 0.2)
     lv.peg(-2.5, 1.9, 0.2)
@@ -77,6 +77,23 @@ def level54():
 
 
 def level55():
+    # The chute throws the stream past a peg and onto the hot end of a sloping floor. A flap hooked over the
+    # peg drops it short, an L stood on the floor dams it, and the pool spills back over the high end into
+    # the cup. The shelf over the floor keeps a long line leaning on the peg from doing both jobs at once.
+    lv = Level("Waterfall", "a flap hung on a peg and a dam on the hot floor under it")
+    lv.pump(-3.5, 5.6, 180)
+    lv.wall((-4.3, 4.5), (-1.6, 2.0), 0.25)
+    lv.peg(-0.1, 1.5, 0.2)
+    floor_slope(lv, (-1.3, -1.0), (3.9, -2.3), 0.65)
+    lv.wall((-1.4, 0.15), (-0.35, -0.15), 0.2)
+    cup_at(lv, -1.45, -3.7, w=1.4)
+    lv.line((-0.4, 1.4), (-0.3, 1.85), (0.1, 1.85), (0.2, 0.7), (0.2, -0.9))
+    lv.line((0.45, -0.4), (0.45, -1.24), (-0.8, -0.92))
+    lv.no_straight = True
+    return lv
+
+
+def level56():
     # The line laid on the ledge would tip off under its own long arm; the block that drops at the start
     # pins its short end, so it reaches out under the stream. Through the window its water falls on a hot
     # plate that leans over the cup, and a second line laid on the plate lets it slide in.
@@ -96,7 +113,7 @@ def level55():
     return lv
 
 
-def level56():
+def level57():
     # Each tap asks for its own body: the left one a seesaw that must be heavier on the cup's side, the
     # right one a flap hung on the peg in the way of the thrown stream.
     lv = Level("Two taps", "a seesaw for one tap and a flap for the other")
@@ -111,6 +128,57 @@ def level56():
     cup_at(lv, 1.5, -3.6, w=1.4)
     lv.line((-4.5, 2.4), (-1.3, 2.4))
     lv.line((1.8, 2.1), (1.7, 2.55), (1.3, 2.55), (1.2, 1.4), (1.2, -1.1))
+    lv.no_straight = True
+    return lv
+
+
+def level58():
+    # The stream lands on a hot plate that leans out over the cup. A lid on the plate throws the water onto
+    # the floor beyond, which slopes down onto heat; an L stood on it holds a pool that spills back over the
+    # high end into the cup below.
+    lv = Level("Hot spring", "a lid on a hot plate and a dam on the hot floor below it")
+    lv.pump(-2.6, 5.0, 200)
+    lv.heat(-1.8, 1.6, 3.8, 0.25, rot=-21)
+    floor_slope(lv, (-0.8, -0.6), (4.0, -1.8), 2.1)
+    cup_at(lv, -1.4, -3.0, w=1.4)
+    lv.line((-3.4, 2.45), (0.0, 1.15))
+    lv.line((1.8, 0.3), (1.8, -0.9), (0.4, -0.6))
+    lv.no_straight = True
+    return lv
+
+
+def level59():
+    # Two pegs hold a long lever out under the stream; its water drops near the pivot of a seesaw, which
+    # has to be drawn long on the cup's side so that it tips back toward the cup against that water.
+    lv = Level("Relay", "a lever on two pegs hands the stream to a seesaw that sends it back")
+    lv.pump(-2.4, 5.0, 90)
+    lv.peg(-4.6, 3.1, 0.2)
+    lv.peg(-3.8, 2.4, 0.2)
+    lv.peg(2.5, -0.3, 0.2)
+    lv.wall((0.0, -1.1), (0.5, -1.1), 0.2)
+    cup_at(lv, 0.1, -4.9, w=1.4)
+    lv.wall((-0.72, -2.6), (-0.72, -0.4), 0.2)
+    lv.line((-5.0, 2.8), (0.5, 2.5))
+    lv.line((0.0, 0.0), (3.4, 0.0))
+    lv.no_straight = True
+    return lv
+
+
+def level60():
+    # Three bodies in a row: a line pinned on the ledge by the falling block carries the stream out to a
+    # seesaw that must be heavier on its far side, and the seesaw throws it at a flap hung over the cup.
+    lv = Level("Clockwork", "a pinned lever, a seesaw and a hung flap pass the stream along")
+    lv.pump(-1.7, 5.8, 120)
+    lv.slab(-3.9, 3.0, 2.2)
+    lv.wall((-5.1, 3.0), (-5.1, 4.8), 0.2)
+    lv.obstacle(-4.3, 4.9, 1.2, 1.2)
+    lv.peg(0.4, 1.0, 0.2)
+    lv.wall((2.2, -0.5), (2.7, -0.5), 0.2)
+    lv.peg(3.6, 0.0, 0.2)
+    cup_at(lv, 3.6, -4.0, w=1.4)
+    lv.line((-4.85, 3.15), (-0.5, 3.15))
+    lv.line((-0.8, 1.4), (3.0, 1.4))
+    lv.line((3.3, -0.1), (3.4, 0.35), (3.8, 0.35), (3.9, -0.8), (3.9, -1.7))
     lv.no_straight = True
     return lv
 
