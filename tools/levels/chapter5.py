@@ -1,5 +1,5 @@
 """Levels 41-50, designed by hand: things that fall once play starts (cups and blocks), to be caught, held,
-pushed or put to use.
+steadied or put to use.
 
 Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
   chapter5.py [ASSETS_DIR] [LEVEL...]
@@ -15,6 +15,28 @@ from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 def hanging_cup(lv, cx, bottom):
     """A cup with nothing under it: it hangs where it is drawn until play starts, then falls."""
     return lv.add({"type": "cup", "pos": [cx, round(bottom + CUP_BOTTOM, 3)]})
+
+
+def leaning_cup(lv, c, lean=40):
+    """A cup hanging at c, leaning right by lean degrees, with the two pegs a board under it threads between.
+    Returns on(t, h): the point t along its base (from the base's centre, to the right) and h above it."""
+    a = math.radians(lean)
+    axis = (math.sin(a), math.cos(a))      # the cup's upright, leaning right
+    d = (math.cos(a), -math.sin(a))        # along its base, falling to the right
+    lv.add({"type": "cup", "pos": [c[0], c[1]], "rotation": -lean})
+    base = (c[0] - axis[0] * CUP_BOTTOM, c[1] - axis[1] * CUP_BOTTOM)
+    on = lambda t, h: (round(base[0] + d[0] * t + axis[0] * h, 3), round(base[1] + d[1] * t + axis[1] * h, 3))
+    # The board rests on the lower peg and is held down at its upper end by the other, like a lever.
+    p = on(0.3, -0.15 - 0.05 - 0.12 - 0.2)
+    lv.peg(p[0], p[1], 0.2)
+    p = on(-1.1, -0.15 + 0.05 + 0.02 + 0.2)
+    lv.peg(p[0], p[1], 0.2)
+    return on
+
+
+def board_under(lv, on):
+    """The hint's board under a leaning cup: along its base, and turned up beside it."""
+    return lv.line(on(-1.4, -0.15), on(0.84, -0.15), on(0.84, 1.3))
 
 
 def level41():
@@ -44,6 +66,19 @@ def level42():
 
 
 def level43():
+    # The cup hangs just past the end of a short ledge and the block just over the ledge. A plank laid on
+    # the ledge and out under the cup holds the cup only if the block lands on its other end as a weight.
+    lv = Level("Cantilever", "a plank pinned by a falling block holds a falling cup past a ledge's end")
+    lv.pump(1.6, 5.0, 60)
+    lv.slab(-0.6, -1.0, 3.2)
+    lv.wall((-2.3, -1.15), (-2.3, 0.9), 0.2)
+    hanging_cup(lv, 1.6, -0.6)
+    lv.obstacle(-1.0, -0.02, 1.4, 1.4)
+    lv.line((-1.7, -0.83), (2.65, -0.83))
+    return lv
+
+
+def level44():
     # The cup hangs between two pegs that stand at its waist: a plank cannot pass under it from peg to peg.
     # A sling hooked over both pegs and dipping under the cup catches it.
     lv = Level("Cradle", "a sling hooked over two pegs under a falling cup")
@@ -56,45 +91,31 @@ def level43():
     return lv
 
 
-def level44():
+def level45():
+    # The cup hangs leaning over; caught on anything level it lands on a corner and falls on its side. A
+    # board threaded between the two pegs meets its base at the same lean, and a turned-up end stops it
+    # sliding off.
+    lv = Level("Steady", "a tilted board with a turned-up end under a leaning, falling cup")
+    on = leaning_cup(lv, (0.3, 0.3))
+    mouth = on(0.0, 2.2)
+    lv.pump(mouth[0], 5.0, 60)
+    board_under(lv, on)
+    lv.no_straight = True
+    return lv
+
+
+def level46():
     # The cup hangs over a pit away from the tap, whose water falls on a hot plate. A plank catches the cup
     # and a ramp brings the water over; the plank has to go first, since play starts with the first line.
     lv = Level("First things first", "a plank under a falling cup, then a ramp over a heat plate")
-    lv.pump(-3.2, 5.0, 70)
+    # Water enough for a cupful even when the ramp comes a second or two after the plank.
+    lv.pump(-3.2, 5.0, 130)
     lv.heat(-3.0, -1.0, 3.0, 0.3)
     hanging_cup(lv, 2.6, -2.0)
     lv.slab(1.0, -2.4, 0.8)
     lv.slab(4.4, -2.4, 0.8)
     lv.line((0.9, -2.28), (4.5, -2.28))
     lv.ramp((-3.9, 1.6), (1.7, 0.5), pegs=(0.2, 0.8))
-    lv.no_straight = True
-    return lv
-
-
-def level45():
-    # The cup hangs just past the end of a short ledge and the block just over the ledge. A plank laid on
-    # the ledge and out under the cup holds the cup only if the block lands on its other end as a weight.
-    lv = Level("Cantilever", "a plank pinned by a falling block holds a falling cup past a ledge's end")
-    lv.pump(1.6, 5.0, 60)
-    lv.slab(-0.6, -1.0, 3.2)
-    lv.wall((-2.3, -1.15), (-2.3, 0.9), 0.2)
-    hanging_cup(lv, 1.6, -0.6)
-    lv.obstacle(-1.0, -0.02, 1.4, 1.4)
-    lv.line((-1.7, -0.83), (2.65, -0.83))
-    return lv
-
-def level46():
-    # Two cups hang over one long pit; one plank across it catches both, and a roof on the peg shares the
-    # stream between them.
-    lv = Level("Two in the air", "one plank under two falling cups and a roof that shares the stream")
-    lv.pump(0.0, 5.0, 80)
-    lv.peg(0.0, 0.8, 0.2)
-    hanging_cup(lv, -2.3, -2.5)
-    hanging_cup(lv, 2.3, -2.5)
-    lv.slab(-4.6, -2.9, 0.8)
-    lv.slab(4.6, -2.9, 0.8)
-    lv.line((-4.8, -2.78), (4.8, -2.78))
-    lv.line((-1.5, 0.4), (0.0, 1.08), (1.5, 0.4))
     lv.no_straight = True
     return lv
 
@@ -110,6 +131,55 @@ def level47():
     lv.slab(-3.3, -0.4, 0.8)
     lv.slab(2.9, -3.0, 0.8)
     lv.line((-3.5, -0.28), (-1.0, -0.28), (0.4, -2.88), (3.1, -2.88))
+    lv.no_straight = True
+    return lv
+
+
+def level48():
+    # Two cups hang side by side at the height of three pegs, each under its own tap. Play starts with the
+    # first line, so one stroke must catch both: a double sling hooked over all three pegs.
+    lv = Level("Double cradle", "one sling hooked over three pegs under two falling cups")
+    lv.pump(-1.3, 5.0, 45)
+    lv.pump(1.3, 5.0, 45)
+    hanging_cup(lv, -1.3, -1.0)
+    hanging_cup(lv, 1.3, -1.0)
+    lv.peg(-2.5, 0.0, 0.2)
+    lv.peg(0.0, 0.0, 0.15)
+    lv.peg(2.5, 0.0, 0.2)
+    lv.line((-2.9, 0.37), (-2.2, 0.37), (-2.05, -1.25), (-0.6, -1.25), (-0.4, 0.32), (0.4, 0.32), (0.6, -1.25),
+            (2.05, -1.25), (2.2, 0.37), (2.9, 0.37))
+    lv.no_straight = True
+    return lv
+
+
+def level49():
+    # Two cups hang over one long pit; one plank across it catches both, and a roof on the peg shares the
+    # stream between them.
+    lv = Level("Two in the air", "one plank under two falling cups and a roof that shares the stream")
+    # Water enough for both even when the roof comes a second or two after the plank.
+    lv.pump(0.0, 5.0, 150)
+    lv.peg(0.0, 0.8, 0.2)
+    hanging_cup(lv, -2.3, -2.5)
+    hanging_cup(lv, 2.3, -2.5)
+    lv.slab(-4.6, -2.9, 0.8)
+    lv.slab(4.6, -2.9, 0.8)
+    lv.line((-4.8, -2.78), (4.8, -2.78))
+    lv.line((-1.5, 0.4), (0.0, 1.08), (1.5, 0.4))
+    lv.no_straight = True
+    return lv
+
+
+def level50():
+    # The leaning cup again, and its water comes from a tap in the right wall whose jet lands on a hot
+    # floor. The board goes first, since the cup falls as play starts; then a ramp from under the jet
+    # into the cup's tilted mouth.
+    lv = Level("Last call", "a board under a leaning, falling cup and a ramp from a side tap over a hot floor")
+    on = leaning_cup(lv, (-2.0, -1.0))
+    # Water enough for a cupful even when the ramp comes a second or two after the board.
+    lv.pump(5.0, 2.5, 130, rot=-90)
+    lv.heat(2.4, -2.0, 4.0, 0.3)
+    board_under(lv, on)
+    lv.ramp((4.75, 1.7), (-0.5, 0.15), pegs=(0.15, 0.75))
     lv.no_straight = True
     return lv
 
