@@ -41,9 +41,10 @@ def bent_wall(lv, pts, t=0.22):
     return lv.add({"type": "polygon", "points": [[round(x, 3), round(y, 3)] for x, y in outline]})
 
 
-def hooked_chute(lv, top, low, ext, r=0.2):
+def hooked_chute(lv, top, low, ext, r=0.2, leg=0.45):
     """Pegs at top and low, and a hint stroke hooked over the top peg that lies on both and runs on ext past
-    the low one. Laid across the pegs alone the chute would be too steep to stay; the hook holds it."""
+    the low one. Laid across the pegs alone the chute would be too steep to stay; the hook holds it. leg is how
+    far from the peg the hook comes down on its uphill side."""
     lv.peg(top[0], top[1], r)
     lv.peg(low[0], low[1], r)
     sx = 1 if low[0] > top[0] else -1
@@ -51,7 +52,7 @@ def hooked_chute(lv, top, low, ext, r=0.2):
     ux, uy = (low[0] - top[0]) / L, (low[1] - top[1]) / L
     nx, ny = (-uy, ux) if ux > 0 else (uy, -ux)   # the normal on the chute's upper side
     d = r + 0.15
-    hook = [(top[0] - sx * 0.45, top[1] - 0.25), (top[0] - sx * 0.42, top[1] + 0.4), (top[0], top[1] + 0.6)]
+    hook = [(top[0] - sx * leg, top[1] - 0.25), (top[0] - sx * (leg - 0.03), top[1] + 0.4), (top[0], top[1] + 0.6)]
     end = (low[0] + nx * d + ux * ext, low[1] + ny * d + uy * ext)
     lv.line(*hook, (top[0] + nx * d, top[1] + ny * d), end)
     return lv
@@ -71,7 +72,7 @@ def mail_slot():
     # The cup stands in a closed room; the only way in is a narrow slot in its side wall, far below the tap.
     # A long ramp on a peg has to pass the stream through the slot, resting on the slot's sill.
     lv = Level("Mail slot", "a ramp threaded through a slot into a closed room")
-    lv.pump(-3.6, 5.0, 60)
+    lv.pump(-3.6, 5.0, 75)
     lv.wall((0.6, -4.6), (0.6, -0.45), 0.22)
     bent_wall(lv, [(0.6, 0.3), (0.6, 1.8), (4.9, 1.8), (4.9, -4.45)])
     lv.slab(2.75, FLOOR, 3.9)
@@ -201,19 +202,21 @@ def down_and_through():
 
 
 def ladder():
-    # A tall shaft with a hot shelf under the tap, a hot floor and a slot low in its right wall; inside it only
-    # pairs of pegs, every pair too steep to lie on. Three chutes hooked over the upper pegs zigzag the stream
-    # down and out of the slot.
+    # A tall shaft with a hot shelf under the tap, a hot strip down one wall, a hot floor and a slot low in its
+    # right wall; inside it only pairs of pegs, every pair too steep to lie on. Three chutes hooked over the
+    # upper pegs zigzag the stream down and out of the slot.
     lv = Level("Ladder", "three hooked chutes zigzag a stream down a shaft to a slot")
     lv.pump(-0.6, 5.8, 95)
     lv.wall((-1.9, 4.6), (-1.9, -4.45), 0.22)
-    lv.wall((1.9, 4.6), (1.9, -2.15), 0.22)
-    lv.wall((1.9, -3.45), (1.9, -4.45), 0.22)
+    lv.wall((1.9, 4.6), (1.9, -1.8), 0.22)
+    lv.wall((1.9, -3.1), (1.9, -4.45), 0.22)
     lv.heat(0.0, -4.2, 3.5, 0.25)
     lv.heat(-1.06, 2.95, 1.3, 0.25)
+    lv.heat(1.72, 0.0, 0.12, 3.0)
     hooked_chute(lv, (-1.1, 3.9), (0.0, 2.5), 0.2)
     hooked_chute(lv, (1.2, 2.2), (0.1, 0.8), 0.3)
-    hooked_chute(lv, (-1.1, -0.3), (0.2, -1.7), 1.3)
+    # The last hook comes down close to the wall, so that water running down the wall lands on it.
+    hooked_chute(lv, (-1.3, 0.5), (-0.1, -0.9), 2.2, leg=0.33)
     cup_at(lv, 2.75, -5.6, w=1.3)
     lv.no_straight = True
     return lv
