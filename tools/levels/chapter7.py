@@ -133,7 +133,7 @@ def tunnel():
 def switchback():
     # A narrow shaft with hot shelves that jut from either wall in turn, a hot floor, and a slot low in its
     # side to the cup outside: three short ramps zigzag the water down past the shelves and out of the slot.
-    lv = Level("Switchback", "three ramps that zigzag a stream down a shaft and out through a slot")
+    lv = Level("Stairwell", "three ramps that zigzag a stream down a shaft and out through a slot")
     lv.pump(-0.5, 5.0, 80)
     lv.wall((1.2, 3.2), (1.2, -4.45), 0.22)
     lv.wall((-1.2, 3.2), (-1.2, -1.85), 0.22)
