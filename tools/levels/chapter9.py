@@ -20,21 +20,18 @@ def hot(lv, a, b, t=0.3):
 
 
 def level81():
-    # The stream falls on the peak of a hot roof between two cups. A straight lid would lean to one side
-    # and feed one cup; a lid bent over the peak sends half the water down each slope.
-    lv = Level("Hot roof", "a bent lid on a hot roof that shares the stream between two cups")
-    lv.pump(0.0, 5.0, 120)
-    k = 0.4
-    y = lambda x: 0.6 - k * abs(x)
-    hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
-    hot(lv, (0.45, y(0.45)), (1.7, y(1.7)))
-    # The peg at the peak stands above the plates' inner ends, so a straight lid rests on one point and tips.
-    lv.peg(0.0, y(0.0), 0.2)
-    cup_at(lv, -3.4, FLOOR + 0.6)
-    cup_at(lv, 3.4, FLOOR + 1.2)
-    lid = 0.15 + 0.05 + 0.12 * 1.5
-    lv.line((-1.85, y(-1.85) + lid), (0.0, y(0.0) + 0.2 + 0.05 + 0.12), (1.85, y(1.85) + lid))
-    lv.no_straight = True
+    # A tap on a short post pours sideways into the open. The only holds are two pegs near the post: a board
+    # laid under the upper and over the lower one is a lever whose long arm carries the stream to the cup.
+    lv = Level("Arm's length", "a board held as a lever by two pegs under a sideways tap")
+    lv.wall((-5.1, 3.6), (-5.1, 2.2), 0.2)
+    lv.pump(-4.95, 2.6, 70, rot=90)
+    a, b = (-5.1, 1.2), (2.0, -0.55)
+    k = (b[1] - a[1]) / (b[0] - a[0])
+    y = lambda x: a[1] + k * (x - a[0])
+    lv.peg(-4.85, y(-4.85) + 0.27, 0.2)
+    lv.peg(-3.2, y(-3.2) - 0.27, 0.2)
+    cup_at(lv, 3.8, FLOOR + 0.6)
+    lv.line(a, b)
     return lv
 
 
@@ -54,35 +51,39 @@ def level82():
 
 
 def level83():
-    # A tap on a short post pours sideways into the open. The only holds are two pegs near the post: a board
-    # laid under the upper and over the lower one is a lever whose long arm carries the stream to the cup.
-    lv = Level("Cantilever", "a board held as a lever by two pegs under a sideways tap")
-    lv.wall((-5.1, 3.6), (-5.1, 2.2), 0.2)
-    lv.pump(-4.95, 2.6, 70, rot=90)
-    a, b = (-5.1, 1.2), (2.0, -0.55)
-    k = (b[1] - a[1]) / (b[0] - a[0])
-    y = lambda x: a[1] + k * (x - a[0])
-    lv.peg(-4.85, y(-4.85) + 0.27, 0.2)
-    lv.peg(-3.2, y(-3.2) - 0.27, 0.2)
-    cup_at(lv, 3.8, FLOOR + 0.6)
-    lv.line(a, b)
+    # The stream falls on the peak of a hot roof between two cups. A straight lid would lean to one side
+    # and feed one cup; a lid bent over the peak sends half the water down each slope.
+    lv = Level("Hot roof", "a bent lid on a hot roof that shares the stream between two cups")
+    lv.pump(0.0, 5.0, 120)
+    k = 0.4
+    y = lambda x: 0.6 - k * abs(x)
+    hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
+    hot(lv, (0.45, y(0.45)), (1.7, y(1.7)))
+    # The peg at the peak stands above the plates' inner ends, so a straight lid rests on one point and tips.
+    lv.peg(0.0, y(0.0), 0.2)
+    cup_at(lv, -3.4, FLOOR + 0.6)
+    cup_at(lv, 3.4, FLOOR + 1.2)
+    lid = 0.15 + 0.05 + 0.12 * 1.5
+    lv.line((-1.85, y(-1.85) + lid), (0.0, y(0.0) + 0.2 + 0.05 + 0.12), (1.85, y(1.85) + lid))
+    lv.no_straight = True
     return lv
 
 
 def level84():
-    # A tap in the right wall pours onto a hot floor, and the cup across the room stands half over the end of
-    # its shelf: a ramp brings the water over, a board on the two pegs under the cup keeps it from tipping.
-    lv = Level("Long way round", "a ramp from a sideways tap to a cup that a second line holds up")
-    lv.wall((5.1, 4.0), (5.1, 1.6), 0.2)
-    lv.pump(4.95, 2.4, 80, rot=-90)
-    lv.heat(3.4, -3.0, 3.4, 0.3)
-    lv.slab(-2.3, -1.5, 3.8)
-    lv.add({"type": "cup", "pos": [-0.2, round(-1.5 + CUP_BOTTOM + 0.01, 3)]})
-    lv.peg(0.0, -1.87, 0.2)
-    lv.peg(1.2, -1.87, 0.2)
-    # The cup tips as soon as play starts, so the prop goes first.
-    lv.line((-0.32, -1.6), (1.6, -1.6))
-    lv.ramp((4.9, 1.9), (0.5, 1.0), pegs=(0.2, 0.8))
+    # A funnel, hot on its left side, has its neck over the cup. The stream lands on the hot side, so a ramp
+    # has to drop it straight through the neck; the crate above would slide down the other side and stop the
+    # neck, so a line on the two pegs over the funnel catches it first.
+    lv = Level("Stopper", "a ramp through the neck of a half-hot funnel and a crate caught before it stops it")
+    lv.pump(-2.3, 5.0, 80)
+    hot(lv, (-3.0, 1.0), (0.0, -1.0))
+    lv.wall((1.0, -1.0), (4.0, 1.0), 0.3)
+    cup_at(lv, 0.5, -3.75)
+    lv.obstacle(1.5, 4.8, 0.8, 0.8)
+    lv.peg(0.8, 2.4, 0.2)
+    lv.peg(2.2, 2.4, 0.2)
+    # Nothing moves before the first line is down, so the catch goes first and the ramp after it.
+    lv.line((0.5, 2.75), (2.5, 2.75))
+    lv.ramp((-4.8, 2.2), (-0.9, 1.5), pegs=(0.35, 0.8))
     lv.no_straight = True
     return lv
 
@@ -91,56 +92,47 @@ def level85():
     # A shelf on the two pegs shares the stream between the cups, but a plank hangs over the right cup:
     # falling, it would close the cup like a lid. A second line on the pegs above catches it first.
     lv = Level("Not in my cup", "a shared stream and a falling plank caught before it closes a cup")
-    lv.pump(0.0, 5.0, 130)
+    lv.pump(0.0, 5.0, 140)
     lv.peg(-0.9, 0.5, 0.2)
     lv.peg(0.9, 0.5, 0.2)
     cup_at(lv, -3.0)
     cup_at(lv, 3.0)
-    lv.obstacle(3.0, 3.6, 2.2, 0.35)
-    lv.line((-1.7, 0.85), (1.7, 0.85))
+    lv.obstacle(3.0, 4.8, 2.2, 0.35)
     # The pegs stand wider apart than the plank, so that alone they let it fall.
     lv.peg(1.55, 1.9, 0.2)
     lv.peg(4.45, 1.9, 0.2)
+    # Nothing moves before the first line is down, so the catch goes first and the shelf after it.
     lv.line((1.25, 2.25), (4.75, 2.25))
+    lv.line((-1.7, 0.85), (1.7, 0.85))
     return lv
 
 
 def level86():
-    # Two hot plates make a funnel whose neck is the way into the cup. The stream lands on the left plate,
-    # so a ramp has to drop it straight through the neck; the crate above would slide down the right plate
-    # and stop the neck, so a line on the two pegs over the funnel catches it first.
-    lv = Level("Hot funnel", "a ramp through the neck of a hot funnel and a crate caught before it stops it")
-    lv.pump(-2.3, 5.0, 80)
-    hot(lv, (-3.0, 1.0), (0.0, -1.0))
-    hot(lv, (1.0, -1.0), (4.0, 1.0))
-    cup_at(lv, 0.5, -3.75)
-    lv.obstacle(1.5, 3.6, 0.8, 0.8)
-    lv.peg(0.8, 2.4, 0.2)
-    lv.peg(2.2, 2.4, 0.2)
-    lv.ramp((-4.8, 2.2), (-0.9, 1.5), pegs=(0.35, 0.8))
-    lv.line((0.5, 2.75), (2.5, 2.75))
+    # The stream falls on the peak of a hot roof. A bent lid shares it: the left half drops into the near cup,
+    # the right half runs off into the open, where a board held as a lever by two pegs carries it to the far
+    # cup.
+    lv = Level("Share and carry", "a bent lid on a hot roof shares the stream, a lever carries one half away")
+    lv.pump(-1.5, 5.0, 120)
+    k = 0.4
+    y = lambda x: 2.0 - k * abs(x + 1.5)
+    hot(lv, (-3.2, y(-3.2)), (-1.95, y(-1.95)))
+    hot(lv, (-1.05, y(-1.05)), (0.2, y(0.2)))
+    lv.peg(-1.5, y(-1.5), 0.2)
+    cup_at(lv, -4.0, -1.45)
+    a, b = (0.0, 0.3), (3.6, -0.7)
+    kk = (b[1] - a[1]) / (b[0] - a[0])
+    yy = lambda x: a[1] + kk * (x - a[0])
+    lv.peg(0.25, yy(0.25) + 0.27, 0.2)
+    lv.peg(1.6, yy(1.6) - 0.27, 0.2)
+    cup_at(lv, 4.3, -3.4)
+    lid = 0.15 + 0.05 + 0.12 * 1.5
+    lv.line((-3.35, y(-3.35) + lid), (-1.5, y(-1.5) + 0.37), (0.35, y(0.35) + lid))
+    lv.line(a, b)
     lv.no_straight = True
     return lv
 
 
 def level87():
-    # Two taps pour sideways from opposite walls, and each cup stands on the far side of the room. The left
-    # tap's stream falls straight into the low cup on its own, but the high cup can only be reached from
-    # the left tap: one ramp carries it across high up, a second brings the right tap's water back low down.
-    lv = Level("Crossing over", "two sideways taps on opposite walls, each carried to the far cup")
-    lv.wall((-5.1, 4.4), (-5.1, 2.6), 0.2)
-    lv.pump(-4.95, 3.2, 60, rot=90)
-    cup_at(lv, 3.9, -1.2)
-    lv.wall((5.1, -1.7), (5.1, -3.0), 0.2)
-    lv.pump(4.95, -2.3, 60, rot=-90)
-    cup_at(lv, -4.0, -6.9)
-    lv.ramp((-5.0, 2.5), (3.2, 1.35), pegs=(0.2, 0.75))
-    lv.ramp((4.9, -3.2), (-3.3, -4.45), pegs=(0.2, 0.75))
-    lv.no_straight = True
-    return lv
-
-
-def level88():
     # The stream lands on a hot plate that slopes down into the open; below it there is nothing but two
     # pegs, and the cup stands back under the plate's high end. A lid on the plate lets the water run off
     # its end, and a board held as a lever by the pegs turns it back underneath to the cup.
@@ -156,6 +148,76 @@ def level88():
     lid = 0.15 + 0.05 + 0.12 * 1.2
     lv.line((-4.0, 1.8 + lid), (-0.7, 0.35 + lid))
     lv.line(a, b)
+    lv.no_straight = True
+    return lv
+
+
+def level88():
+    # The cup hangs in the air and drops as soon as play starts. The only holds are two pegs off to its left,
+    # one above the other's height: a board laid under the upper and over the lower reaches out as a lever
+    # and catches the cup on its long arm. A ramp from the tap in the wall then fills it where it landed.
+    lv = Level("Long arm", "a lever that catches a falling cup and a ramp from a sideways tap")
+    lv.wall((-5.1, 4.6), (-5.1, 3.0), 0.2)
+    lv.pump(-4.95, 3.6, 80, rot=90)
+    lv.add({"type": "cup", "pos": [3.3, 2.4]})
+    a, b = (0.5, -0.9), (4.7, -0.75)
+    arm = lambda x: a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
+    lv.peg(0.9, arm(0.9) + 0.27, 0.2)
+    lv.peg(2.0, arm(2.0) - 0.27, 0.2)
+    # The cup drops as soon as play starts, so the lever goes first.
+    lv.line(a, b)
+    lv.ramp((-4.9, 2.8), (2.2, 1.75), pegs=(0.3, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level89():
+    # Two taps pour sideways from opposite walls, and each cup stands on the far side of the room. The left
+    # tap's stream falls straight into the low cup on its own, but the high cup can only be reached from
+    # the left tap: one ramp carries it across high up, a second brings the right tap's water back low down.
+    lv = Level("Crossing over", "two sideways taps on opposite walls, each carried to the far cup")
+    lv.wall((-5.1, 4.4), (-5.1, 2.6), 0.2)
+    lv.pump(-4.95, 3.2, 60, rot=90)
+    cup_at(lv, 3.9, -1.2)
+    lv.wall((5.1, -1.7), (5.1, -3.0), 0.2)
+    lv.pump(4.95, -2.3, 110, rot=-90)
+    cup_at(lv, -4.0, -6.9)
+    lv.ramp((-5.0, 2.5), (3.2, 1.35), pegs=(0.2, 0.75))
+    lv.ramp((4.9, -3.2), (-3.3, -4.45), pegs=(0.2, 0.75))
+    lv.no_straight = True
+    return lv
+
+
+def level90():
+    # The stream falls on the peak of a hot roof between two cups. The left cup stands half over the end of
+    # its shelf and tips at once, and a plank hangs over the right one: a prop, a catch and a bent lid.
+    lv = Level("All hands", "a prop under a tipping cup, a plank caught over the other, a bent lid on a hot roof")
+    lv.pump(0.0, 5.0, 140)
+    k = 0.4
+    y = lambda x: 0.6 - k * abs(x)
+    hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
+    hot(lv, (0.45, y(0.45)), (1.7, y(1.7)))
+    lv.peg(0.0, y(0.0), 0.2)
+    top = FLOOR + 0.6
+    lv.slab(-4.45, top, 1.7)
+    lv.add({"type": "cup", "pos": [-3.4, round(top + CUP_BOTTOM + 0.01, 3)]})
+    lv.peg(-3.2, top - 0.37, 0.2)
+    lv.peg(-2.0, top - 0.37, 0.2)
+    cup_at(lv, 3.4, FLOOR + 1.2)
+    # The plank rests on a steep shelf and takes its time to slide off it, over the cup.
+    a, c, sn = math.radians(24), math.cos(math.radians(24)), math.sin(math.radians(24))
+    hi = (5.05, 5.3)
+    lv.wall(hi, (hi[0] - 1.5 * c, hi[1] - 1.5 * sn), 0.25)
+    off = 0.125 + 0.175 + 0.01
+    lv.obstacle(hi[0] - 0.8 * c - off * sn, hi[1] - 0.8 * sn + off * c, 2.2, 0.35, rot=24)
+    # These pegs stand wider apart than the plank, so that alone they let it fall.
+    lv.peg(1.95, 1.4, 0.2)
+    lv.peg(4.85, 1.4, 0.2)
+    # The cup tips and the plank drops as soon as play starts, so the prop and the catch go first.
+    lv.line((-3.52, top - 0.1), (-1.6, top - 0.1))
+    lv.line((1.65, 1.75), (5.15, 1.75))
+    lid = 0.15 + 0.05 + 0.12 * 1.5
+    lv.line((-1.85, y(-1.85) + lid), (0.0, y(0.0) + 0.2 + 0.05 + 0.12), (1.85, y(1.85) + lid))
     lv.no_straight = True
     return lv
 
