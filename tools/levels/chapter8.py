@@ -127,7 +127,7 @@ def second_pour():
     # hot tray. The first line starts the water and drops the crate; the first pour smokes in the tray, and
     # the tap pours once more: by then the ramp can go where the crate hung.
     lv = Level("Second pour", "a ramp drawn where a falling crate hung, for the pour that follows the smoke")
-    lv.pump(-2.8, 5.0, 38)
+    lv.pump(-2.8, 5.0, 60)
     lv.heat(-2.55, 1.0, 5.7, 0.3)
     lv.heat(-5.25, 2.0, 0.25, 1.7)
     lv.heat(0.15, 1.78, 0.25, 1.25)
@@ -140,8 +140,9 @@ def second_pour():
     lv.wall((5.2, -0.9), (4.9, 1.2), 0.16)
     # The lid goes first, away from the crate: it starts the water.
     lv.line((2.0, 1.1), (4.15, 0.1))
-    # The ramp waits until the crate has fallen and the first pour has smoked.
-    wait = 110
+    # The ramp waits until the crate has fallen and the first pour has smoked, and goes on before the second
+    # pour comes down.
+    wait = 170
     lv.line((-3.6, 4.1), (2.0, 1.8))
     lv.strokes[-1] = [lv.strokes[-1][0]] * wait + lv.strokes[-1]
     lv.no_straight = True
