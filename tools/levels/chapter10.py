@@ -142,7 +142,7 @@ def level98():
     lv.peg(-1.5, -1.17, 0.2)
     lv.heat(1.5, -0.2, 2.6, 0.3, rot=-20)
     cup_at(lv, 3.4, -3.4)
-    lv.line((-3.0, -0.9), (-1.1, -0.9))
+    lv.line((-2.85, -0.9), (-1.1, -0.9))
     lv.line((-1.8, 1.35), (-0.6, 1.88), (0.6, 1.35))
     lv.line((0.3, 0.5), (2.7, -0.38))
     lv.no_straight = True
@@ -153,13 +153,14 @@ def level99():
     # The cup waits right under the tap, but two hot plates hang in between, and the tap holds barely more than
     # a cupful: three ramps carry the water out and back, out and back, and in, with nothing to spare.
     lv = Level("Switchback", "three ramps around two heat plates with just enough water")
-    lv.pump(3.2, 5.2, 56)
+    lv.pump(3.2, 5.2, 62)
     lv.heat(3.4, 2.2, 2.4, 0.3, rot=6)
     lv.heat(1.0, -1.2, 3.4, 0.3, rot=-6)
     cup_at(lv, 3.2, -5.4)
+    lv.wall((5.3, -1.0), (5.3, 0.8), 0.2)
     lv.ramp((4.9, 4.3), (2.0, 3.0), pegs=(0.15, 0.85))
     lv.ramp((-1.2, 1.9), (3.3, -0.1), pegs=(0.2, 0.8))
-    lv.ramp((5.2, -0.6), (3.9, -1.3), pegs=(0.2, 0.75))
+    lv.ramp((5.05, -0.82), (3.95, -1.3), pegs=(0.25, 0.8))
     lv.no_straight = True
     return lv
 
