@@ -115,6 +115,20 @@ private:
 }  // namespace
 
 namespace LevelVerifier {
+std::vector<size_t> Corners(const HintFile::Line& line) {
+    std::vector<size_t> out{0};
+    const float cosLimit = std::cos(kCornerDegrees * 3.14159265f / 180);
+    for (size_t i = 1; i + 1 < line.size(); ++i) {
+        Vector2 a{line[i].x - line[i - 1].x, line[i].y - line[i - 1].y};
+        Vector2 b{line[i + 1].x - line[i].x, line[i + 1].y - line[i].y};
+        float la = a.magnitude(), lb = b.magnitude();
+        // A point held over several frames is a pause, which lasts as long at any speed.
+        if (la == 0 || lb == 0 || (a.x * b.x + a.y * b.y) / (la * lb) < cosLimit) out.push_back(i);
+    }
+    if (line.size() > 1) out.push_back(line.size() - 1);
+    return out;
+}
+
 std::vector<HintFile::Line> HintStrokes(int level) {
     std::vector<uint8_t> bytes;
     std::vector<HintFile::Line> out;
@@ -165,13 +179,35 @@ Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOpti
         r.water = std::max(r.water, watch.Water());
         if (ro.onFrame) ro.onFrame();
     };
+    const double speed = ro.pointsPerFrame > 0 ? ro.pointsPerFrame : 1;
     for (auto& line : strokes) {
-        for (size_t i = 0; i < line.size(); ++i) {
-            Vector2 p = Boot::ScriptPointOf(line[i]);
+        if (line.empty()) continue;
+        // The pointer runs from corner to corner at the run's speed and lies on the segment between two points
+        // when it is between them. A hand slows into a corner and reaches it, so each corner is passed through,
+        // and a sample too close before it to be a step of the line gives way to the corner itself.
+        auto pointAt = [&](double t) {
+            size_t i = (size_t)t;
+            Vector3 w = line[i];
+            if (i + 1 < line.size()) w = w + (line[i + 1] - line[i]) * (float)(t - (double)i);
+            return w;
+        };
+        std::vector<double> at{0};
+        const std::vector<size_t> stops = Corners(line);
+        for (size_t k = 0; k + 1 < stops.size(); ++k) {
+            const double start = (double)stops[k], end = (double)stops[k + 1];
+            for (double t = start + speed; t < end; t += speed) at.push_back(t);
+            Vector3 corner = line[stops[k + 1]];
+            while (at.back() > start && Vector2::Distance({pointAt(at.back()).x, pointAt(at.back()).y},
+                                                          {corner.x, corner.y}) < LineCreator::kMinStep)
+                at.pop_back();
+            at.push_back(end);
+        }
+        for (size_t f = 0; f < at.size(); ++f) {
+            Vector2 p = Boot::ScriptPointOf(pointAt(at[f]));
             if (ro.jitterPixels > 0) p = p + Vector2{jitter(rng), jitter(rng)};
-            Boot::QueueEvent({i == 0 ? Boot::Event::Down : Boot::Event::Move, p, ""});
+            Boot::QueueEvent({f == 0 ? Boot::Event::Down : Boot::Event::Move, p, ""});
             step();
-            if (i + 1 == line.size()) {
+            if (f + 1 == at.size()) {
                 Boot::QueueEvent({Boot::Event::Up, p, ""});
                 step();
             }
@@ -223,13 +259,27 @@ std::string Format(const Result& r) {
 
 int RobustNeeded(int runs) { return (runs * 4 + 4) / 5; }
 
-int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitterPixels, int runs) {
+float RunSpeed(unsigned k) {
+    // Spread evenly in the exponent, so as many runs draw slower than the hint as faster.
+    std::mt19937 rng(k * 2654435761u + 17u);
+    return std::exp2(std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng));
+}
+
+int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitterPixels, int runs,
+               std::vector<std::string>* lost) {
     int wins = 0;
     for (int k = 1; k <= runs; ++k) {
         RunOptions ro;
         ro.seed = (unsigned)k;
         ro.jitterPixels = jitterPixels;
-        wins += Play(level, strokes, ro).won;
+        ro.pointsPerFrame = RunSpeed((unsigned)k);
+        Result r = Play(level, strokes, ro);
+        wins += r.won;
+        if (!r.won && lost) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "seed %d at %.2f points a frame: %s", k, ro.pointsPerFrame, r.why.c_str());
+            lost->push_back(buf);
+        }
         if (wins + (runs - k) < RobustNeeded(runs)) break;  // it cannot pass any more
     }
     return wins;
@@ -244,15 +294,20 @@ int Main(const ToolOptions& o) {
         }
         RunOptions ro;
         ro.seed = o.seed;
+        // BRIMLY_VERIFY_SPEED=X draws the plain run at X points a frame, to replay a robustness run's speed.
+        if (const char* speed = std::getenv("BRIMLY_VERIFY_SPEED")) ro.pointsPerFrame = std::strtof(speed, nullptr);
         Result r = Play(level, hint, ro);
         std::string line = Format(r);
         bool ok = r.won && r.stars == 3;
         if (r.won && r.stars < 3) line += " (fewer than 3 stars)";
         if (o.runs > 0) {
-            int wins = RobustWins(level, hint, o.jitter, o.runs);
+            std::vector<std::string> lost;
+            int wins = RobustWins(level, hint, o.jitter, o.runs, &lost);
             line += " robust " + std::to_string(wins) + "/" + std::to_string(o.runs);
             if (wins < RobustNeeded(o.runs)) {
                 line += " (needs " + std::to_string(RobustNeeded(o.runs)) + ")";
+                // Which runs lost, so a designer can replay one (--seed K, BRIMLY_VERIFY_SPEED).
+                for (auto& l : lost) line += "\n  lost " + l;
                 ok = false;
             }
         }

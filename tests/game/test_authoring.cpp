@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "authoring/AuthoringTools.h"
@@ -9,6 +10,7 @@
 #include "authoring/StrokeMaker.h"
 #include "authoring/ToolOptions.h"
 #include "gameplay/LevelFormat.h"
+#include "gameplay/LineCreator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -125,6 +127,48 @@ TEST(LevelVerifierTest, ALosingStrokeEndsTheRunOnceTheCupsCannotFillAndCountsInk
     EXPECT_TRUE(r.why == "too little water is left" || r.why == "the water came to rest") << r.why;
     EXPECT_LT(r.seconds, 6.0f) << "decided before the count-down would restart the level";
     EXPECT_NEAR(r.ink, LevelVerifier::InkOf({stroke}), 1e-3f);
+}
+
+TEST(LevelVerifierTest, StrokesDrawnSlowerOrFasterLayTheWholeLine) {
+    TestHost host;  // opens the package for the hint
+    HintFile::Line stroke = StrokeMaker::Straight({-4.8f, -8.8f}, {-2.2f, -8.5f});
+    const float length = Vector2::Distance({-4.8f, -8.8f}, {-2.2f, -8.5f});
+    for (float speed : {0.5f, 0.8f, 1.7f, 2.0f}) {
+        LevelVerifier::RunOptions ro;
+        ro.pointsPerFrame = speed;
+        LevelVerifier::Result r = LevelVerifier::Play(1, {stroke}, ro);
+        // The drawer takes a step only once the pointer is a minimum step away, so a slow pointer may leave
+        // the last bit short of the end; a fast one still ends on the stroke's last point.
+        EXPECT_NEAR(r.ink, length, LineCreator::kMinStep) << "at " << speed << " points a frame";
+        EXPECT_GT(r.seconds, 0) << "the line started play at " << speed << " points a frame";
+    }
+    // A fast hand still turns at a corner: the pointer passes through every sharp turn, not a gentle one.
+    struct Shape {
+        const char* what;
+        HintFile::Line points;
+        std::vector<size_t> corners;
+    } shapes[] = {
+        {"a straight stroke", {{0, 0, 0}, {0.4f, 0, 0}, {0.8f, 0, 0}}, {0, 2}},
+        {"a roof", {{0, 0, 0}, {0.4f, 0.3f, 0}, {0.8f, 0, 0}}, {0, 1, 2}},
+        {"a hook", {{0, 0, 0}, {0, 0.4f, 0}, {0.3f, 0.5f, 0}, {0.4f, 0.2f, 0}}, {0, 1, 2, 3}},
+        {"a gentle bend", {{0, 0, 0}, {0.4f, 0, 0}, {0.8f, 0.1f, 0}, {1.2f, 0.25f, 0}}, {0, 3}},
+        {"a single point", {{0, 0, 0}}, {0}},
+        {"a pause before a straight stroke",
+         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0.4f, 0, 0}, {0.8f, 0, 0}},
+         {0, 1, 2, 4}},
+    };
+    for (const Shape& c : shapes) EXPECT_EQ(LevelVerifier::Corners(c.points), c.corners) << c.what;
+    // The robustness runs draw both slower and faster than the hint, each run at its own speed.
+    float slowest = 2, fastest = 0.5f;
+    for (unsigned k = 1; k <= 20; ++k) {
+        float s = LevelVerifier::RunSpeed(k);
+        ASSERT_GE(s, 0.5f);
+        ASSERT_LE(s, 2.0f);
+        slowest = std::min(slowest, s);
+        fastest = std::max(fastest, s);
+    }
+    EXPECT_LT(slowest, 0.8f);
+    EXPECT_GT(fastest, 1.25f);
 }
 
 TEST(AuthoringToolsTest, ToolOptionNumbersAreWholeAndNoOptionIsTakenAsAValue) {
