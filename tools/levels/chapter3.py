@@ -33,7 +33,8 @@ def level22():
     lv.wall((-1.0, -1.4), (3.2, -0.95), 0.25)
     lv.heat(-1.2, -0.7, 0.3, 1.0)
     cup_at(lv, 4.0)
-    lv.wall((4.95, -3.3), (4.95, -0.9), 0.2)
+    # The backstop leans in over the cup, so what runs down it drops into the mouth, not past the rim.
+    lv.wall((5.0, -0.8), (4.5, -2.25), 0.2)
     lv.peg(-4.5, 1.9, 0.2)
     lv.peg(-0.5, -0.55, 0.2)
     lv.line((-4.8, 2.2), (-0.8, 1.68))
@@ -44,8 +45,8 @@ def level22():
 def level23():
     # Two taps, neither with a cupful, over a hot floor with one slot: two ramps have to meet over the slot.
     lv = Level("Two taps, one slot", "two ramps aimed through one slot")
-    lv.pump(-3.6, 5.0, 45)
-    lv.pump(3.6, 5.0, 45)
+    lv.pump(-3.6, 5.0, 50)
+    lv.pump(3.6, 5.0, 50)
     lv.heat(-2.75, -1.0, 5.3, 0.3)
     lv.heat(2.95, -1.0, 4.9, 0.3)
     cup_at(lv, 0.2)
