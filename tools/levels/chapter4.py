@@ -63,7 +63,7 @@ def parting_stone():
 def three_ways():
     # The stream falls between two pegs to nothing. A roof on them gives half of it to the left cup; the other
     # half runs through a funnel onto a third peg, where a second roof shares it between the two cups below.
-    lv = Level("Three ways", "two roofs on two pegs share one stream among three cups")
+    lv = Level("Three ways", "a roof on two pegs and one on a single peg share one stream among three cups")
     lv.pump(-1.4, 3.3, 300)
     cup_at(lv, -3.3, FLOOR + 1.6, 1.4)
     lv.wall((-4.15, FLOOR + 1.6), (-4.15, FLOOR + 5.4), 0.2)
