@@ -12,6 +12,11 @@ from funnel import wall  # noqa: E402
 from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 
 
+# How far a lever's pegs stand from the middle of the board held between them: a peg's radius, half a line
+# and room for a hand that wavers.
+HOLD = 0.32
+
+
 def hot(lv, a, b, t=0.3):
     """A heat plate from a to b, t thick."""
     o = wall(a, b, t)
@@ -22,15 +27,17 @@ def hot(lv, a, b, t=0.3):
 def level81():
     # A tap on a short post pours sideways into the open. The only holds are two pegs near the post: a board
     # laid under the upper and over the lower one is a lever whose long arm carries the stream to the cup.
+    # Water leaves a long board fast or slow, as it was drawn; the wall beyond the cup turns the fast back.
     lv = Level("Arm's length", "a board held as a lever by two pegs under a sideways tap")
     lv.wall((-5.1, 3.6), (-5.1, 2.2), 0.2)
     lv.pump(-4.95, 2.6, 70, rot=90)
     a, b = (-5.1, 1.2), (2.0, -0.55)
     k = (b[1] - a[1]) / (b[0] - a[0])
     y = lambda x: a[1] + k * (x - a[0])
-    lv.peg(-4.85, y(-4.85) + 0.27, 0.2)
-    lv.peg(-3.2, y(-3.2) - 0.27, 0.2)
-    cup_at(lv, 3.8, FLOOR + 0.6)
+    lv.peg(-4.85, y(-4.85) + HOLD, 0.2)
+    lv.peg(-3.2, y(-3.2) - HOLD, 0.2)
+    cup_at(lv, 2.6, FLOOR + 0.6)
+    lv.wall((3.45, 0.4), (3.45, -2.3), 0.2)
     lv.line(a, b)
     return lv
 
@@ -112,7 +119,7 @@ def level86():
     # the right half runs off into the open, where a board held as a lever by two pegs carries it to the far
     # cup.
     lv = Level("Share and carry", "a bent lid on a hot roof shares the stream, a lever carries one half away")
-    lv.pump(-1.5, 5.0, 120)
+    lv.pump(-1.5, 5.0, 140)
     k = 0.4
     y = lambda x: 2.0 - k * abs(x + 1.5)
     hot(lv, (-3.2, y(-3.2)), (-1.95, y(-1.95)))
@@ -122,8 +129,8 @@ def level86():
     a, b = (0.0, 0.3), (3.6, -0.7)
     kk = (b[1] - a[1]) / (b[0] - a[0])
     yy = lambda x: a[1] + kk * (x - a[0])
-    lv.peg(0.25, yy(0.25) + 0.27, 0.2)
-    lv.peg(1.6, yy(1.6) - 0.27, 0.2)
+    lv.peg(0.25, yy(0.25) + HOLD, 0.2)
+    lv.peg(1.6, yy(1.6) - HOLD, 0.2)
     cup_at(lv, 4.3, -3.4)
     lid = 0.15 + 0.05 + 0.12 * 1.5
     lv.line((-3.35, y(-3.35) + lid), (-1.5, y(-1.5) + 0.37), (0.35, y(0.35) + lid))
@@ -142,8 +149,8 @@ def level87():
     a, b = (1.9, -0.6), (-3.5, -2.0)
     k = (b[1] - a[1]) / (b[0] - a[0])
     y = lambda x: a[1] + k * (x - a[0])
-    lv.peg(1.65, y(1.65) + 0.27, 0.2)
-    lv.peg(-0.2, y(-0.2) - 0.27, 0.2)
+    lv.peg(1.65, y(1.65) + HOLD, 0.2)
+    lv.peg(-0.2, y(-0.2) - HOLD, 0.2)
     cup_at(lv, -4.3, -4.7)
     lid = 0.15 + 0.05 + 0.12 * 1.2
     lv.line((-4.0, 1.8 + lid), (-0.7, 0.35 + lid))
@@ -157,16 +164,18 @@ def level88():
     # one above the other's height: a board laid under the upper and over the lower reaches out as a lever
     # and catches the cup on its long arm. A ramp from the tap in the wall then fills it where it landed.
     lv = Level("Long arm", "a lever that catches a falling cup and a ramp from a sideways tap")
-    lv.wall((-5.1, 4.6), (-5.1, 3.0), 0.2)
-    lv.pump(-4.95, 3.6, 80, rot=90)
-    lv.add({"type": "cup", "pos": [3.3, 2.4]})
+    lv.wall((-5.1, 5.2), (-5.1, 3.6), 0.2)
+    lv.pump(-4.95, 4.2, 80, rot=90)
+    lv.add({"type": "cup", "pos": [3.3, 2.0]})
+    # A wall at the cup's right keeps it from toppling off the lever if it lands askew.
+    lv.wall((4.25, 1.6), (4.25, -0.4), 0.2)
     a, b = (0.5, -0.9), (4.7, -0.75)
     arm = lambda x: a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0])
-    lv.peg(0.9, arm(0.9) + 0.27, 0.2)
-    lv.peg(2.0, arm(2.0) - 0.27, 0.2)
+    lv.peg(0.9, arm(0.9) + HOLD, 0.2)
+    lv.peg(2.0, arm(2.0) - HOLD, 0.2)
     # The cup drops as soon as play starts, so the lever goes first.
     lv.line(a, b)
-    lv.ramp((-4.9, 2.8), (2.2, 1.75), pegs=(0.3, 0.8))
+    lv.ramp((-4.9, 3.4), (2.2, 1.75), pegs=(0.3, 0.8))
     lv.no_straight = True
     return lv
 
@@ -182,7 +191,7 @@ def level89():
     lv.wall((5.1, -1.7), (5.1, -3.0), 0.2)
     lv.pump(4.95, -2.3, 110, rot=-90)
     cup_at(lv, -4.0, -6.9)
-    lv.ramp((-5.0, 2.5), (3.2, 1.35), pegs=(0.2, 0.75))
+    lv.ramp((-5.0, 2.35), (3.2, 1.35), pegs=(0.2, 0.75))
     lv.ramp((4.9, -3.2), (-3.3, -4.45), pegs=(0.2, 0.75))
     lv.no_straight = True
     return lv
