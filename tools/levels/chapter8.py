@@ -122,12 +122,13 @@ def kitchen():
     return lv
 
 
-def second_pour():
+def make_way():
     # A tall crate hangs beside the tap, right where the ramp to the cup has to pass, and the tap pours into a
-    # hot tray. The first line starts the water and drops the crate; the first pour smokes in the tray, and
-    # the tap pours once more: by then the ramp can go where the crate hung.
-    lv = Level("Second pour", "a ramp drawn where a falling crate hung, for the pour that follows the smoke")
-    lv.pump(-2.8, 5.0, 60)
+    # hot tray. The first line starts the water and drops the crate; the ramp goes where the crate hung. Drawn
+    # late, it catches only the tail of the pour and the cup stays short; drawn later still, after the whole
+    # pour has smoked, it gets the tap's second pour.
+    lv = Level("Make way", "a ramp drawn where a falling crate hung, over a hot tray that smokes what it misses")
+    lv.pump(-2.8, 5.0, 90)
     lv.heat(-2.55, 1.0, 5.7, 0.3)
     lv.heat(-5.25, 2.0, 0.25, 1.7)
     lv.heat(0.15, 1.78, 0.25, 1.25)
@@ -140,9 +141,8 @@ def second_pour():
     lv.wall((5.2, -0.9), (4.9, 1.2), 0.16)
     # The lid goes first, away from the crate: it starts the water.
     lv.line((2.0, 1.1), (4.15, 0.1))
-    # The ramp waits until the crate has fallen and the first pour has smoked, and goes on before the second
-    # pour comes down.
-    wait = 170
+    # The ramp waits until the crate has fallen past it.
+    wait = 80
     lv.line((-3.6, 4.1), (2.0, 1.8))
     lv.strokes[-1] = [lv.strokes[-1][0]] * wait + lv.strokes[-1]
     lv.no_straight = True
@@ -202,7 +202,7 @@ CHAPTER = {
     75: hot_rain,
     76: three_taps,
     77: kitchen,
-    78: second_pour,
+    78: make_way,
     79: hot_room,
     80: hot_stair,
 }
