@@ -56,6 +56,28 @@ def level23():
     return lv
 
 
+def level24():
+    # The tap lies on its side in a hot oven and points at the oven's window. A ramp inside carries the water out
+    # of the window; the only slot in the hot floor below lies back under the oven, so a second ramp turns it
+    # round and takes it there.
+    lv = Level("Oven", "a ramp out of an oven's window and one back under it to a slot")
+    lv.pump(-2.6, 4.1, 70, rot=90)
+    lv.wall((-3.1, 4.7), (0.9, 4.7), 0.2)
+    lv.wall((-3.1, 4.48), (-3.1, 2.27), 0.2)
+    lv.wall((0.9, 4.48), (0.9, 3.1), 0.2)
+    lv.heat(-1.1, 2.0, 4.2, 0.3)
+    # What flies out of the window meets this board and drops.
+    lv.wall((2.3, 3.7), (2.3, 1.7), 0.2)
+    lv.heat(-4.35, -1.5, 2.1, 0.3)
+    lv.heat(1.55, -1.5, 7.7, 0.3)
+    lv.wall((-3.2, -0.2), (-3.2, -1.63), 0.2)
+    cup_at(lv, -2.7, -5.6)
+    lv.ramp((-2.95, 3.8), (0.75, 2.6), pegs=(0.2, 0.75))
+    lv.ramp((3.3, 1.45), (-2.6, -1.1), pegs=(0.15, 0.8))
+    lv.no_straight = True
+    return lv
+
+
 def level25():
     # Two cups stand back to back on a pillar, each half over its edge; the stream splits on a peg above.
     # A roof shares the water and two props hold the cups up.
@@ -96,6 +118,64 @@ def level27():
     lv.heat(-1.5, -2.0, 7.5, 0.3)
     cup_at(lv, 3.8, -2.6)
     lv.ramp((-4.95, 1.5), (3.35, -0.15), pegs=(0.3, 0.75))
+    return lv
+
+
+def level28():
+    # Each tap stands over the wrong cup. The top tap pours straight into the low cup under it, but the tap in the
+    # right wall sits below the high cup and can never reach it: the top tap's water has to go across to the high
+    # cup, and a second ramp brings the wall tap's water back to the low one.
+    lv = Level("Swap", "two ramps that send each of two taps to the other's cup")
+    lv.pump(-2.0, 5.0, 50)
+    cup_at(lv, -2.0, -5.0)
+    cup_at(lv, 3.0, 0.0)
+    lv.pump(4.9, 0.8, 50, rot=-90)
+    # Backstops leaning in over both cups: water that comes off a ramp fast drops into the mouth.
+    lv.wall((3.95, 4.0), (3.42, 2.2), 0.2)
+    lv.wall((-3.15, -1.05), (-2.38, -2.75), 0.2)
+    lv.ramp((-2.7, 4.3), (2.95, 2.6), pegs=(0.2, 0.8))
+    lv.ramp((5.2, -0.35), (-1.6, -2.45), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level29():
+    # Two hot floors, one above the other, each with a slot at the opposite end. A ramp takes the stream to the
+    # upper slot, where a post stops it; a second ramp under that slot carries it back across to the lower one.
+    lv = Level("Two floors down", "two ramps that zigzag through slots at opposite ends of two hot floors")
+    lv.pump(-1.5, 5.0, 80)
+    lv.heat(-1.15, 1.2, 8.5, 0.3)
+    lv.heat(4.77, 1.2, 1.26, 0.3)
+    lv.wall((4.0, 2.9), (4.0, 0.75), 0.2)
+    lv.heat(-4.3, -2.4, 2.2, 0.3)
+    lv.heat(1.6, -2.4, 7.6, 0.3)
+    lv.wall((-3.1, -0.8), (-3.1, -2.2), 0.2)
+    cup_at(lv, -2.6, -6.2)
+    lv.ramp((-2.2, 3.6), (3.6, 1.95), pegs=(0.2, 0.8))
+    lv.ramp((4.4, 0.35), (-2.7, -1.75), pegs=(0.2, 0.8))
+    lv.no_straight = True
+    return lv
+
+
+def level30():
+    # Two small taps, neither with a cupful, and a slot in each of two hot floors. One tap lies in a hot oven whose
+    # only way out is a slot in its floor by the far wall; the other pours straight down, far from the slot below.
+    # A ramp in the oven takes its water to the slot, a long ramp under it gathers both taps for the lower slot,
+    # and the count-down leaves no time to waste.
+    lv = Level("Last call", "a ramp to an oven's floor slot and a long ramp that gathers two taps for one slot")
+    lv.pump(-3.5, 5.0, 25)
+    lv.pump(4.75, 4.2, 25, rot=-90)
+    lv.wall((0.6, 4.8), (5.2, 4.8), 0.2)
+    lv.wall((5.2, 4.58), (5.2, 2.37), 0.2)
+    lv.wall((0.6, 4.58), (0.6, 1.7), 0.2)
+    lv.heat(3.45, 2.1, 3.7, 0.3)
+    lv.heat(-1.2, -1.8, 8.4, 0.3)
+    lv.heat(4.7, -1.8, 1.4, 0.3)
+    lv.wall((3.88, -0.3), (3.88, -1.93), 0.2)
+    cup_at(lv, 3.4, -5.8)
+    lv.ramp((5.0, 3.9), (1.2, 2.75), pegs=(0.2, 0.8))
+    lv.ramp((-4.2, 3.6), (3.3, -0.75), pegs=(0.15, 0.85))
+    lv.no_straight = True
     return lv
 
 
