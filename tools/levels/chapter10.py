@@ -134,7 +134,7 @@ def level98():
     # the right half of the stream falls on a hot plate that a lid has to cover. The tap hangs high, so the roof
     # can go on after the prop before the water comes down.
     lv = Level("Balcony", "a prop under a tipping cup, a roof that shares the stream and a lid on a heat plate")
-    lv.pump(-0.6, 5.9, 100)
+    lv.pump(-0.6, 5.9, 120)
     lv.peg(-0.6, 1.6, 0.2)
     lv.slab(-3.6, -0.8, 1.4)
     lv.add({"type": "cup", "pos": [-2.75, round(-0.8 + CUP_BOTTOM + 0.01, 3)]})
