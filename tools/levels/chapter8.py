@@ -27,7 +27,7 @@ def chimney():
     # The cup stands at the foot of a chimney of hot walls; the stream lands well to its left. A ramp has to
     # drop the water down the chimney without a splash on either wall.
     lv = Level("Chimney", "a ramp that pours down a chimney of hot walls")
-    lv.pump(-3.2, 5.0, 45)
+    lv.pump(-3.2, 5.0, 50)
     cup_at(lv, 1.8)
     lv.heat(0.88, -3.0, 0.25, 3.2)
     lv.heat(2.72, -3.0, 0.25, 3.2)
