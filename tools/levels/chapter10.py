@@ -13,22 +13,18 @@ from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
 
 
 def level91():
-    # Pegs under the tap throw the water wide over a hot floor; the cup below is a small one with a short funnel
-    # over it. Two boards, each on its own pair of pegs, widen the funnel to gather both sides of the spray.
-    lv = Level("Gather the rain", "a funnel of two boards gathers a spray from pegs into a small cup")
-    lv.pump(0.0, 5.2, 35)
-    lv.peg(0.0, 3.4, 0.2)
-    lv.peg(-0.75, 2.6, 0.2)
-    lv.peg(0.75, 2.6, 0.2)
-    lv.slab(0.0, -4.4, 1.2)
-    lv.add({"type": "cup", "pos": [0.0, round(-4.4 + 0.8 * CUP_BOTTOM + 0.01, 3)], "scale": 0.8})
-    lv.heat(-3.0, -4.55, 4.4, 0.3)
-    lv.heat(3.0, -4.55, 4.4, 0.3)
-    # a short funnel over the small cup's mouth
-    for side in (-1, 1):
-        lv.wall((side * 0.95, -2.0), (side * 0.32, -2.45), 0.15)
-    lv.ramp((-3.5, -0.1), (-0.4, -1.55), pegs=(0.2, 0.8))
-    lv.ramp((3.5, -0.1), (0.4, -1.55), pegs=(0.2, 0.8))
+    # A spring wells up out of a table in the middle of the room and spills off both its ends onto a hot floor.
+    # The table's leg parts the two spills for good: each needs its own ramp on its own pegs, one to the low cup
+    # on the left, one to the high cup on the right.
+    lv = Level("Wellspring", "a spring that spills both ways off a table, two ramps past its leg to two cups")
+    lv.pump(0.0, 0.0, 80, rot=180)
+    lv.slab(0.0, -0.6, 1.6)
+    lv.wall((0.0, -1.05), (0.0, -5.2), 0.25)
+    lv.heat(0.0, -5.5, 4.6, 0.3)
+    cup_at(lv, -3.6, -5.0)
+    cup_at(lv, 3.5, -4.4)
+    lv.ramp((-0.3, -1.3), (-3.1, -2.6), pegs=(0.25, 0.8))
+    lv.ramp((0.3, -1.2), (3.1, -2.0), pegs=(0.25, 0.8))
     lv.no_straight = True
     return lv
 
