@@ -149,22 +149,25 @@ def make_way():
     return lv
 
 
-def hot_room():
-    # The cup stands in a room of hot walls under a hot roof, and the stream lands on the roof. The only way
-    # in is a low door on the far side: the water has to be led off the roof one way and back in the other.
-    lv = Level("Hot room", "a ramp off a hot roof and another back in at a low door")
-    lv.pump(1.5, 5.0, 60)
-    lv.heat(1.24, -1.15, 4.75, 0.3)
-    lv.heat(-1.0, -3.4, 0.25, 2.4)
-    lv.heat(3.5, -2.95, 0.25, 3.3)
-    cup_at(lv, 1.0)
-    # A plain wall beyond the roof's end turns the water back toward the door.
-    lv.wall((-2.95, -2.6), (-2.95, 0.4), 0.2)
-    lv.peg(2.3, 0.5, 0.2)
-    lv.peg(-2.0, -1.15, 0.2)
-    lv.peg(-2.3, -1.9, 0.2)
-    lv.line((2.6, 1.0), (-2.45, -0.95))
-    lv.line((-2.75, -1.45), (0.4, -2.0))
+def hot_corner():
+    # The stream lands on a hot plate that leans toward a cup in a corner against a hot wall, and the tap has
+    # little more than a cupful. A lid on the plate carries the water down, but it leaves the lid fast enough
+    # to fly over the cup into the wall: a board stood in the cup against the wall catches it.
+    lv = Level("Hot corner", "a lid on a heat plate and a board stood in the cup against the hot wall")
+    lean = -28
+    lv.pump(-1.8, 5.0, 36)
+    pcx, pcy = -0.8, 1.6
+    lv.heat(pcx, pcy, 4.4, 0.25, rot=lean)
+    cx = 2.3
+    cup_at(lv, cx)
+    lv.heat(3.3, -1.5, 0.25, 6.0)
+    t = math.tan(math.radians(lean))
+    off = 0.125 / math.cos(math.radians(lean)) + 0.17
+    x1, x2 = -2.9, 1.2
+    # The lid goes first: the first line starts the tap, and the water is on the plate before a second line
+    # is down. The board leans on the hot wall from the cup's floor and stands above the wall's top.
+    lv.line((x1, pcy + (x1 - pcx) * t + off), (x2, pcy + (x2 - pcx) * t + off))
+    lv.line((2.45, -3.2), (2.98, 1.6))
     lv.no_straight = True
     return lv
 
@@ -203,7 +206,7 @@ CHAPTER = {
     76: three_taps,
     77: kitchen,
     78: make_way,
-    79: hot_room,
+    79: hot_corner,
     80: hot_stair,
 }
 
