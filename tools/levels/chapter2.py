@@ -91,7 +91,7 @@ def level15():
 
 def level16():
     # The stream runs down a shelf that has a hot gap in it; a short line laid across the gap carries it over.
-    lv = Level("Mind the gap", "a short bridge over a hot gap on a slope")
+    lv = Level("Hot gap", "a short bridge over a hot gap on a slope")
     lv.pump(-3.8, 5.0, 90)
     lv.wall((-4.9, 2.0), (-1.2, 0.6), 0.25)
     lv.wall((0.2, 0.07), (2.4, -0.76), 0.25)

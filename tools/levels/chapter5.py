@@ -123,7 +123,7 @@ def level46():
 def level47():
     # Two cups hang one above and beside the other, each under its own tap, over two stubs far apart. Play
     # starts with the first line, so both must be caught by it: one stroke stepped like a stair.
-    lv = Level("Staircase", "one stepped stroke that catches two falling cups at two heights")
+    lv = Level("Stepped catch", "one stepped stroke that catches two falling cups at two heights")
     lv.pump(-2.0, 5.0, 45)
     lv.pump(1.6, 5.0, 45)
     hanging_cup(lv, -2.0, 0.0)
@@ -173,7 +173,7 @@ def level50():
     # The leaning cup again, and its water comes from a tap in the right wall whose jet lands on a hot
     # floor. The board goes first, since the cup falls as play starts; then a ramp from under the jet
     # into the cup's tilted mouth.
-    lv = Level("Last call", "a board under a leaning, falling cup and a ramp from a side tap over a hot floor")
+    lv = Level("Tilted mouth", "a board under a leaning, falling cup and a ramp from a side tap over a hot floor")
     on = leaning_cup(lv, (-2.0, -1.0))
     # Water enough for a cupful even when the ramp comes a second or two after the board.
     lv.pump(5.0, 2.5, 130, rot=-90)
