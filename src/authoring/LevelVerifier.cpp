@@ -117,7 +117,7 @@ private:
 namespace LevelVerifier {
 std::vector<size_t> Corners(const HintFile::Line& line) {
     std::vector<size_t> out{0};
-    const float cosLimit = std::cos(kCornerDegrees * 3.14159265f / 180);
+    const float cosLimit = std::cos(kCornerDegrees * Mathf::Deg2Rad);
     for (size_t i = 1; i + 1 < line.size(); ++i) {
         Vector2 a{line[i].x - line[i - 1].x, line[i].y - line[i - 1].y};
         Vector2 b{line[i + 1].x - line[i].x, line[i + 1].y - line[i].y};

@@ -128,12 +128,9 @@ void Texture::SetKeepDecoded(bool keep) { g_keepDecoded = keep; }
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     auto it = cache().find(name);
     if (it != cache().end()) return it->second;
-    if (!RenderSystem::renderer()) {
-        Debug::LogError("Texture::Load(" + name + "): no renderer yet");
-        return nullptr;  // not cached: a later call after Init may succeed
-    }
     auto tex = LoadUncached(name);
-    cache()[name] = tex;
+    // Without a renderer nothing was tried: not cached, so a later call after Init may succeed.
+    if (RenderSystem::renderer()) cache()[name] = tex;
     return tex;
 }
 
@@ -199,14 +196,18 @@ std::shared_ptr<Sprite> Sprite::FromImage(const Image& image, Vector2 pivot, flo
     return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, pivot, pixelsPerUnit);
 }
 
-std::shared_ptr<Sprite> Sprite::LoadUncached(const std::string& name) {
-    auto tex = Texture::LoadUncached(name);
+namespace {
+std::shared_ptr<Sprite> WholeTexture(std::shared_ptr<Texture> tex, Vector2 pivot, float pixelsPerUnit) {
     if (!tex) return nullptr;
-    return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, {0.5f, 0.5f}, 100);
+    Rect whole{0, 0, (float)tex->width(), (float)tex->height()};
+    return Sprite::Create(std::move(tex), whole, pivot, pixelsPerUnit);
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::LoadUncached(const std::string& name) {
+    return WholeTexture(Texture::LoadUncached(name), {0.5f, 0.5f}, 100);
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& name, Vector2 pivot, float pixelsPerUnit) {
-    auto tex = Texture::Load(name);
-    if (!tex) return nullptr;
-    return Create(tex, {0, 0, (float)tex->width(), (float)tex->height()}, pivot, pixelsPerUnit);
+    return WholeTexture(Texture::Load(name), pivot, pixelsPerUnit);
 }
