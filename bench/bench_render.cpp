@@ -1,6 +1,7 @@
 // The water pass: 1000 droplets in one pool, in three pools at the view's far corners (the spread a level gives
 // them), and scattered evenly over the whole view (a worst case no level reaches: the water covers most of the
 // screen), at 540 × 960 in software; the field building alone and the whole pass (built, uploaded and drawn).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -96,8 +97,14 @@ void BM_WaterPass(benchmark::State& state) {
         RenderSystem::ReadPixels(0, 0, 1, 1, sink);
         ms.push_back(BenchStats::MillisSince(t0));
     }
-    if (const char* dir = std::getenv("BENCH_SHOTS"))
+    if (const char* dir = std::getenv("BENCH_SHOTS")) {
+        // The timed frames blend over one another; the picture kept is one frame over a cleared screen.
+        SDL_Renderer* r = RenderSystem::renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        WaterRenderer::Draw(*cam);
         RenderSystem::SaveScreenshotPNG(std::string(dir) + "/water-" + std::to_string(state.range(1)) + ".png");
+    }
     state.counters["ms_per_1000"] = BenchStats::Quantile(ms, 0.5) * 1000.0 / count;
 }
 BENCHMARK(BM_WaterPass)->ArgsProduct({{1000}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);

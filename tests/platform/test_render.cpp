@@ -72,11 +72,13 @@ protected:
         r->sortingOrder = order;
         return r;
     }
-    static void AddDroplet(Vector2 at, const std::shared_ptr<Material>& m, const char* layer = "Liquid") {
+    static WaterDroplet* AddDroplet(Vector2 at, const std::shared_ptr<Material>& m, const char* layer = "Liquid") {
         auto* go = GameObject::Create("drop");
         go->layer = LayerMask::NameToLayer(layer);
         go->transform()->SetPosition(at);
-        go->AddComponent<WaterDroplet>()->material = m;
+        auto* d = go->AddComponent<WaterDroplet>();
+        d->material = m;
+        return d;
     }
     static Image DrawFrame() {
         Engine::RequestDraw();
@@ -138,6 +140,23 @@ TEST_F(RenderTest, FrameShowsClearColourSpritesByOrderAndOneBodyOfWater) {
                 return;
             }
         }
+}
+
+// The water's drawing keeps per-material state between frames; a material that takes over another's place (water
+// turned to smoke where it lay) is drawn in full from its first frame.
+TEST_F(RenderTest, AMaterialThatReplacesAnotherWhereItLayIsDrawnInFull) {
+    auto water = std::make_shared<Material>(Material{"water", kBlue});
+    auto smoke = std::make_shared<Material>(Material{"smoke", kGreen});
+    std::vector<WaterDroplet*> pool;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 3; ++j) pool.push_back(AddDroplet({0.2f + i * 0.1f, -1.0f + j * 0.1f}, water));
+    EXPECT_TRUE(Near(At(DrawFrame(), {0.45f, -0.95f}), kBlue));
+    for (WaterDroplet* d : pool) d->material = smoke;
+    Image frame = DrawFrame();
+    for (Vector2 at : {Vector2{0.2f, -1.0f}, Vector2{0.45f, -0.95f}, Vector2{0.7f, -0.8f}}) {
+        Color got = At(frame, at);
+        EXPECT_TRUE(Near(got, kGreen)) << "at " << at.x << "," << at.y << ": got " << Describe(got);
+    }
 }
 
 TEST_F(RenderTest, ReadPixelsRegionCountsFromTheBottomLeft) {

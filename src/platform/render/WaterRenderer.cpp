@@ -54,7 +54,9 @@ struct Pass {
     SDL_Texture* strip = nullptr;
     int stripW = 0, stripH = 0;
     std::vector<int> colCell, rowCell;
-    std::vector<int> colFrac, rowFrac;  // 256ths of the way to the next cell
+    std::vector<int> colFrac, rowFrac;      // 256ths of the way to the next cell
+    std::vector<int> cellEnd;               // per cell: one past the last pixel column mapped to it
+    std::vector<std::pair<int, int>> runs;  // a tile row's resampled pixel columns, merged
 };
 Pass p;
 
@@ -136,13 +138,39 @@ void EachCellRow(int tile, F f) {
     for (int j = j0; j < j1; ++j) f(j, i0, i1);
 }
 
-// Adds each kernel (1 - q²)³ to the field; rows are cut to the circle. Every cell a kernel reaches lies in a
-// tile MarkTiles took in.
+// Adds each kernel (1 - q²)³ to the field. A kernel at most eight cells wide (the usual case) is worked as
+// fixed rows of eight over its bounding box, which the compiler turns into vector code: cells outside the circle
+// add exactly zero. Wider kernels, or ones at the grid's right edge, have their rows cut to the circle. Every
+// cell a kernel reaches lies in a tile MarkTiles took in.
+constexpr int kLanes = 8;
+typedef float F4 __attribute__((vector_size(16)));
+typedef int32_t I4 __attribute__((vector_size(16)));
+// max(0, u) lane by lane without a branch: (u + |u|) / 2 is exact in floating point.
+inline F4 Positive(F4 u) { return (u + (F4)((I4)u & 0x7fffffff)) * 0.5f; }
 void SplatGroup(const Group& g) {
     float* field = p.field.data();
     for (const Splat& s : g.splats) {
         const float r2 = s.r * s.r, inv = 1.0f / r2;
         const int ja = std::max(0, Ceil(s.y - s.r)), jb = std::min(p.gh - 1, Floor(s.y + s.r));
+        const int left = std::max(0, Ceil(s.x - s.r));
+        if (Floor(s.x + s.r) - left < kLanes && left + kLanes <= p.gw) {
+            // Two vectors of four lanes (plain GCC/Clang vector types, so they also build for ARM).
+            const F4 dxa = F4{0, 1, 2, 3} + (float)left - s.x, dxb = dxa + 4.0f;
+            const F4 dx2a = dxa * dxa, dx2b = dxb * dxb;
+            for (int j = ja; j <= jb; ++j) {
+                const float dy = j - s.y, dy2 = dy * dy;
+                float* row = field + (size_t)j * p.gw + left;
+                F4 ra, rb;
+                std::memcpy(&ra, row, sizeof ra);
+                std::memcpy(&rb, row + 4, sizeof rb);
+                const F4 ta = Positive(1.0f - (dx2a + dy2) * inv), tb = Positive(1.0f - (dx2b + dy2) * inv);
+                ra += ta * ta * ta;
+                rb += tb * tb * tb;
+                std::memcpy(row, &ra, sizeof ra);
+                std::memcpy(row + 4, &rb, sizeof rb);
+            }
+            continue;
+        }
         for (int j = ja; j <= jb; ++j) {
             const float dy = j - s.y, rest = r2 - dy * dy;
             if (rest <= 0) continue;
@@ -210,15 +238,18 @@ void BuildGroup(Group& g) {
         g.rgba.assign(cells, air);
         g.air = air;
         g.before.clear();
+        // A slot taken over by another material starts with no tile marked (stale marks would hide tiles).
+        std::fill(g.active.begin(), g.active.end(), 0);
     }
-    for (int tile : g.before) {
-        g.active[(size_t)tile] = 0;
-        EachCellRow(tile, [&](int j, int i0, int i1) {
-            std::fill(g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i0),
-                      g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i1), air);
-        });
-    }
+    for (int tile : g.before) g.active[(size_t)tile] = 0;
     MarkTiles(g);
+    // Last frame's tiles that the water has left go back to air; the others are written over below.
+    for (int tile : g.before)
+        if (!g.active[(size_t)tile])
+            EachCellRow(tile, [&](int j, int i0, int i1) {
+                std::fill(g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i0),
+                          g.rgba.begin() + (ptrdiff_t)((size_t)j * p.gw + i1), air);
+            });
     SplatGroup(g);
     Threshold(g);
     ClearTiles(p.field, g.tiles);
@@ -255,6 +286,8 @@ void MapPixels() {
     };
     map(
         p.screenW, [](int x) { return x + 0.5f; }, p.gw, p.colCell, p.colFrac);
+    p.cellEnd.assign((size_t)p.gw, 0);
+    for (int x = 0; x < p.screenW; ++x) p.cellEnd[(size_t)p.colCell[(size_t)x]] = x + 1;
     // Rows count from the top; the grid from the bottom.
     map(
         p.screenH, [](int y) { return p.screenH - (y + 0.5f); }, p.gh, p.rowCell, p.rowFrac);
@@ -284,32 +317,16 @@ bool Uniform(const Group& g, int tile, uint32_t& colour) {
     return true;
 }
 
-// Linear filtering between four cells with weights in 256ths.
-inline uint32_t Lerp4(uint32_t a, uint32_t b, uint32_t c, uint32_t d, int fx, int fy) {
-    if (a == b && a == c && a == d) return a;
-    // Along the sides of a body only the alpha changes (air keeps the water's colour).
-    const uint32_t rgb = RgbOf(a);
-    if (RgbOf(b) == rgb && RgbOf(c) == rgb && RgbOf(d) == rgb) {
-        const int aa = Channel(a, 3), ab = Channel(b, 3), ac = Channel(c, 3), ad = Channel(d, 3);
-        const int top = aa * 256 + (ab - aa) * fx, bottom = ac * 256 + (ad - ac) * fx;
-        return rgb | WithAlpha((uint8_t)((top * 256 + (bottom - top) * fy + 32768) >> 16));
-    }
-    uint8_t pa[4], pb[4], pc[4], pd[4], out[4];
-    std::memcpy(pa, &a, 4);
-    std::memcpy(pb, &b, 4);
-    std::memcpy(pc, &c, 4);
-    std::memcpy(pd, &d, 4);
-    for (int k = 0; k < 4; ++k) {
-        const int top = pa[k] * 256 + (pb[k] - pa[k]) * fx, bottom = pc[k] * 256 + (pd[k] - pc[k]) * fx;
-        out[k] = (uint8_t)((top * 256 + (bottom - top) * fy + 32768) >> 16);
-    }
-    uint32_t v;
-    std::memcpy(&v, out, 4);
-    return v;
-}
+// Linear filtering of one channel: the pixel's column and row weights in 256ths between a cell's two columns
+// after its two rows are mixed (left, right), so a run of pixels between the same cells shares the mixing.
+inline uint8_t Mix(int left, int right, int fx) { return (uint8_t)((left * 256 + (right - left) * fx + 32768) >> 16); }
 
-// Resamples a tile's pixels into the strip (rows from stripTop).
+// Resamples a tile's pixels into the strip (rows from stripTop). Pixels come in runs that fall between the same
+// four cells: a run inside one colour is filled, one along the side of a body mixes only the alpha.
 void Resample(const Group& g, int x0, int x1, int y0, int y1, int stripTop, uint8_t* pixels, int pitch) {
+    const int* colCell = p.colCell.data();
+    const int* colFrac = p.colFrac.data();
+    const int* cellEnd = p.cellEnd.data();
     for (int y = y0; y < y1; ++y) {
         uint32_t* out = (uint32_t*)(pixels + (size_t)(y - stripTop) * pitch);
         const int j = p.rowCell[(size_t)y], j2 = std::min(j + 1, p.gh - 1);
@@ -317,9 +334,30 @@ void Resample(const Group& g, int x0, int x1, int y0, int y1, int stripTop, uint
         // Row j2 lies above j on the grid; fy runs towards it.
         const uint32_t* lower = g.rgba.data() + (size_t)j * p.gw;
         const uint32_t* upper = g.rgba.data() + (size_t)j2 * p.gw;
-        for (int x = x0; x < x1; ++x) {
-            const int i = p.colCell[(size_t)x], i2 = std::min(i + 1, p.gw - 1);
-            out[x] = Lerp4(lower[i], lower[i2], upper[i], upper[i2], p.colFrac[(size_t)x], fy);
+        for (int x = x0; x < x1;) {
+            const int i = colCell[x], i2 = std::min(i + 1, p.gw - 1);
+            const int end = std::min(x1, cellEnd[i]);
+            const uint32_t a = lower[i], b = lower[i2], c = upper[i], d = upper[i2];
+            if (a == b && a == c && a == d) {
+                std::fill(out + x, out + end, a);
+            } else if (const uint32_t rgb = RgbOf(a); RgbOf(b) == rgb && RgbOf(c) == rgb && RgbOf(d) == rgb) {
+                const int aa = Channel(a, 3), ab = Channel(b, 3), ac = Channel(c, 3), ad = Channel(d, 3);
+                const int left = aa * 256 + (ac - aa) * fy, right = ab * 256 + (ad - ab) * fy;
+                for (int k = x; k < end; ++k) out[k] = rgb | WithAlpha(Mix(left, right, colFrac[k]));
+            } else {
+                int left[4], right[4];
+                for (int ch = 0; ch < 4; ++ch) {
+                    const int ca = Channel(a, ch), cb = Channel(b, ch), cc = Channel(c, ch), cd = Channel(d, ch);
+                    left[ch] = ca * 256 + (cc - ca) * fy;
+                    right[ch] = cb * 256 + (cd - cb) * fy;
+                }
+                for (int k = x; k < end; ++k) {
+                    const int fx = colFrac[k];
+                    out[k] = Pack(Mix(left[0], right[0], fx), Mix(left[1], right[1], fx), Mix(left[2], right[2], fx),
+                                  Mix(left[3], right[3], fx));
+                }
+            }
+            x = end;
         }
     }
 }
@@ -340,7 +378,21 @@ void DrawGroup(const Group& g) {
         }
         uint8_t* pixels = nullptr;
         int pitch = 0;
-        std::vector<std::pair<int, int>> runs;
+        std::vector<std::pair<int, int>>& runs = p.runs;
+        runs.clear();
+        // Side by side tiles of one colour are filled as one rectangle.
+        uint32_t fillColour = 0;
+        int fill0 = 0, fill1 = 0;
+        auto flushFill = [&] {
+            if (fill1 <= fill0) return;
+            const uint8_t a = Channel(fillColour, 3);
+            SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r, Channel(fillColour, 0), Channel(fillColour, 1), Channel(fillColour, 2), a);
+            SDL_Rect rect{fill0, y0, fill1 - fill0, y1 - y0};
+            SDL_RenderFillRect(r, &rect);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            fill0 = fill1 = 0;
+        };
         for (size_t t = k; t < end; ++t) {
             const int ti = g.tiles[t] % p.tw;
             int x0, x1;
@@ -349,12 +401,9 @@ void DrawGroup(const Group& g) {
             uint32_t colour;
             if (Uniform(g, g.tiles[t], colour)) {
                 if (IsAir(colour)) continue;
-                const uint8_t a = Channel(colour, 3);
-                SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(r, Channel(colour, 0), Channel(colour, 1), Channel(colour, 2), a);
-                SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-                SDL_RenderFillRect(r, &rect);
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                if (fill1 > fill0 && (fill1 != x0 || fillColour != colour)) flushFill();
+                if (fill1 <= fill0) fillColour = colour, fill0 = x0;
+                fill1 = x1;
                 continue;
             }
             if (!pixels) {
@@ -370,6 +419,7 @@ void DrawGroup(const Group& g) {
             else
                 runs.push_back({x0, x1});
         }
+        flushFill();
         if (pixels) {
             SDL_UnlockTexture(p.strip);
             for (auto [x0, x1] : runs) {
