@@ -327,6 +327,9 @@ void Resample(const Group& g, int x0, int x1, int y0, int y1, int stripTop, uint
     const int* colCell = p.colCell.data();
     const int* colFrac = p.colFrac.data();
     const int* cellEnd = p.cellEnd.data();
+    int sameRow = -1;
+    uint32_t sameColour = 0;
+    bool same = false;
     for (int y = y0; y < y1; ++y) {
         uint32_t* out = (uint32_t*)(pixels + (size_t)(y - stripTop) * pitch);
         const int j = p.rowCell[(size_t)y], j2 = std::min(j + 1, p.gh - 1);
@@ -334,6 +337,19 @@ void Resample(const Group& g, int x0, int x1, int y0, int y1, int stripTop, uint
         // Row j2 lies above j on the grid; fy runs towards it.
         const uint32_t* lower = g.rgba.data() + (size_t)j * p.gw;
         const uint32_t* upper = g.rgba.data() + (size_t)j2 * p.gw;
+        // A row whose cells are all one colour (air above a surface, the body below it) is one fill; the rows
+        // between the same two cell rows share the answer.
+        if (j != sameRow) {
+            sameRow = j;
+            const int iLast = std::min(colCell[x1 - 1] + 1, p.gw - 1);
+            sameColour = lower[colCell[x0]];
+            same = true;
+            for (int i = colCell[x0]; i <= iLast && same; ++i) same = lower[i] == sameColour && upper[i] == sameColour;
+        }
+        if (same) {
+            std::fill(out + x0, out + x1, sameColour);
+            continue;
+        }
         for (int x = x0; x < x1;) {
             const int i = colCell[x], i2 = std::min(i + 1, p.gw - 1);
             const int end = std::min(x1, cellEnd[i]);
@@ -345,16 +361,21 @@ void Resample(const Group& g, int x0, int x1, int y0, int y1, int stripTop, uint
                 const int left = aa * 256 + (ac - aa) * fy, right = ab * 256 + (ad - ab) * fy;
                 for (int k = x; k < end; ++k) out[k] = rgb | WithAlpha(Mix(left, right, colFrac[k]));
             } else {
-                int left[4], right[4];
+                // Two channels to a 64-bit word, 32 bits apart: each lane's sum stays in [0, 2^24), so the lanes
+                // never meet and the word's arithmetic gives each channel exactly what Mix would.
+                uint64_t left[2] = {0, 0}, step[2] = {0, 0};
                 for (int ch = 0; ch < 4; ++ch) {
                     const int ca = Channel(a, ch), cb = Channel(b, ch), cc = Channel(c, ch), cd = Channel(d, ch);
-                    left[ch] = ca * 256 + (cc - ca) * fy;
-                    right[ch] = cb * 256 + (cd - cb) * fy;
+                    const int l = ca * 256 + (cc - ca) * fy, r = cb * 256 + (cd - cb) * fy;
+                    const int shift = (ch >> 1) * 32;
+                    left[ch & 1] += (uint64_t)(uint32_t)(l * 256 + 32768) << shift;
+                    step[ch & 1] += (uint64_t)(int64_t)(r - l) << shift;
                 }
                 for (int k = x; k < end; ++k) {
-                    const int fx = colFrac[k];
-                    out[k] = Pack(Mix(left[0], right[0], fx), Mix(left[1], right[1], fx), Mix(left[2], right[2], fx),
-                                  Mix(left[3], right[3], fx));
+                    const uint64_t fx = (uint64_t)colFrac[k];
+                    const uint64_t even = left[0] + step[0] * fx, odd = left[1] + step[1] * fx;
+                    out[k] =
+                        Pack((uint8_t)(even >> 16), (uint8_t)(odd >> 16), (uint8_t)(even >> 48), (uint8_t)(odd >> 48));
                 }
             }
             x = end;
