@@ -3,7 +3,9 @@
 // in the package, no art loaded yet).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "BenchStats.h"
 #include "platform/core/Engine.h"
@@ -14,6 +16,7 @@
 
 namespace {
 constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kSettleFrames = 60;  // frames after the first by which every row has its picture (a second)
 
 // Scene start to its first drawn frame: the load happens at the end of the first frame, the scene starts and is
 // drawn in the next one.
@@ -26,6 +29,18 @@ double TimeSceneStart(TestHost& host) {
     host.Step();
     RenderSystem::ReadPixels(0, 0, 1, 1, sink);
     return BenchStats::MillisSince(t0);
+}
+
+// BENCH_SHOTS=DIR keeps the first drawn frame of the last visit and the list once settled there, to compare the
+// look between builds.
+void KeepShots(TestHost& host, const std::string& name) {
+    const char* dir = std::getenv("BENCH_SHOTS");
+    if (!dir) return;
+    RenderSystem::SaveScreenshotPNG(std::string(dir) + "/" + name + "-first.png");
+    host.Step(kSettleFrames);
+    Engine::RequestDraw();
+    host.Step();
+    RenderSystem::SaveScreenshotPNG(std::string(dir) + "/" + name + "-settled.png");
 }
 
 std::unique_ptr<TestHost> AtMenu() {
@@ -46,6 +61,7 @@ void BM_LevelSelectWarm(benchmark::State& state) {
         ms.push_back(TimeSceneStart(*host));
     }
     state.counters["p50_ms"] = BenchStats::Quantile(ms, 0.5);
+    KeepShots(*host, "select-warm");
 }
 BENCHMARK(BM_LevelSelectWarm)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -57,6 +73,7 @@ void BM_LevelSelectFirstVisit(benchmark::State& state) {
         state.ResumeTiming();
         ms.push_back(TimeSceneStart(*host));
         state.PauseTiming();
+        if ((int)ms.size() == state.max_iterations) KeepShots(*host, "select-first-visit");
         host.reset();
         state.ResumeTiming();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
@@ -57,13 +58,19 @@ void Show(Transform* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
 
-// A preview larger than the button shows is kept at the shown size: a hundred of them stay small.
-Image ShownSize(Image img) {
+// A preview larger than the button shows is kept at the shown size: a hundred of them stay small, and a picture
+// drawn at its own size is a plain copy where a larger one would be stretched again at every draw (most of the
+// list's drawing time in software). Pictures beyond a preview's size are brought down to it first, as they always
+// were, so the window shows the same pixels.
+Image ShownSize(Image img, int shownWidth, int shownHeight) {
     const int side = GameManager::kPreviewSize;
-    if (img.Width() <= side && img.Height() <= side) return img;
-    int longest = std::max(img.Width(), img.Height());
-    int w = std::max(1, img.Width() * side / longest), h = std::max(1, img.Height() * side / longest);
-    return ImageOps::Scaled(img, w, h);
+    if (img.Width() > side || img.Height() > side) {
+        int longest = std::max(img.Width(), img.Height());
+        int w = std::max(1, img.Width() * side / longest), h = std::max(1, img.Height() * side / longest);
+        img = ImageOps::Scaled(img, w, h);
+    }
+    if (shownWidth <= 0 || shownHeight <= 0 || (img.Width() <= shownWidth && img.Height() <= shownHeight)) return img;
+    return ImageOps::StretchedAsDrawn(img, shownWidth, shownHeight);
 }
 }  // namespace
 
@@ -75,13 +82,14 @@ void LevelManager::Start() {
         int levelOpen = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
         for (int n = 1; n <= PlayState::totalLevel; ++n) MakeButton(n, levelOpen);
         ShowCurrentRow(levelOpen);
-        // The first frame shows the rows in view; the others follow over the next frames, long before a finger
-        // can scroll them in.
+        // The first frame shows the pictures in view; the others follow over the next frames, the rows just
+        // outside the view first, long before a finger can scroll them in.
         std::vector<int> now;
-        for (int n = 1; n <= PlayState::totalLevel; ++n) (NearView(n) ? now : _pending).push_back(n);
+        for (int n = 1; n <= PlayState::totalLevel; ++n) (NearView(n, 0) ? now : _pending).push_back(n);
         std::stable_sort(_pending.begin(), _pending.end(),
                          [levelOpen](int a, int b) { return std::abs(a - levelOpen) < std::abs(b - levelOpen); });
         ShowPreviews(now);
+        _firstFrame = true;
     }
     SceneTransition::Instance()->Out();
 }
@@ -119,7 +127,7 @@ void LevelManager::ShowCurrentRow(int levelOpen) {
     scroll->ScrollToShow(button->gameObject()->GetComponent<RectTransform>());
 }
 
-bool LevelManager::NearView(int n) const {
+bool LevelManager::NearView(int n, float margin) const {
     ScrollRect* scroll = nullptr;
     for (Transform* t = btnLvContainer->transform(); t && !scroll; t = t->parent())
         scroll = t->gameObject()->GetComponent<ScrollRect>();
@@ -128,7 +136,7 @@ bool LevelManager::NearView(int n) const {
     auto* vr = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
     if (!br || !vr) return true;
     Rect b = br->GetWorldRect(), v = vr->GetWorldRect();
-    const float near = kNearViewUnits * vr->pixelsPerUnit();
+    const float near = margin * vr->pixelsPerUnit();
     return b.y < v.y + v.height + near && b.y + b.height > v.y - near;
 }
 
@@ -147,13 +155,22 @@ void LevelManager::ShowPreviews(const std::vector<int>& wanted) {
             files.push_back(std::move(bytes));
         }
     }
+    // Every button's window is the same size: the pixels it covers on screen are the size to keep.
+    int shownWidth = 0, shownHeight = 0;
+    if (!levels.empty())
+        if (Transform* t = btnLvContainer->transform()->GetChild(levels.front() - 1))
+            if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) {
+                Rect r = rt->GetWorldRect();
+                shownWidth = (int)std::lround(r.width);
+                shownHeight = (int)std::lround(r.height);
+            }
     std::vector<Image> images(levels.size());
     std::vector<char> ok(levels.size(), 0);
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < levels.size();) {
             ok[i] = ImageCodec::DecodeQuiet(files[i], images[i], ImageCodec::kPreviewMaxSide);
-            if (ok[i]) images[i] = ShownSize(std::move(images[i]));
+            if (ok[i]) images[i] = ShownSize(std::move(images[i]), shownWidth, shownHeight);
         }
     };
     unsigned threads = std::max(1u, std::min({8u, std::thread::hardware_concurrency(), (unsigned)levels.size()}));
@@ -194,7 +211,7 @@ std::shared_ptr<Sprite> LevelManager::LoadPreview(int lv) {
         Debug::LogWarning("the preview of level " + std::to_string(lv) + " cannot be read");
         return nullptr;
     }
-    return Sprite::FromImage(ShownSize(std::move(img)), {0.5f, 0.5f}, 100);
+    return Sprite::FromImage(ShownSize(std::move(img), 0, 0), {0.5f, 0.5f}, 100);
 }
 
 void LevelManager::btnLvClick(int lv) {
@@ -207,6 +224,8 @@ void LevelManager::homeClick() { SceneTransition::Instance()->LoadScene("Menu", 
 
 void LevelManager::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) homeClick();
+    // The frame that built the list draws it with what it has: the rest waits for the frames after it.
+    if (std::exchange(_firstFrame, false)) return;
     // Copies into the data folder wait for the frames after the pictures are up, a few at a time.
     for (int k = 0; k < kCopiesPerFrame && !_copies.empty(); ++k) {
         auto& [n, bytes] = _copies.front();
@@ -218,7 +237,7 @@ void LevelManager::Update() {
     // Rows scrolled near the view are shown at once, then a few of the nearest of the rest.
     std::vector<int> batch;
     for (int n : _pending)
-        if (NearView(n)) batch.push_back(n);
+        if (NearView(n, kNearViewUnits)) batch.push_back(n);
     for (int n : _pending)
         if ((int)batch.size() < kPreviewsPerFrame && std::find(batch.begin(), batch.end(), n) == batch.end())
             batch.push_back(n);

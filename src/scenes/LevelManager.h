@@ -38,10 +38,12 @@ private:
     /// Gives these levels' buttons their previews, from the private data folder or else the package (the copy
     /// into the folder is queued), decoded on all cores.
     void ShowPreviews(const std::vector<int>& levels);
-    /// Whether level n's button lies within a row of the list's visible part.
-    bool NearView(int n) const;
+    /// Whether level n's picture window lies within margin (canvas units) of the list's visible part.
+    bool NearView(int n, float margin) const;
     /// The previews still to show, nearest the visible rows first; a few are shown each frame after the first.
     std::vector<int> _pending;
+    /// Set by Start: the update of the frame that built the list leaves its pictures and copies to the next ones.
+    bool _firstFrame = false;
     /// Packaged previews shown before their copy into the data folder was written.
     std::deque<std::pair<int, std::vector<uint8_t>>> _copies;
 };

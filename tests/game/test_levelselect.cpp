@@ -165,9 +165,10 @@ TEST(LevelSelectTest, StoredPreviewsAreKeptAtTheShownSizeAndBadOnesAreSkipped) {
     SceneManager::LoadScene("ChooseLevel");
     host.Step(2);
     auto sprite = [](int n) { return LevelButton(n)->gameObject()->GetComponent<UIImage>()->sprite; };
+    const float shown = 190;  // the picture window's pixels on a 1080 × 1920 screen
     ASSERT_TRUE(sprite(1));
-    EXPECT_EQ(sprite(1)->rect().width, 300);
-    EXPECT_EQ(sprite(1)->rect().height, 300);
+    EXPECT_EQ(sprite(1)->rect().width, shown);
+    EXPECT_EQ(sprite(1)->rect().height, shown);
     EXPECT_FALSE(sprite(2));
     EXPECT_FALSE(sprite(3));
     ASSERT_TRUE(sprite(4));
@@ -213,7 +214,7 @@ TEST(LevelSelectTest, APackagedPreviewIsCopiedOnceAndALevelWithoutOneShowsNoPict
 
     ASSERT_TRUE(AssetPackage::Open(pkgDir + "/1.zip"));
     SceneManager::LoadScene("ChooseLevel");
-    host.Step(2);
+    host.Step(3);  // the copy is written in the frame after the list's first
     std::vector<uint8_t> copied;
     ASSERT_TRUE(FileIO::ReadAllBytes(path, copied));
     EXPECT_EQ(copied, first);
@@ -224,7 +225,7 @@ TEST(LevelSelectTest, APackagedPreviewIsCopiedOnceAndALevelWithoutOneShowsNoPict
     // The next visit finds the copy and leaves it as it is, although the package now holds another picture.
     ASSERT_TRUE(AssetPackage::Open(pkgDir + "/2.zip"));
     SceneManager::LoadScene("ChooseLevel");
-    host.Step(2);
+    host.Step(3);
     ASSERT_TRUE(FileIO::ReadAllBytes(path, copied));
     EXPECT_EQ(copied, first);
     std::filesystem::remove_all(pkgDir);
@@ -239,6 +240,16 @@ bool InView(int n) {
     Rect b = LevelButton(n)->gameObject()->GetComponent<RectTransform>()->GetWorldRect();
     Rect v = ListView()->GetWorldRect();
     return b.y >= v.y - 0.5f && b.y + b.height <= v.y + v.height + 0.5f;
+}
+// The first level whose picture lies wholly below the list's window.
+int FirstBelowView() {
+    Canvas::ForceUpdateCanvases();
+    Rect v = ListView()->GetWorldRect();
+    for (int n = 1; n <= 100; ++n) {
+        Rect b = LevelButton(n)->gameObject()->GetComponent<RectTransform>()->GetWorldRect();
+        if (b.y + b.height <= v.y) return n;
+    }
+    return 0;
 }
 // Screen point (top-left origin) of a level button's middle.
 Vector2 PointOf(int n) { return UISystem::ScreenPointOf(LevelButton(n)->gameObject()->GetComponent<RectTransform>()); }
@@ -331,8 +342,8 @@ TEST(LevelSelectTest, TheLevelListRoadDragsDownToLevelThirtyAndPlaysIt) {
     EXPECT_NE(out.find("curLevel=30\n"), std::string::npos) << out;
 }
 
-// The first frame shows the previews of the rows in view; the rest arrive over the next frames, those scrolled
-// near the view first, and every packaged one is copied into the data folder by the end.
+// The first frame shows the previews in view; the rest arrive over the next frames, those scrolled near the view
+// first, and every packaged one is copied into the data folder by the end.
 TEST(LevelSelectTest, PreviewsOutOfViewArriveInTheNextFramesScrolledRowsFirst) {
     TestHost host({.startScene = "Menu"});
     host.Step();
@@ -343,6 +354,13 @@ TEST(LevelSelectTest, PreviewsOutOfViewArriveInTheNextFramesScrolledRowsFirst) {
     EXPECT_TRUE(hasPreview(1));
     EXPECT_TRUE(hasPreview(4));
     EXPECT_FALSE(hasPreview(100)) << "a row far out of view waits for a later frame";
+    // The row just below the window is not drawn in the first frame and arrives in the next, before any scroll.
+    const int below = FirstBelowView();
+    ASSERT_GT(below, 4);
+    EXPECT_FALSE(hasPreview(below));
+    host.Step();
+    EXPECT_TRUE(hasPreview(below));
+    EXPECT_TRUE(hasPreview(below + 3));
 
     // Scrolled to the end at once: the rows now in view come before the rest.
     List()->content->SetAnchoredPosition({0, 1e6f});

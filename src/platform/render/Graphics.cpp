@@ -54,15 +54,21 @@ void Submit(SDL_Renderer* r, SDL_Texture* tex, std::vector<SDL_Vertex>& v, const
 // How far (pixels) the corners of a quad drawn as an upright rectangle may lie from upright.
 constexpr float kUprightPixels = 0.25f;
 
-// A quad wholly outside the frame draws nothing; the software renderer would still scale it into a scratch
-// picture first (a scrolled list's rows below the screen, say).
-bool OutsideFrame(const SDL_Vertex v[4]) {
+// A quad wholly outside the frame, or outside the clip, draws nothing; the software renderer would still scale
+// and blend it into a scratch picture first (a scrolled list's rows below the screen or under its edge, say).
+bool OutsideFrame(SDL_Renderer* r, const SDL_Vertex v[4]) {
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
         y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
     }
-    return x1 <= 0 || y1 <= 0 || x0 >= (float)RenderSystem::frameWidth() || y0 >= (float)RenderSystem::frameHeight();
+    if (x1 <= 0 || y1 <= 0 || x0 >= (float)RenderSystem::frameWidth() || y0 >= (float)RenderSystem::frameHeight())
+        return true;
+    if (!SDL_RenderIsClipEnabled(r)) return false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    return x1 <= (float)clip.x || y1 <= (float)clip.y || x0 >= (float)(clip.x + clip.w) ||
+           y0 >= (float)(clip.y + clip.h);
 }
 }  // namespace
 
@@ -94,7 +100,7 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
     const SDL_FPoint texCoords[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, FlipY(corners[i].y)}, c, texCoords[i]};
-    if (OutsideFrame(v)) return;
+    if (OutsideFrame(r, v)) return;
     static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
     // An upright, unmirrored quad is drawn by the software renderer as a rectangle copy (fast and exact). A
     // body resting a hair off level (a cup tilted a tenth of a degree) still counts: its corners are off by far
