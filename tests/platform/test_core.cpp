@@ -155,3 +155,34 @@ TEST_F(CoreTest, FindByTagSkipsInactiveObjects) {
     EXPECT_EQ(GameObject::FindWithTag("GameController"), b);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("GameController").size(), 1u);
 }
+
+// The frame's passes skip components that have no Update or LateUpdate of their own; the rest keep the order
+// they were added in, one that inherits its Update is still updated, one added by a Start starts in that same
+// pass, and a destroyed one drops out for good.
+TEST_F(CoreTest, UpdatePassesKeepTheOrderOfAddingAndSkipOnlyWhatHasNoUpdate) {
+    struct Heir : Recorder {};
+    struct LateOnly : Component {
+        void Start() override {
+            g_calls.push_back("b.Start");
+            AddRecorder(gameObject(), "d");
+        }
+        void LateUpdate() override { g_calls.push_back("b.LateUpdate"); }
+    };
+    auto* g = GameObject::Create("g");
+    auto* a = g->AddComponent<Heir>();
+    a->id = "a";
+    g->AddComponent<LateOnly>();
+    AddRecorder(g, "c");
+    g_calls.clear();
+    Frame();
+    std::vector<std::string> want = {"a.Start",      "b.Start",      "d.Awake",     "d.OnEnable", "c.Start",
+                                     "d.Start",      "a.Update",     "c.Update",    "d.Update",   "a.LateUpdate",
+                                     "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"};
+    EXPECT_EQ(g_calls, want);
+    Destroy(a);
+    Frame();
+    g_calls.clear();
+    Frame();  // a's memory is gone by now: the passes must not reach it
+    want = {"c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"};
+    EXPECT_EQ(g_calls, want);
+}

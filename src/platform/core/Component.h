@@ -59,6 +59,10 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _destroyed = false;
+    // Whether the component's class has its own Update / LateUpdate: the frame's passes skip those that have
+    // none (most of a level's objects, every droplet among them). Unknown classes count as having both.
+    bool _updates = true;
+    bool _lateUpdates = true;
 };
 
 // The member templates above are defined with GameObject.

@@ -2,6 +2,7 @@
 /// A named object in a scene: tag, layer, active flag, a Transform, and its components.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -30,6 +31,11 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        // &T::Update names Component's own when neither T nor a base between declares one.
+        if constexpr (requires { &T::Update; })
+            raw->_updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        if constexpr (requires { &T::LateUpdate; })
+            raw->_lateUpdates = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         Attach(std::move(c));
         return raw;
     }

@@ -14,8 +14,8 @@ public:
 
     Vector3 localPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 p) { _localPosition = p; }
-    /// Local rotation about the view axis, degrees, reported in [0, 360).
-    float localRotation() const { return Mathf::Repeat360(_localRotation); }
+    /// Local rotation about the view axis, degrees in [0, 360) (kept so by SetLocalRotation).
+    float localRotation() const { return _localRotation; }
     void SetLocalRotation(float degrees) { _localRotation = Mathf::Repeat360(degrees); }
     /// Euler angles: x and y are kept but do not affect the 2D frame.
     Vector3 localEulerAngles() const { return {_eulerX, _eulerY, localRotation()}; }

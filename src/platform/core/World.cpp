@@ -17,28 +17,42 @@ void World::Register(std::unique_ptr<GameObject> g) {
 
 void World::RemoveRoot(GameObject* g) { _roots.erase(std::remove(_roots.begin(), _roots.end(), g), _roots.end()); }
 
+void World::FileNewComponents() {
+    for (; _filed < _components.size(); ++_filed) {
+        Component* c = _components[_filed];
+        _unstarted.push_back(c);
+        if (c->_updates) _updaters.push_back(c);
+        if (c->_lateUpdates) _lateUpdaters.push_back(c);
+    }
+}
+
 void World::RunStarts() {
     // Index loop: a Start may add components, which then start in this same pass.
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
+    for (size_t i = 0;; ++i) {
+        if (i >= _unstarted.size()) FileNewComponents();
+        if (i >= _unstarted.size()) break;
+        Component* c = _unstarted[i];
         if (c->_destroyed || c->_started || !c->isActiveAndEnabled()) continue;
         c->_started = true;
         c->Start();
     }
+    std::erase_if(_unstarted, [](Component* c) { return c->_destroyed || c->_started; });
 }
 
 void World::RunUpdates() {
-    size_t n = _components.size();  // components added during Update wait for their Start next frame
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
+    FileNewComponents();
+    size_t n = _updaters.size();  // components added during Update wait for their Start next frame
+    for (size_t i = 0; i < n && i < _updaters.size(); ++i) {
+        Component* c = _updaters[i];
         if (!c->_destroyed && c->_started && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void World::RunLateUpdates() {
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
+    FileNewComponents();
+    size_t n = _lateUpdaters.size();
+    for (size_t i = 0; i < n && i < _lateUpdaters.size(); ++i) {
+        Component* c = _lateUpdaters[i];
         if (!c->_destroyed && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
@@ -114,9 +128,10 @@ void World::FlushDestroys() {
 void World::FreeGraveyard() {
     if (!_dirty) return;
     _dirty = false;
-    _components.erase(
-        std::remove_if(_components.begin(), _components.end(), [](Component* c) { return c->_destroyed; }),
-        _components.end());
+    FileNewComponents();
+    auto destroyed = [](Component* c) { return c->_destroyed; };
+    for (auto* list : {&_components, &_unstarted, &_updaters, &_lateUpdaters}) std::erase_if(*list, destroyed);
+    _filed = _components.size();
     for (auto& o : _objects) {
         if (!o->IsAlive()) continue;
         auto& cs = o->_components;

@@ -35,6 +35,13 @@ private:
     void AddRoot(GameObject* g) { _roots.push_back(g); }
     void Kill(GameObject* g);
     void FreeGraveyard();
+    /// Files the components added since the last call into the pass lists below, in the order they were added.
+    void FileNewComponents();
+
+    // The frame's passes walk these instead of every component: the ones not started yet, and the ones whose
+    // class has an Update or a LateUpdate; each keeps the order of _components.
+    std::vector<Component*> _unstarted, _updaters, _lateUpdaters;
+    size_t _filed = 0;  // _components before this index are in the lists above
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;

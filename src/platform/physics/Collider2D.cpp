@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -107,9 +108,15 @@ uint64_t Collider2D::ComputeKey(const Transform::Affine& m) const {
                               Bits(a),
                               Bits(b),
                               version};
-    // FNV-1a over the words: any change to one of them changes the digest (a clash is a 2^-64 chance).
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (uint32_t w : words) h = (h ^ w) * 0x100000001b3ull;
+    // FNV-1a over pairs of words in four lanes, then over the lanes: every step is one-to-one in the running
+    // digest, so any change to one word changes the digest (a clash of several is a 2^-64 chance), and the
+    // lanes keep the chain of multiplies short, as this runs for every collider every step.
+    constexpr uint64_t kBasis = 0xcbf29ce484222325ull, kPrime = 0x100000001b3ull;
+    uint64_t lanes[4] = {kBasis, kBasis, kBasis, kBasis};
+    for (size_t i = 0; i < std::size(words) / 2; ++i)
+        lanes[i % 4] = (lanes[i % 4] ^ (words[2 * i] | (uint64_t)words[2 * i + 1] << 32)) * kPrime;
+    uint64_t h = kBasis;
+    for (uint64_t lane : lanes) h = (h ^ lane) * kPrime;
     return h;
 }
 
