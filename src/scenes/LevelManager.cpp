@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -37,6 +38,25 @@ constexpr int kPreviewsPerFrame = 4;
 constexpr int kCopiesPerFrame = 2;  // packaged previews written into the data folder each frame
 constexpr float kNearViewUnits = 300;
 const Color kEmptyPane{0.86f, 0.94f, 0.98f, 1};
+
+// The pictures the list opened with last time, with the file each came from: the next visit shows them again
+// without decoding when the file is the same byte for byte (a new best run's picture is a new file) and their
+// texture still lives (a new renderer takes them away). Only the opening rows are kept: a few megabytes, not the
+// whole list. Never destroyed: the textures may outlive the renderer's own store at exit.
+struct KeptPreview {
+    std::vector<uint8_t> file;
+    int width = 0, height = 0;
+    std::shared_ptr<Sprite> sprite;
+};
+std::map<int, KeptPreview>& Kept() {
+    static auto* kept = new std::map<int, KeptPreview>;
+    return *kept;
+}
+
+bool StillShows(const KeptPreview& k, const std::vector<uint8_t>& file, int width, int height) {
+    return k.sprite && k.sprite->texture() && k.sprite->texture()->native() && k.width == width && k.height == height &&
+           k.file == file;
+}
 
 // The packaged preview of level n; false when the package has none.
 bool ReadPackaged(int n, std::vector<uint8_t>& bytes) {
@@ -88,7 +108,7 @@ void LevelManager::Start() {
         for (int n = 1; n <= PlayState::totalLevel; ++n) (NearView(n, 0) ? now : _pending).push_back(n);
         std::stable_sort(_pending.begin(), _pending.end(),
                          [levelOpen](int a, int b) { return std::abs(a - levelOpen) < std::abs(b - levelOpen); });
-        ShowPreviews(now);
+        ShowPreviews(now, true);
         _firstFrame = true;
     }
     SceneTransition::Instance()->Out();
@@ -140,30 +160,45 @@ bool LevelManager::NearView(int n, float margin) const {
     return b.y < v.y + v.height + near && b.y + b.height > v.y - near;
 }
 
-void LevelManager::ShowPreviews(const std::vector<int>& wanted) {
+void LevelManager::ShowPreviews(const std::vector<int>& wanted, bool opening) {
     // Read from the data folder, or from the package with the copy into the folder left for a later frame;
     // the decoding is shared out between threads.
     std::string folder = Application::persistentDataPath();
     std::vector<int> levels;
     std::vector<std::vector<uint8_t>> files;
-    for (int n : wanted) {
-        std::vector<uint8_t> bytes;
-        std::string path = folder + "/" + std::to_string(n) + ".jpg";
-        if (FileIO::Exists(path) ? FileIO::ReadAllBytes(path, bytes) : ReadPackaged(n, bytes)) {
-            if (!FileIO::Exists(path)) _copies.push_back({n, bytes});
-            levels.push_back(n);
-            files.push_back(std::move(bytes));
-        }
-    }
     // Every button's window is the same size: the pixels it covers on screen are the size to keep.
     int shownWidth = 0, shownHeight = 0;
-    if (!levels.empty())
-        if (Transform* t = btnLvContainer->transform()->GetChild(levels.front() - 1))
+    if (!wanted.empty())
+        if (Transform* t = btnLvContainer->transform()->GetChild(wanted.front() - 1))
             if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) {
                 Rect r = rt->GetWorldRect();
                 shownWidth = (int)std::lround(r.width);
                 shownHeight = (int)std::lround(r.height);
             }
+    std::map<int, KeptPreview> kept;
+    auto show = [this](int n, std::shared_ptr<Sprite> sprite) {
+        Transform* button = btnLvContainer->transform()->GetChild(n - 1);
+        auto* img = button ? button->gameObject()->GetComponent<UIImage>() : nullptr;
+        if (!img) return;
+        img->sprite = std::move(sprite);
+        if (img->sprite) img->SetColor(Color::white());
+    };
+    for (int n : wanted) {
+        std::vector<uint8_t> bytes;
+        std::string path = folder + "/" + std::to_string(n) + ".jpg";
+        const bool stored = FileIO::Exists(path);
+        if (stored ? FileIO::ReadAllBytes(path, bytes) : ReadPackaged(n, bytes)) {
+            if (!stored) _copies.push_back({n, bytes});
+            auto k = Kept().find(n);
+            if (opening && k != Kept().end() && StillShows(k->second, bytes, shownWidth, shownHeight)) {
+                show(n, k->second.sprite);
+                kept[n] = std::move(k->second);
+                continue;
+            }
+            levels.push_back(n);
+            files.push_back(std::move(bytes));
+        }
+    }
     std::vector<Image> images(levels.size());
     std::vector<char> ok(levels.size(), 0);
     std::atomic<size_t> next{0};
@@ -186,9 +221,6 @@ void LevelManager::ShowPreviews(const std::vector<int>& wanted) {
         for (auto& th : pool) th.join();
     }
     for (size_t i = 0; i < levels.size(); ++i) {
-        Transform* button = btnLvContainer->transform()->GetChild(levels[i] - 1);
-        auto* img = button ? button->gameObject()->GetComponent<UIImage>() : nullptr;
-        if (!img) continue;
         if (!ok[i]) {
             // Decoded again on this thread for its log line.
             Image bad;
@@ -196,9 +228,11 @@ void LevelManager::ShowPreviews(const std::vector<int>& wanted) {
             Debug::LogWarning("the preview of level " + std::to_string(levels[i]) + " cannot be read");
             continue;
         }
-        img->sprite = Sprite::FromImage(images[i], {0.5f, 0.5f}, 100);
-        if (img->sprite) img->SetColor(Color::white());
+        auto sprite = Sprite::FromImage(images[i], {0.5f, 0.5f}, 100);
+        show(levels[i], sprite);
+        if (opening && sprite) kept[levels[i]] = {std::move(files[i]), shownWidth, shownHeight, sprite};
     }
+    if (opening) Kept() = std::move(kept);
 }
 
 std::shared_ptr<Sprite> LevelManager::LoadPreview(int lv) {
@@ -242,5 +276,5 @@ void LevelManager::Update() {
         if ((int)batch.size() < kPreviewsPerFrame && std::find(batch.begin(), batch.end(), n) == batch.end())
             batch.push_back(n);
     std::erase_if(_pending, [&](int n) { return std::find(batch.begin(), batch.end(), n) != batch.end(); });
-    ShowPreviews(batch);
+    ShowPreviews(batch, false);
 }

@@ -36,8 +36,9 @@ private:
     /// Scrolls the list so the current level's row is in the middle of it.
     void ShowCurrentRow(int levelOpen);
     /// Gives these levels' buttons their previews, from the private data folder or else the package (the copy
-    /// into the folder is queued), decoded on all cores.
-    void ShowPreviews(const std::vector<int>& levels);
+    /// into the folder is queued), decoded on all cores. The opening ones are kept for the next visit, which shows
+    /// them again without decoding while their files stay the same.
+    void ShowPreviews(const std::vector<int>& levels, bool opening);
     /// Whether level n's picture window lies within margin (canvas units) of the list's visible part.
     bool NearView(int n, float margin) const;
     /// The previews still to show, nearest the visible rows first; a few are shown each frame after the first.

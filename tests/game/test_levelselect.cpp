@@ -152,6 +152,31 @@ TEST(LevelSelectTest, APreviewInTheDataFolderIsUsedWithoutTheDefaultPackage) {
     std::filesystem::remove_all(pkgDir);
 }
 
+// A visit opens with the pictures of the last one while their files are unchanged, and a file written since (a new
+// best run's picture) is shown anew.
+TEST(LevelSelectTest, AReturnShowsTheLastPicturesUntilTheirFileChanges) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    std::string path = Application::persistentDataPath() + "/2.jpg";
+    ASSERT_TRUE(FileIO::WriteAllBytes(path, Jpeg(300, {1, 0, 0, 1})));
+    auto visit = [&] {
+        SceneManager::LoadScene("ChooseLevel");
+        host.Step(2);
+        auto sprite = LevelButton(2)->gameObject()->GetComponent<UIImage>()->sprite;
+        SceneManager::LoadScene("Menu");
+        host.Step(2);
+        return sprite;
+    };
+    auto first = visit();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(visit(), first);
+    ASSERT_TRUE(FileIO::WriteAllBytes(path, Jpeg(300, {0, 0, 1, 1})));
+    auto changed = visit();
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(visit(), changed);
+}
+
 // Previews in the data folder may be anything: large ones are kept at the size the button shows, one
 // beyond the preview cap or not a picture at all shows no picture, and the scene goes on.
 TEST(LevelSelectTest, StoredPreviewsAreKeptAtTheShownSizeAndBadOnesAreSkipped) {

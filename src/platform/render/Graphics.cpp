@@ -64,7 +64,7 @@ bool OutsideFrame(SDL_Renderer* r, const SDL_Vertex v[4]) {
     }
     if (x1 <= 0 || y1 <= 0 || x0 >= (float)RenderSystem::frameWidth() || y0 >= (float)RenderSystem::frameHeight())
         return true;
-    if (!SDL_RenderIsClipEnabled(r)) return false;
+    if (!r || !SDL_RenderIsClipEnabled(r)) return false;
     SDL_Rect clip;
     SDL_RenderGetClipRect(r, &clip);
     return x1 <= (float)clip.x || y1 <= (float)clip.y || x0 >= (float)(clip.x + clip.w) ||
@@ -136,6 +136,14 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
         return;
     }
     Submit(r, native, g_scratch, kIdx, 6, upright);
+}
+
+bool OutsideView(Rect r) {
+    SDL_Vertex v[4]{};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    for (int i = 0; i < 4; ++i) v[i].position = {corners[i].x, FlipY(corners[i].y)};
+    return OutsideFrame(renderer(), v);
 }
 
 void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {

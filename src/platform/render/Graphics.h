@@ -14,6 +14,9 @@ SDL_Renderer* renderer();
 /// A textured quad: corners in screen pixels (bottom-left, bottom-right, top-right, top-left),
 /// uv region in texture pixels (origin bottom-left); tex may be null for a flat colour.
 void DrawQuad(const Texture* tex, Rect uvPixels, const Vector2 corners[4], Color tint);
+/// Whether a rectangle of screen pixels (origin lower-left) lies wholly outside the frame or the clip: whatever is
+/// drawn there shows nothing.
+bool OutsideView(Rect pixels);
 /// Triangles in screen pixels with per-vertex colours and optional texture coordinates (0..1, origin top-left as SDL).
 struct Vertex {
     Vector2 pos;

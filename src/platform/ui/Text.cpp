@@ -135,6 +135,11 @@ struct Text::Cache {
     // plain runs in white (tinted by color()), marked runs in their colours, and every glyph in white for the shadow
     std::shared_ptr<Texture> plain, marked, mask;
     int w = 0, h = 0;
+    // the layout the pictures are made from; the pictures wait until the text is first drawn in view
+    std::vector<RichText::Run> runs;
+    std::vector<Line> lines;
+    int skip = 0;
+    bool laidOut = false, rasterised = false;
 };
 
 Text::Text() = default;
@@ -147,7 +152,7 @@ float WrapWidthPx(const Text& t, RectTransform* rt, float ppu) {
 }
 }  // namespace
 
-bool Text::Rebuild(float ppu) {
+bool Text::Rebuild(float ppu, bool rasterise) {
     auto f = font ? font : Font::Default();
     auto* rt = rectTransform();
     if (!f || !rt) return false;
@@ -156,42 +161,54 @@ bool Text::Rebuild(float ppu) {
     bool shadow = shadowColor.a > 0 || outlineColor.a > 0;  // both are drawn from the glyph mask
     SDL_Renderer* ren = Graphics::renderer();
     Cache& c = *_cache;
-    if (c.renderer == ren && c.text == text && c.pixelSize == px && c.wrap == wrap && c.alignX == AnchorX(alignment) &&
-        c.lineSpacing == lineSpacing && c.rich == supportRichText && c.font == f.get() && (c.withShadow || !shadow) &&
-        !Lost(c.plain) && !Lost(c.marked) && !Lost(c.mask))
-        return true;
-    c = Cache{};
-    c.renderer = ren;
-    c.text = text;
-    c.pixelSize = px;
-    c.wrap = wrap;
-    c.alignX = AnchorX(alignment);
-    c.lineSpacing = lineSpacing;
-    c.rich = supportRichText;
-    c.font = f.get();
-    c.withShadow = shadow;
-    TTF_Font* tf = f->AtSize(px);
-    if (!tf || text.empty() || !ren) return false;
-
-    auto runs =
-        supportRichText ? RichText::Parse(text, Color::white()) : std::vector<RichText::Run>{{text, Color::white()}};
-    auto lines = LayOut(tf, runs, wrap);
-    int skip = std::max(1, (int)std::lround(TTF_FontLineSkip(tf) * lineSpacing));
-    int w = 1;
-    for (auto& l : lines) w = std::max(w, l.width);
-    int h = skip * ((int)lines.size() - 1) + TTF_FontHeight(tf);
-    if (w > kMaxTextureSide || h > kMaxTextureSide) {
-        Debug::LogWarning("Text: '" + text.substr(0, 32) + "' is too large to draw at " + std::to_string(px) +
-                          " px; cut");
-        w = std::min(w, kMaxTextureSide);
-        h = std::min(h, kMaxTextureSide);
+    const bool same = c.renderer == ren && c.text == text && c.pixelSize == px && c.wrap == wrap &&
+                      c.alignX == AnchorX(alignment) && c.lineSpacing == lineSpacing && c.rich == supportRichText &&
+                      c.font == f.get() && (c.withShadow || !shadow) && !Lost(c.plain) && !Lost(c.marked) &&
+                      !Lost(c.mask);
+    if (!same) {
+        c = Cache{};
+        c.renderer = ren;
+        c.text = text;
+        c.pixelSize = px;
+        c.wrap = wrap;
+        c.alignX = AnchorX(alignment);
+        c.lineSpacing = lineSpacing;
+        c.rich = supportRichText;
+        c.font = f.get();
+        c.withShadow = shadow;
+        TTF_Font* tf = f->AtSize(px);
+        if (!tf || text.empty() || !ren) return false;
+        c.runs = supportRichText ? RichText::Parse(text, Color::white())
+                                 : std::vector<RichText::Run>{{text, Color::white()}};
+        c.lines = LayOut(tf, c.runs, wrap);
+        c.skip = std::max(1, (int)std::lround(TTF_FontLineSkip(tf) * lineSpacing));
+        int w = 1;
+        for (auto& l : c.lines) w = std::max(w, l.width);
+        int h = c.skip * ((int)c.lines.size() - 1) + TTF_FontHeight(tf);
+        if (w > kMaxTextureSide || h > kMaxTextureSide) {
+            Debug::LogWarning("Text: '" + text.substr(0, 32) + "' is too large to draw at " + std::to_string(px) +
+                              " px; cut");
+            w = std::min(w, kMaxTextureSide);
+            h = std::min(h, kMaxTextureSide);
+        }
+        c.w = w;
+        c.h = h;
+        c.laidOut = true;
     }
+    if (!c.laidOut) return false;
+    if (!rasterise || c.rasterised) return true;
+    c.rasterised = true;
+    TTF_Font* tf = f->AtSize(px);
+    if (!tf) return false;
+    const int w = c.w, h = c.h;
+    const auto& runs = c.runs;
+    const auto& lines = c.lines;
     std::vector<uint32_t> plain((size_t)w * h, 0), marked, mask;
     if (shadow) mask.assign((size_t)w * h, 0);
     bool anyPlain = false, anyMarked = false;
     for (size_t li = 0; li < lines.size(); ++li) {
         int x = (int)std::lround((w - lines[li].width) * c.alignX);
-        int y = (int)li * skip;
+        int y = (int)li * c.skip;
         for (auto& p : lines[li].pieces) {
             int pw = Width(tf, p.text);
             if (TrimRight(p.text).empty()) {
@@ -225,8 +242,6 @@ bool Text::Rebuild(float ppu) {
     if (anyPlain) c.plain = Upload(plain, w, h);
     if (anyMarked) c.marked = Upload(marked, w, h);
     if (shadow) c.mask = Upload(mask, w, h);
-    c.w = w;
-    c.h = h;
     return true;
 }
 
@@ -252,7 +267,7 @@ void Text::Draw(float groupAlpha) {
     if (!rt || text.empty()) return;
     if (!_cache) _cache = std::make_unique<Cache>();
     float ppu = rt->pixelsPerUnit();
-    if (!Rebuild(ppu)) return;
+    if (!Rebuild(ppu, false)) return;
     const Cache& c = *_cache;
     Color body = FinalColor(groupAlpha);
     if (body.a <= 0) return;
@@ -264,6 +279,15 @@ void Text::Draw(float groupAlpha) {
         x = std::round(x);
         y = std::round(y);
     }
+    // Text wholly out of view (a long list's rows below the screen) is not even made into pictures yet.
+    float reachX = 0, reachY = 0;
+    if (outlineColor.a > 0 && outlineWidth > 0)
+        reachX = outlineWidth * ppu * std::fabs(s.x), reachY = outlineWidth * ppu * std::fabs(s.y);
+    if (shadowColor.a > 0)
+        reachX = std::max(reachX, std::fabs(shadowOffset.x * ppu * s.x)),
+        reachY = std::max(reachY, std::fabs(shadowOffset.y * ppu * s.y));
+    if (Graphics::OutsideView({x - reachX, y - reachY, bw + 2 * reachX, bh + 2 * reachY})) return;
+    if (!Rebuild(ppu, true)) return;
     Rect uv{0, 0, (float)c.w, (float)c.h};
     auto quad = [&](const Texture* t, Vector2 at, Color tint) {
         if (!t) return;

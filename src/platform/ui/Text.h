@@ -42,6 +42,8 @@ public:
 
 private:
     struct Cache;
-    bool Rebuild(float pixelsPerUnit);
+    /// Lays the text out for its current settings; with rasterise, also makes its pictures. False when there is
+    /// nothing to draw.
+    bool Rebuild(float pixelsPerUnit, bool rasterise);
     std::unique_ptr<Cache> _cache;
 };
