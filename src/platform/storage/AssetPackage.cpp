@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <mutex>
@@ -28,19 +30,14 @@ constexpr uint64_t kMaxDeflateRatio = 1032;
 constexpr size_t kReadChunk = 64 * 1024;  // bytes read at a time, so a false size allocates nothing
 uint64_t g_packageBytes = 0;
 
-uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+// zlib's checksum, many bytes at a step: a byte-at-a-time table took as long as the inflating itself.
+uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc) { return (uint32_t)crc32_z(crc, p, n); }
+
+bool StoredAsIs(const std::string& name) {
+    for (const char* ext : {".png", ".jpg", ".ttf"})
+        if (name.size() > std::strlen(ext) && name.compare(name.size() - std::strlen(ext), std::string::npos, ext) == 0)
+            return true;
+    return false;
 }
 
 // What the central directory claims must fit in the package itself.
@@ -192,6 +189,9 @@ bool AssetPackage::Pack(const std::string& zipPath,
             break;
         }
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0);
+        // Pictures are compressed already and deflate gains them a few percent; the font is read whole the
+        // first time text is drawn. Stored as they are, reading them is a copy instead of an inflate.
+        if (StoredAsIs(name)) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     if (why.empty()) {
         if (zip_close(archive) == 0)
