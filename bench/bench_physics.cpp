@@ -35,6 +35,10 @@ constexpr float kDt = 1.0f / 60;
 constexpr int kSettleSteps = 120;
 // Every benchmark starts both worlds from the same settled state and times this many steps of each.
 constexpr int kMeasuredSteps = 120;
+// Each size is built and measured this many times; the report takes the median of each figure. The report
+// also shuffles the repetitions of all sizes together (random interleaving), so that a slow minute of a busy
+// machine falls on every size alike instead of on the one that happened to run then.
+constexpr int kRepetitions = 7;
 
 float CupX(int i) { return -5.0f + 5.0f * (float)i; }
 
@@ -216,7 +220,7 @@ BENCHMARK(BM_PhysicsEngineOverBare)
     ->Args({1000, 6})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(kMeasuredSteps)
-    ->Repetitions(3);
+    ->Repetitions(kRepetitions);
 
 // A cup counting the droplets inside it, as the game does every frame: one trigger per cup, all three cups.
 void BM_PhysicsCupOverlapCollider(benchmark::State& state) {

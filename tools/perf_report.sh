@@ -12,14 +12,17 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 
-run() {  # NAME FILTER: the benchmarks matching FILTER, as JSON in $OUT/NAME.json
-    "$BENCH" --benchmark_filter="$2" --benchmark_format=json --benchmark_out="$OUT/$1.json" \
-        --benchmark_out_format=json >/dev/null 2>"$OUT/$1.err" ||
-        { echo "perf_report: $1 failed:" >&2; cat "$OUT/$1.err" >&2; exit 2; }
+run() {  # NAME FILTER [FLAG...]: the benchmarks matching FILTER, as JSON in $OUT/NAME.json
+    name=$1 filter=$2
+    shift 2
+    "$BENCH" --benchmark_filter="$filter" --benchmark_format=json --benchmark_out="$OUT/$name.json" \
+        --benchmark_out_format=json "$@" >/dev/null 2>"$OUT/$name.err" ||
+        { echo "perf_report: $name failed:" >&2; cat "$OUT/$name.err" >&2; exit 2; }
 }
 
 run frame '^BM_LevelFrame/'
-run physics '^BM_PhysicsEngineOverBare/'
+# The sizes' repetitions run shuffled together: the growth compares figures taken across the same minutes.
+run physics '^BM_PhysicsEngineOverBare/' --benchmark_enable_random_interleaving=true
 run water '^BM_WaterPass/'
 run select '^BM_LevelSelect'
 i=1
@@ -46,10 +49,11 @@ def target(name, measured, limit, unit=""):
 
 target("frame_p99", counter("frame", "BM_LevelFrame/iterations:300", "p99_ms"), 6, "ms")
 target("frame_p50", counter("frame", "BM_LevelFrame/iterations:300", "p50_ms"), 4, "ms")
-eng = lambda n, cups, k: counter("physics", f"BM_PhysicsEngineOverBare/{n}/{cups}/iterations:120/repeats:3", k)
+eng = lambda n, cups, k: counter("physics", f"BM_PhysicsEngineOverBare/{n}/{cups}/iterations:120/repeats:7", k)
 target("engine_over_bare_1000", eng(1000, 3, "ratio"), 1.10, "x")
 # Growth with the water at one pool depth; in a pool twice as deep Box2D alone grows more (shown, not a target).
 target("engine_1000_over_500", eng(1000, 6, "engine_us") / eng(500, 3, "engine_us"), 2.1, "x")
+print(f"info engine_1000_over_500_bare measured {eng(1000, 6, 'bare_us') / eng(500, 3, 'bare_us'):.2f}x")
 print(f"info engine_1000_over_500_twice_as_deep measured {eng(1000, 3, 'engine_us') / eng(500, 3, 'engine_us'):.2f}x"
       f" bare {eng(1000, 3, 'bare_us') / eng(500, 3, 'bare_us'):.2f}x")
 water = lambda layout: counter("water", f"BM_WaterPass/1000/{layout}", "ms_per_1000")

@@ -2,8 +2,6 @@
 
 #include "platform/core/GameObject.h"
 
-Transform* Component::transform() const { return _gameObject->transform(); }
-
 bool Component::isActiveAndEnabled() const {
     return !_destroyed && _enabled && _gameObject && _gameObject->activeInHierarchy();
 }

@@ -108,6 +108,7 @@ private:
     friend class Templates;
 };
 
+inline Transform* Component::transform() const { return _gameObject->transform(); }
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();

@@ -87,6 +87,7 @@ inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 /// Angle in degrees brought into [0, 360).
 inline float Repeat360(float deg) {
+    if (deg >= 0.0f && deg < 360.0f) return deg;  // what fmod gives, without its cost (most angles are in range)
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r = 0;
