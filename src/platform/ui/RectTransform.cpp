@@ -4,6 +4,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
+namespace {
+// The held pass's number, or 0 while the layout may change.
+uint64_t g_heldPass = 0, g_lastPass = 0;
+}  // namespace
+
+void RectTransform::HoldLayout(bool hold) { g_heldPass = hold ? ++g_lastPass : 0; }
+
 RectTransform* RectTransform::Of(GameObject* obj) {
     if (!obj) return nullptr;
     if (auto* r = obj->GetComponent<RectTransform>()) return r;
@@ -18,9 +25,11 @@ RectTransform* RectTransform::parentRect() const {
 bool RectTransform::IsRoot() const { return GetComponent<Canvas>() != nullptr || parentRect() == nullptr; }
 
 Canvas* RectTransform::canvas() const {
-    for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) return c;
-    return nullptr;
+    if (g_heldPass && _canvasPass == g_heldPass) return _heldCanvas;
+    Canvas* found = nullptr;
+    for (Transform* t = transform(); t && !found; t = t->parent()) found = t->gameObject()->GetComponent<Canvas>();
+    if (g_heldPass) _canvasPass = g_heldPass, _heldCanvas = found;
+    return found;
 }
 
 float RectTransform::pixelsPerUnit() const {
@@ -29,6 +38,7 @@ float RectTransform::pixelsPerUnit() const {
 }
 
 Rect RectTransform::rect() const {
+    if (g_heldPass && _rectPass == g_heldPass) return _heldRect;
     Vector2 size;
     if (IsRoot()) {
         Canvas* c = canvas();
@@ -38,10 +48,19 @@ Rect RectTransform::rect() const {
         size = {(anchorMax.x - anchorMin.x) * p.width + sizeDelta.x,
                 (anchorMax.y - anchorMin.y) * p.height + sizeDelta.y};
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (g_heldPass) _rectPass = g_heldPass, _heldRect = r;
+    return r;
 }
 
 RectTransform::Mapping RectTransform::CanvasMapping() const {
+    if (g_heldPass && _mappingPass == g_heldPass) return _heldMapping;
+    Mapping m = WorkOutMapping();
+    if (g_heldPass) _mappingPass = g_heldPass, _heldMapping = m;
+    return m;
+}
+
+RectTransform::Mapping RectTransform::WorkOutMapping() const {
     Vector3 ls = transform()->localScale();
     Vector2 own{ls.x * _feedbackScale, ls.y * _feedbackScale};
     if (IsRoot()) {

@@ -50,6 +50,10 @@ public:
     RectTransform* parentRect() const;
     /// The rect transform of obj, adding one when it has none.
     static RectTransform* Of(GameObject* obj);
+    /// While the canvases are drawn nothing moves: between HoldLayout(true) and HoldLayout(false) each element's
+    /// rectangle, mapping and canvas are worked out once and reused (a list's thousands of graphics each walked up
+    /// to the canvas again and again).
+    static void HoldLayout(bool hold);
 
 private:
     // local point p maps to origin + scale * p in canvas units
@@ -58,8 +62,14 @@ private:
         Vector2 scale{1, 1};
     };
     Mapping CanvasMapping() const;
+    Mapping WorkOutMapping() const;
     bool IsRoot() const;
 
     Vector2 _anchoredPosition{};
     float _feedbackScale = 1;
+    // what the current held pass worked out (a pass number of 0 is never held)
+    mutable uint64_t _rectPass = 0, _mappingPass = 0, _canvasPass = 0;
+    mutable Rect _heldRect{};
+    mutable Mapping _heldMapping{};
+    mutable Canvas* _heldCanvas = nullptr;
 };

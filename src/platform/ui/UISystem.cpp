@@ -184,6 +184,7 @@ void UISystem::PollInput() {
 
 void UISystem::Render() {
     Canvas::ForceUpdateCanvases();
+    RectTransform::HoldLayout(true);
     for (auto* c : Canvas::ActiveInDrawOrder()) {
         bool clipOn = false;
         Rect current{};
@@ -204,6 +205,7 @@ void UISystem::Render() {
         }
         if (clipOn) Graphics::ClearClip();
     }
+    RectTransform::HoldLayout(false);
 }
 
 void UISystem::OnSceneUnloaded() { g_press = {}; }
