@@ -139,9 +139,9 @@ void EachCellRow(int tile, F f) {
 }
 
 // Adds each kernel (1 - q²)³ to the field. A kernel at most eight cells wide (the usual case) is worked as
-// fixed rows of eight over its bounding box, which the compiler turns into vector code: cells outside the circle
-// add exactly zero. Wider kernels, or ones at the grid's right edge, have their rows cut to the circle. Every
-// cell a kernel reaches lies in a tile MarkTiles took in.
+// fixed rows of eight cells over its bounding box, two vectors of four lanes each (plain GCC/Clang vector types,
+// so they also build for ARM): cells outside the circle add exactly zero. Wider kernels, or ones at the grid's
+// right edge, have their rows cut to the circle. Every cell a kernel reaches lies in a tile MarkTiles took in.
 constexpr int kLanes = 8;
 typedef float F4 __attribute__((vector_size(16)));
 typedef int32_t I4 __attribute__((vector_size(16)));
@@ -154,7 +154,6 @@ void SplatGroup(const Group& g) {
         const int ja = std::max(0, Ceil(s.y - s.r)), jb = std::min(p.gh - 1, Floor(s.y + s.r));
         const int left = std::max(0, Ceil(s.x - s.r));
         if (Floor(s.x + s.r) - left < kLanes && left + kLanes <= p.gw) {
-            // Two vectors of four lanes (plain GCC/Clang vector types, so they also build for ARM).
             const F4 dxa = F4{0, 1, 2, 3} + (float)left - s.x, dxb = dxa + 4.0f;
             const F4 dx2a = dxa * dxa, dx2b = dxb * dxb;
             for (int j = ja; j <= jb; ++j) {
