@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "scenes/Singleton.h"
+#include "base/Singleton.h"
 
 class AdMobManager;
 class SecondAdsManager;

@@ -1,7 +1,7 @@
 #pragma once
 /// The play scene's rewarded-video requester: keeps one video requested from the ad layer, asks again after
 /// every failure and every closed video, and credits the layer's reward amount when a video is earned.
-#include "scenes/Singleton.h"
+#include "base/Singleton.h"
 
 class MyRewardManager : public Singleton<MyRewardManager> {
 public:

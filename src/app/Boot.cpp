@@ -28,8 +28,8 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneTransition.h"
 #include "state/Config.h"
+#include "transition/SceneTransition.h"
 
 namespace {
 Boot::Options g_opts;

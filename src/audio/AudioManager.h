@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "audio/AudioClips.h"
+#include "base/Singleton.h"
 #include "platform/audio/AudioSource.h"
-#include "scenes/Singleton.h"
 
 class AudioManager : public SingletonDontDestroy<AudioManager> {
 public:

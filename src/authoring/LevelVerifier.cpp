@@ -19,8 +19,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/AssetPackage.h"
-#include "scenes/SceneTransition.h"
 #include "state/PlayState.h"
+#include "transition/SceneTransition.h"
 
 namespace {
 std::string TempDataDir(int level, unsigned seed) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "debug/DebugSwitch.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "state/Config.h"
 
 namespace {
 // Set while the console writes, so the platform log's echo of its own message does not come back through the
@@ -29,9 +29,14 @@ std::string Tail(const std::string& text, int lines) {
 }
 }  // namespace
 
-void SingletonNames::Warn(const std::string& message) { DConsole::LogWarning(message); }
+// The single-instance bases report a missing instance through the console. Registered as the program starts,
+// before any scene can ask for an instance.
+const bool kWarningSinkRegistered = [] {
+    SingletonNames::warningSink = [](const std::string& message) { DConsole::LogWarning(message); };
+    return true;
+}();
 
-bool DConsole::Active() { return Config::isDebug; }
+bool DConsole::Active() { return DebugSwitch::on; }
 
 void DConsole::Write(Kind kind, const std::string& msg, const GameObject*) {
     if (!Active()) return;
@@ -137,7 +142,7 @@ void DConsole::ShowTimeScale() {
 }
 
 void DConsole::Awake() {
-    if (!Config::isDebug) {
+    if (!DebugSwitch::on) {
         Destroy(gameObject());
         return;
     }
@@ -165,7 +170,7 @@ void DConsole::Awake() {
 }
 
 void DConsole::Update() {
-    if (!Config::isDebug || !Input::GetKeyDown(_openByKey)) return;
+    if (!DebugSwitch::on || !Input::GetKeyDown(_openByKey)) return;
     if (!_isShow) {
         OpenConsole();
     } else {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "platform/input/Input.h"
-#include "scenes/Singleton.h"
 
 class Button;
 class Slider;

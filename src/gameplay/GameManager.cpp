@@ -31,9 +31,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/WebRequest.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneTransition.h"
-#include "scenes/VictoryManager.h"
 #include "state/Keys.h"
+#include "transition/SceneTransition.h"
 #include "ui/Alert.h"
 #include "ui/PopupManager.h"
 
@@ -170,7 +169,7 @@ Routine GameManager::VictoryIEnumerator() {
         }
         win.Commit();
     }
-    VictoryManager::numStar = s;
+    PlayState::numStar = s;  // the victory screen reads it as VictoryManager::numStar
     GameStatus = ::GameStatus::VICTORY;
     if (txtCountDown) {
         DOKill(txtCountDown);

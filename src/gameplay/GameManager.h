@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
-#include "scenes/Singleton.h"
 #include "state/PlayState.h"
 
 class Text;

@@ -1,4 +1,5 @@
 // The level selection: a bar with the way home and the star balance over a scrolling grid of level buttons.
+#include "controllers/LevelManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelManager.h"
 #include "state/PlayState.h"
 #include "ui/UiFactory.h"
 

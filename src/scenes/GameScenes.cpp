@@ -2,7 +2,6 @@
 
 #include "ads/AdObjects.h"
 #include "audio/AudioManager.h"
-#include "debug/ConsolePanel.h"
 #include "debug/DConsole.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
@@ -10,11 +9,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
-#include "scenes/CoverLifter.h"
-#include "scenes/SceneTransition.h"
+#include "scenes/ConsolePanel.h"
 #include "screen/ViewFitter.h"
 #include "shop/Shop.h"
 #include "state/Config.h"
+#include "transition/CoverLifter.h"
+#include "transition/SceneTransition.h"
 #include "ui/Toast.h"
 #include "ui/UiFactory.h"
 

@@ -1,6 +1,7 @@
 // The main menu: the sky backdrop, a pipe that pours a burst of water into a big cup, and the menu's buttons.
 
 #include "audio/SoundSettings.h"
+#include "controllers/MenuManager.h"
 #include "gameplay/Prefabs.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuManager.h"
 #include "screen/FullScreen.h"
 #include "social/LinkHelper.h"
 #include "social/ShareLib.h"

@@ -14,9 +14,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "scenes/CoverLifter.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneTransition.h"
+#include "transition/CoverLifter.h"
+#include "transition/SceneTransition.h"
 #include "ui/UiFactory.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controllers/VictoryManager.h"
 #include "gameplay/Prefabs.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
-#include "scenes/VictoryManager.h"
 #include "screen/FullScreen.h"
 #include "social/ShareLib.h"
 #include "ui/UiFactory.h"

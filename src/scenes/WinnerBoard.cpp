@@ -1,5 +1,6 @@
 // The play scene's winner board: a dimmed screen with the board, its star slots, the level, the balance and
 // the buttons to go on. It stays hidden until winnerFunction shows it; its controller wakes then.
+#include "controllers/WinnerManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/Prefabs.h"
 #include "platform/audio/AudioClip.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
-#include "scenes/WinnerManager.h"
 #include "ui/UiFactory.h"
 
 GameObject* GameScenes::BuildWinnerBoard(Transform* hud, GameManager*) {

@@ -11,9 +11,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneTransition.h"
 #include "shop/ItemButton.h"
 #include "state/Keys.h"
+#include "transition/SceneTransition.h"
 #include "ui/Toast.h"
 
 namespace {

@@ -3,8 +3,8 @@
 /// the share picture in the data folder.
 #include <string>
 
+#include "base/Singleton.h"
 #include "platform/routine/Routine.h"
-#include "scenes/Singleton.h"
 #include "ui/Alert.h"
 
 class ShareLib : public Singleton<ShareLib> {

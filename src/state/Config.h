@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "scenes/Singleton.h"
+#include "base/Singleton.h"
+#include "debug/DebugSwitch.h"
 
 class Config : public Singleton<Config> {
 public:
     /// Debug switch: on in the debug build and with --debug; the console and its logging follow it.
-    static inline bool isDebug = false;
+    static inline bool& isDebug = DebugSwitch::on;
     static inline std::string appID = "1";
     static inline std::string appPrivacyLink = "https://brimly.example/privacy";
     static inline std::string developerLink = "https://store.example/dev?id=BrimlyGames";

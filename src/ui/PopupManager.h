@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/Singleton.h"
+#include "base/Singleton.h"
 #include "ui/Popup.h"
 
 class PopupManager : public Singleton<PopupManager> {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/MenuManager.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MenuManager.h"
 #include "state/Config.h"
 #include "support/BlankScene.h"
 #include "ui/Alert.h"

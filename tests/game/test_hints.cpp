@@ -19,8 +19,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneTransition.h"
 #include "support/TestHost.h"
+#include "transition/SceneTransition.h"
 
 namespace {
 using Prefs = std::vector<std::pair<std::string, std::string>>;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "controllers/VictoryManager.h"
+#include "controllers/WinnerManager.h"
 #include "platform/ads/sim/AdOverlay.h"
 #include "platform/ads/sim/AdSimSettings.h"
 #include "platform/core/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "scenes/VictoryManager.h"
-#include "scenes/WinnerManager.h"
 #include "support/TestHost.h"
 
 namespace {

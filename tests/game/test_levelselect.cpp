@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "controllers/LevelManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/image/Image.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
-#include "scenes/LevelManager.h"
 #include "support/GameProcess.h"
 #include "support/TestHost.h"
 

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundSettings.h"
+#include "controllers/MenuManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
-#include "scenes/MenuManager.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
 #include "ui/Alert.h"

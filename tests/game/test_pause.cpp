@@ -15,8 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
-#include "scenes/SceneTransition.h"
 #include "support/TestHost.h"
+#include "transition/SceneTransition.h"
 #include "ui/PopupManager.h"
 
 namespace {

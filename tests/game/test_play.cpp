@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "authoring/AuthoringKeys.h"
+#include "controllers/VictoryManager.h"
 #include "gameplay/AuthoringHook.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
@@ -29,10 +30,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
-#include "scenes/SceneTransition.h"
-#include "scenes/VictoryManager.h"
 #include "screen/ViewFitter.h"
 #include "support/TestHost.h"
+#include "transition/SceneTransition.h"
 
 namespace {
 TestHost::Options PlayAt(int level, std::vector<std::pair<std::string, std::string>> prefs = {}) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/Singleton.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "scenes/SceneTransition.h"
-#include "scenes/Singleton.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
+#include "transition/SceneTransition.h"
 
 namespace {
 SceneTransition* T() { return SceneTransition::Instance(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "controllers/VictoryManager.h"
 #include "gameplay/GameManager.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/SceneManager.h"
@@ -7,7 +8,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Text.h"
-#include "scenes/VictoryManager.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
 

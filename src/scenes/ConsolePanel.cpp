@@ -1,4 +1,4 @@
-#include "debug/ConsolePanel.h"
+#include "scenes/ConsolePanel.h"
 
 #include "debug/DConsole.h"
 #include "platform/ui/Button.h"

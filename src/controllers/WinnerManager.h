@@ -1,6 +1,6 @@
 #pragma once
 /// The play scene's winner board: the victory screen's behaviour inside the play scene, with its own differences.
-#include "scenes/VictoryManager.h"
+#include "controllers/VictoryManager.h"
 
 class WinnerManager : public VictoryManager {
 public:

@@ -1,4 +1,4 @@
-#include "scenes/VictoryManager.h"
+#include "controllers/VictoryManager.h"
 
 #include "ads/AdsManager.h"
 #include "debug/DConsole.h"
@@ -12,10 +12,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/SceneTransition.h"
 #include "social/ShareLib.h"
 #include "state/Config.h"
 #include "state/Keys.h"
+#include "transition/SceneTransition.h"
 
 void VictoryManager::Start() { StartRoutine(StartIEnumerator()); }
 

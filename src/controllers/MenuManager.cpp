@@ -1,4 +1,4 @@
-#include "scenes/MenuManager.h"
+#include "controllers/MenuManager.h"
 
 #include "audio/AudioManager.h"
 #include "audio/SoundSettings.h"
@@ -14,9 +14,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
-#include "scenes/SceneTransition.h"
 #include "state/Config.h"
 #include "state/Keys.h"
+#include "transition/SceneTransition.h"
 #include "ui/Alert.h"
 #include "ui/Toast.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "scenes/TransitionType.h"
+#include "transition/TransitionType.h"
 
 class SceneTransition : public Component {
 public:

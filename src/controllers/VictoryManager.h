@@ -6,8 +6,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
-#include "scenes/TransitionType.h"
 #include "state/PlayState.h"
+#include "transition/TransitionType.h"
 
 class Text;
 class GameObject;

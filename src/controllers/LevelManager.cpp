@@ -1,4 +1,4 @@
-#include "scenes/LevelManager.h"
+#include "controllers/LevelManager.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,9 +25,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
-#include "scenes/SceneTransition.h"
 #include "state/Keys.h"
 #include "state/PlayState.h"
+#include "transition/SceneTransition.h"
 
 namespace {
 // Children of a level button the selection uses.

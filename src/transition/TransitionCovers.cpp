@@ -1,4 +1,4 @@
-#include "scenes/TransitionCovers.h"
+#include "transition/TransitionCovers.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
-#include "scenes/SceneTransition.h"
+#include "transition/SceneTransition.h"
 #include "ui/UiFactory.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 /// Lifts the scene-change cover when its scene starts, for scenes without a controller of their own.
 #include "platform/core/Component.h"
-#include "scenes/SceneTransition.h"
+#include "transition/SceneTransition.h"
 
 class CoverLifter : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "scenes/WinnerManager.h"
+#include "controllers/WinnerManager.h"
 
 #include "debug/DConsole.h"
 #include "platform/core/GameObject.h"

@@ -1,9 +1,9 @@
-#include "scenes/SceneTransition.h"
+#include "transition/SceneTransition.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/TransitionCovers.h"
+#include "transition/TransitionCovers.h"
 
 void SceneTransition::Awake() {
     if (_instance && _instance.get() != this) {

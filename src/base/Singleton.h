@@ -1,5 +1,7 @@
 #pragma once
-/// Single-instance bases: Singleton lives with its scene, SingletonDontDestroy for the whole run.
+/// Single-instance bases: Singleton lives with its scene, SingletonDontDestroy for the whole run. A missing
+/// instance is reported through a warning sink that the debug console registers (it derives from these bases
+/// itself, so the bases cannot name it).
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -9,8 +11,13 @@
 #include "platform/core/GameObject.h"
 
 namespace SingletonNames {
-/// The missing-instance warning, through the debug console (which itself derives from these bases).
-void Warn(const std::string& message);
+/// Where the missing-instance warning goes; none drops it.
+using WarningSink = void (*)(const std::string& message);
+inline WarningSink warningSink = nullptr;
+/// The missing-instance warning, through the registered sink.
+inline void Warn(const std::string& message) {
+    if (warningSink) warningSink(message);
+}
 /// The class name of T as written in the code ("GameManager").
 template <class T>
 std::string Of() {
