@@ -72,18 +72,25 @@ void LineCreator::Update() {
         activeLine = Instantiate(linePrefab, transform());
         if (auto* s = PencilSprite(Pencil)) DOFade(s, 1.0f, 0.3f);
     }
+    // Every position the pointer passed this frame, the release's included, so a quick stroke keeps its corners;
+    // a pointer at rest tries its place again (a first point refused a frame ago may be free now).
+    if (Camera* cam = Camera::main(); activeLine && cam) {
+        const std::vector<Vector2>& passed = Input::framePositions();
+        if (passed.empty()) {
+            Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
+            UpdateLine({w.x, w.y});
+        }
+        for (Vector2 p : passed) {
+            Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
+            UpdateLine({w.x, w.y});
+        }
+    }
     if (Input::GetMouseButtonUp(0) && activeLine) {
         DConsole::Log("Line Length: " + HintFile::FormatFloat(lengthActiveLine));
         lengthActiveLine = 0;
         AddCollider();
         activeLine = nullptr;
         if (auto* s = PencilSprite(Pencil)) DOFade(s, 0.0f, 0.3f);
-    }
-    if (activeLine) {
-        Camera* cam = Camera::main();
-        if (!cam) return;
-        Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
-        UpdateLine({w.x, w.y});
     }
 }
 
@@ -93,8 +100,11 @@ void LineCreator::UpdateLine(Vector2 p) {
     auto* lr = line->GetComponent<LineRenderer>();
     if (!lr) return;
     if (lr->positionCount() == 0) {
-        // A stroke begins only in the open: not in a solid shape or a droplet, not deep in a cup, not under the HUD.
-        if (!InHudBand(p) && !Physics2D::OverlapPoint(p, ~0, QueryTriggerInteraction::Ignore) && !DeepInCup(p))
+        // A stroke begins only in the open: not in a solid shape, not deep in a cup, not under the HUD. Water never
+        // blocks drawing, so a stroke pressed into falling water starts where it was pressed.
+        if (!InHudBand(p) &&
+            !Physics2D::OverlapPoint(p, ~LayerMask::GetMask({"Liquid"}), QueryTriggerInteraction::Ignore) &&
+            !DeepInCup(p))
             lr->AddPosition({p.x, p.y, 0});
         PencilRotation(p);
         return;

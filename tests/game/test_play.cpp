@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/image/Image.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -563,4 +564,49 @@ TEST(PlaySceneTest, AStrokeInTheScenesFirstFrameDrawsALine) {
     host.Stroke(stroke);
     EXPECT_EQ(LineCount(), 1);
     EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
+}
+
+TEST(PlaySceneTest, AQuickCaretWithinOneFrameKeepsItsApexAndPassesOverAPeg) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    // A peg on the chord of the caret, low in the view where level 1 has nothing: only the bent path misses it.
+    LevelObject peg;
+    peg.kind = LevelObjectKind::Peg;
+    peg.pos = {-1.0f, -8.0f};
+    peg.radius = 0.25f;
+    Prefabs::BuildLevelObject(peg, GM()->transform());
+    host.Step();
+    const Vector2 from{-2.5f, -8.0f}, apex{-1.0f, -6.5f}, to{0.5f, -8.0f};
+    host.Down(TestHost::ScreenOf(from));
+    host.Step();
+    // The whole caret in one frame: a hand faster than the frames.
+    for (float t = 0.25f; t <= 1.0f; t += 0.25f) host.Move(TestHost::ScreenOf(Vector2::Lerp(from, apex, t)));
+    for (float t = 0.25f; t <= 1.0f; t += 0.25f) host.Move(TestHost::ScreenOf(Vector2::Lerp(apex, to, t)));
+    host.Step();
+    host.Up(TestHost::ScreenOf(to));
+    host.Step();
+    ASSERT_EQ(LineCount(), 1);
+    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    float nearestApex = 1e9f;
+    for (int i = 0; i < line->positionCount(); ++i) {
+        Vector3 p = line->GetPosition(i);
+        nearestApex = std::min(nearestApex, Vector2::Distance({p.x, p.y}, apex));
+    }
+    EXPECT_LT(nearestApex, 0.05f) << "the corner between two frames was cut";
+    Vector3 last = line->GetPosition(line->positionCount() - 1);
+    EXPECT_LT(Vector2::Distance({last.x, last.y}, to), 0.05f) << "the peg stopped the stroke";
+}
+
+TEST(PlaySceneTest, AStrokePressedOnADropletStartsThere) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    const Vector2 at{-2.0f, -8.0f};
+    GameObject* drop = Instantiate(Prefabs::Droplet(), Vector3{at.x, at.y, 0}, 0);
+    drop->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);  // it stays under the press
+    host.Step();
+    host.Stroke({at, {-1.7f, -8.0f}, {-1.4f, -8.0f}, {-1.1f, -8.0f}});
+    ASSERT_EQ(LineCount(), 1);
+    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    Vector3 first = line->GetPosition(0);
+    EXPECT_LT(Vector2::Distance({first.x, first.y}, at), 0.02f) << "the droplet held the first point back";
 }

@@ -10,6 +10,8 @@
 namespace {
 bool g_down = false, g_up = false, g_held = false, g_captured = false, g_captureEndsThisFrame = false;
 Vector2 g_pos{};
+std::vector<Vector2> g_framePositions;
+const std::vector<Vector2> kNoPositions;
 std::set<KeyCode> g_keys;
 float g_scroll = 0;
 std::function<void(const ScriptEvent&)> g_recorder;
@@ -32,6 +34,7 @@ bool GetMouseButtonDown(int b) { return b == 0 && g_down && !g_captured; }
 bool GetMouseButtonUp(int b) { return b == 0 && g_up && !g_captured && !g_captureEndsThisFrame; }
 bool GetMouseButton(int b) { return b == 0 && g_held && !g_captured; }
 Vector3 mousePosition() { return {g_pos.x, g_pos.y, 0}; }
+const std::vector<Vector2>& framePositions() { return g_captured ? kNoPositions : g_framePositions; }
 bool GetKeyDown(KeyCode k) { return g_keys.count(k) > 0; }
 uint64_t frameSerial() { return g_serial; }
 float mouseScrollDelta() { return g_scroll; }
@@ -43,6 +46,7 @@ void ConsumeFrame() {
     g_down = g_up = false;
     g_captured = g_held;
     g_captureEndsThisFrame = false;
+    g_framePositions.clear();
     g_keys.clear();
     g_scroll = 0;
 }
@@ -53,22 +57,26 @@ void BeginFrame() {
     if (!g_held) g_captured = false;  // a tap the UI took within one frame is over now
     g_down = g_up = false;
     g_captureEndsThisFrame = false;
+    g_framePositions.clear();
     g_keys.clear();
     g_scroll = 0;
 }
 void FeedDown(Vector2 p) {
     Record(ScriptEvent::Down, p);
     g_pos = p;
+    g_framePositions.assign(1, p);
     g_down = true;
     g_held = true;
 }
 void FeedMove(Vector2 p) {
     Record(ScriptEvent::Move, p);
     g_pos = p;
+    g_framePositions.push_back(p);
 }
 void FeedUp(Vector2 p) {
     Record(ScriptEvent::Up, p);
     g_pos = p;
+    g_framePositions.push_back(p);
     g_up = true;
     g_held = false;
     // The release of a UI press is still the UI's in this frame; the next press is free again.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/input/InputScript.h"
@@ -67,6 +68,10 @@ bool GetMouseButtonUp(int button);
 bool GetMouseButton(int button);
 /// Pointer position in screen pixels, origin at the bottom-left corner.
 Vector3 mousePosition();
+/// Every pointer position of this frame in the order it came (screen pixels, origin bottom-left), from this frame's
+/// press if there was one: a quick stroke bends between two frames, and the frame's last position alone loses the
+/// bend. Empty when the pointer did not move, and for a press the UI took.
+const std::vector<Vector2>& framePositions();
 bool GetKeyDown(KeyCode k);
 /// Grows by one with every input frame and is never reset, so one frame's key press is told from another's
 /// even across engine restarts in one process.
