@@ -6,7 +6,7 @@ WERROR ?= ON
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build asan setup bench clean fuzz levels-sheet difficulty format check-format
+.PHONY: play test build asan setup bench clean fuzz levels-sheet difficulty format check-format deb install
 
 setup:
 	@sh tools/setup.sh
@@ -52,6 +52,16 @@ format: setup
 
 check-format: setup
 	sh tools/check_format.sh
+
+# The player's Debian package, $(BUILD)/brimly_VERSION_ARCH.deb (the game without the level tools).
+deb: build
+	sh tools/make_deb.sh $(BUILD)
+
+# The same layout as the package under PREFIX, through CMake's install rules (DESTDIR is honoured too).
+PREFIX ?= /usr/local
+install: build
+	cmake --build $(BUILD) --target package_files
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	sh tools/perf_report.sh $(BUILD)

@@ -12,6 +12,8 @@ echo "== formatting"
 sh "$(dirname "$0")/check_format.sh"
 echo "== release build tests"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+echo "== the player's package"
+sh "$(dirname "$0")/check_package.sh" "$BUILD"
 
 # The level checks run every one of them and fail together at the end, so one report shows every problem.
 LOG=$(mktemp -d)

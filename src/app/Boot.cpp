@@ -110,7 +110,17 @@ void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
 }  // namespace
 
 namespace Boot {
-std::string PackagePath(const Options& o) { return o.assets.empty() ? ExeDir() + "/brimly.assets" : o.assets; }
+std::string InstalledPackagePath(const std::string& exeDir) {
+    return (std::filesystem::path(exeDir).parent_path() / "share/games/brimly/brimly.assets").string();
+}
+
+std::string PackagePath(const Options& o) {
+    if (!o.assets.empty()) return o.assets;
+    std::string beside = ExeDir() + "/brimly.assets";
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec)) return beside;
+    return InstalledPackagePath(ExeDir());
+}
 
 Vector2 ScriptPointOf(Vector3 world) {
     Camera* cam = Camera::main();
@@ -192,8 +202,24 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                }});
     table.Add({"--ad-sim-file", T::Value, "FILE", "settings of the simulated ad networks, one a line",
                OptionTable::Text(o.adSimFile)});
+    bool version = false, manPage = false;
+    table.Add({"--version", T::Nothing, "", "print the game's version and exit", OptionTable::Flag(version)});
+    table.Add({"--manpage", T::Nothing, "", "print this manual page in roff and exit", OptionTable::Flag(manPage)});
     bool help = false;
-    if (table.Parse(argc, argv, error, help)) return true;
+    if (table.Parse(argc, argv, error, help)) {
+        if (version) o.printOnly = std::string("brimly ") + GameIdentity::kVersion + "\n";
+        if (manPage)
+            o.printOnly = table.ManPage(
+                "6", "a physics puzzle game of lines and water",
+                {"Draw lines with the mouse while a pencil follows; each finished line becomes a solid body that "
+                 "falls and collides. The first line starts play: taps pour water, heat plates turn droplets to "
+                 "steam, obstacles move, and a level is won when every cup holds 30 droplets. The less ink spent, "
+                 "the more of three stars are kept; stars pay for hints and cosmetics.",
+                 "With no options the game opens its window. The player's progress is kept in "
+                 "$XDG_DATA_HOME/brimly (~/.local/share/brimly), or $BRIMLY_DATA_DIR, or the folder of --data-dir.",
+                 "The level tools are a separate program, brimly-tools, not installed with the game."});
+        return true;
+    }
     if (help) error += "\nthe level tools (--verify-levels and the others) are in brimly-tools";
     return false;
 }
@@ -320,6 +346,10 @@ int Main(int argc, char** argv) {
         bool help = err.rfind("usage", 0) == 0;
         std::fprintf(help ? stdout : stderr, "%s\n", err.c_str());
         return help ? 0 : 2;
+    }
+    if (!o.printOnly.empty()) {
+        std::fputs(o.printOnly.c_str(), stdout);
+        return 0;
     }
     if (!o.script.empty()) {
         std::vector<ScriptEvent> events;

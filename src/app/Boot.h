@@ -26,9 +26,11 @@ struct Options {
     bool silent = false;             // no audio device (the level tools' runs)
     std::vector<std::string> adSim;  // --ad-sim KEY=VALUE, in order: how the simulated ad networks behave
     std::string adSimFile;           // --ad-sim-file FILE: the same settings, one a line
+    std::string printOnly;           // --version or --manpage: the text to print instead of running
 };
 
-/// The asset package this run reads: --assets, else brimly.assets beside the binary.
+/// The asset package this run reads: --assets, else brimly.assets beside the binary (a build folder), else
+/// the installed one, share/games/brimly/ under the prefix the binary sits in (PREFIX/games/brimly).
 std::string PackagePath(const Options& o);
 /// A world point as a script position: output pixels through the main camera and the letterbox, origin top-left.
 Vector2 ScriptPointOf(Vector3 world);
@@ -36,6 +38,8 @@ Vector2 ScriptPointOf(Vector3 world);
 /// Parses the command line; false with a message on a bad option. The level tools' options are refused with
 /// a pointer to brimly-tools.
 bool ParseArgs(int argc, char** argv, Options& out, std::string& error);
+/// The asset package's place under an install prefix, from the folder of the binary (PREFIX/games).
+std::string InstalledPackagePath(const std::string& exeDir);
 
 /// An input event queued for the next frame (tests).
 struct Event {

@@ -3,7 +3,11 @@
 namespace GameIdentity {
 constexpr const char* kProductName = "Brimly";
 constexpr const char* kIdentifier = "com.brimly.game";
-constexpr const char* kDataFolder = "brimly";  // under the user's data folder; $BRIMLY_DATA_DIR overrides it
+#ifndef BRIMLY_VERSION
+#define BRIMLY_VERSION "0.0.0"
+#endif
+constexpr const char* kVersion = BRIMLY_VERSION;  // the project's version, set by the build
+constexpr const char* kDataFolder = "brimly";     // under the user's data folder; $BRIMLY_DATA_DIR overrides it
 
 /// Names the product and the game's layers ("Liquid" is the water pass's); done before the platform starts.
 void Apply();

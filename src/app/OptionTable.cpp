@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 
 bool OptionTable::ParseInt(const std::string& s, long& out) {
     if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
@@ -89,5 +91,56 @@ std::string OptionTable::Usage() const {
         std::string l = left(o);
         out += "\n  " + l + std::string(width - l.size() + 2, ' ') + o.help;
     }
+    return out;
+}
+
+namespace {
+// Text for a roff line: a backslash and a hyphen are escaped, and a leading dot or quote cannot start a request.
+std::string Roff(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+}  // namespace
+
+std::string OptionTable::ManPage(const std::string& section, const std::string& summary,
+                                 const std::vector<std::string>& description) const {
+    std::string upper = _program;
+    for (char& c : upper) c = (char)std::toupper((unsigned char)c);
+    std::string out;
+    auto line = [&out](std::initializer_list<std::string_view> parts) {
+        for (auto p : parts) out.append(p);
+        out += '\n';
+    };
+    line({".TH ", upper, " ", section});
+    line({".SH NAME"});
+    line({Roff(_program), " \\- ", Roff(summary)});
+    line({".SH SYNOPSIS"});
+    line({".B ", Roff(_program)});
+    line({"[\\fIoptions\\fR]"});
+    line({".SH DESCRIPTION"});
+    for (size_t i = 0; i < description.size(); ++i) {
+        if (i) line({".PP"});
+        line({Roff(description[i])});
+    }
+    line({".SH OPTIONS"});
+    for (auto& o : _options) {
+        line({".TP"});
+        std::string value = o.takes == Takes::Nothing ? std::string() : "\\fI" + Roff(o.value) + "\\fR";
+        if (o.takes == Takes::OptionalValue) value = "[" + value + "]";
+        line({".B ", Roff(o.name), value.empty() ? "" : " ", value});
+        line({Roff(o.help)});
+    }
+    line({".TP"});
+    line({".B \\-\\-help"});
+    line({"print the options and exit"});
     return out;
 }

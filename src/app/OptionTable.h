@@ -37,6 +37,10 @@ public:
     bool Parse(int argc, char** argv, std::string& error, bool& help) const;
     /// "usage: program [options]" and one line per option (no line end after the last).
     std::string Usage() const;
+    /// The same options as a manual page in roff (man(7)): the name line, a synopsis, the description's
+    /// paragraphs and one entry per option; section is "6" for a game.
+    std::string ManPage(const std::string& section, const std::string& summary,
+                        const std::vector<std::string>& description) const;
 
 private:
     std::string _program;
