@@ -13,9 +13,9 @@ BOARD_TOP = H / 2 - 60 - 860 / 2
 GET_HINTS = (W / 2 + 270, BOARD_TOP + 250)
 # The get-hints panel: an 800 x 680 card 60 above the centre; its place for further offers 230 below its centre.
 FREE_HINTS = (W / 2, H / 2 - 60 + 230)
-# The hint shop (src/scenes/HintShopPanel.cpp): an 860-high card 40 above the centre; its list starts 190 below
+# The hint shop (src/scenes/HintShopPanel.cpp): a 660-high card 40 above the centre; its list starts 190 below
 # the card's top; the first row is 180 high and 740 wide, its watch button 120 in from the row's right end.
-SHOP_TOP = H / 2 - 40 - 860 / 2
+SHOP_TOP = H / 2 - 40 - 660 / 2
 WATCH = (W / 2 + 740 / 2 - 120, SHOP_TOP + 190 + 180 / 2)
 # The sample rewarded video (src/platform/ads/sim/AdOverlay.h): its close button, shown once the video is over.
 CLOSE = (0.9 * W, 0.07 * H)

@@ -10,13 +10,18 @@
 using namespace FirstAdsSdk;
 
 namespace {
+// An SDK answer, from the SDK's thread: it only hands its work to the main thread.
+void OnMain(std::function<void()> work) { MainThreadQueue::Post(std::move(work)); }
+
 // What every full-screen ad only logs: its earnings, its impression and a click; kind is "interstitial" or "rewarded".
 void LogPaidImpressionClick(FullScreenEvents& ad, const std::string& kind) {
     ad.onPaid = [kind](const AdValue& v) {
-        Debug::Log("AdMob " + kind + " paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+        OnMain([kind, v] {
+            Debug::Log("AdMob " + kind + " paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+        });
     };
-    ad.onImpression = [kind] { Debug::Log("AdMob " + kind + " impression recorded"); };
-    ad.onClicked = [kind] { Debug::Log("AdMob " + kind + " clicked"); };
+    ad.onImpression = [kind] { OnMain([kind] { Debug::Log("AdMob " + kind + " impression recorded"); }); };
+    ad.onClicked = [kind] { OnMain([kind] { Debug::Log("AdMob " + kind + " clicked"); }); };
 }
 
 // Whether a load's answer holds an ad; an error, or neither an ad nor an error, is logged and handed to failed.
@@ -71,13 +76,17 @@ void AdMobManager::RequestBannerAd() {
         FirstAdsSdk::BannerView::Create(_bannerID, AdSize::Banner, top ? AdPosition::Top : AdPosition::Bottom);
     Ref<AdMobManager> self(this);
     _bannerView->onLoaded = [self] {
-        if (AdMobManager* m = self.get()) m->HandleBannerAdLoaded();
+        OnMain([self] {
+            if (AdMobManager* m = self.get()) m->HandleBannerAdLoaded();
+        });
     };
     _bannerView->onLoadFailed = [self](const AdError& e) {
-        if (AdMobManager* m = self.get()) m->HandleBannerAdFailedToLoad(e);
+        OnMain([self, e] {
+            if (AdMobManager* m = self.get()) m->HandleBannerAdFailedToLoad(e);
+        });
     };
-    _bannerView->onOpened = [] { DConsole::Log("AdMob Banner Opened"); };
-    _bannerView->onClosed = [] { DConsole::Log("AdMob Banner Closed"); };
+    _bannerView->onOpened = [] { OnMain([] { DConsole::Log("AdMob Banner Opened"); }); };
+    _bannerView->onClosed = [] { OnMain([] { DConsole::Log("AdMob Banner Closed"); }); };
     _bannerView->Load(AdRequest{});
 }
 
@@ -88,12 +97,12 @@ void AdMobManager::DestroyBannerAd() {
 
 void AdMobManager::HandleBannerAdLoaded() {
     DConsole::Log("AdMob Banner Loaded");
-    MainThreadQueue::Post([] { AdsManager::Instance()->BannerAdLoaded(); });
+    AdsManager::Instance()->BannerAdLoaded();
 }
 
 void AdMobManager::HandleBannerAdFailedToLoad(const AdError& error) {
     DConsole::Log("AdMob Banner Failed message: " + error.message);
-    MainThreadQueue::Post([] { AdsManager::Instance()->BannerAdFailed(); });
+    AdsManager::Instance()->BannerAdFailed();
 }
 
 // Interstitial
@@ -106,24 +115,30 @@ void AdMobManager::RequestInterstitialAd() {
     FirstAdsSdk::InterstitialAd::Load(
         _interstitialID, AdRequest{},
         [self](std::shared_ptr<FirstAdsSdk::InterstitialAd> ad, std::optional<AdError> error) {
-            AdMobManager* m = self.get();
-            if (!m) return;
-            auto failed = [m](const std::optional<AdError>& e) { m->HandleInterstitialFailedToLoad(e); };
-            if (!Filled(ad, error, "interstitial", failed)) return;
-            m->_interstitialAd = ad;
-            m->HandleInterstitialLoaded();
-            LogPaidImpressionClick(*ad, "interstitial");
-            ad->onOpened = [] {
-                Debug::Log("AdMob interstitial full screen content opened");
-                AdsManager::Instance()->InterstitialOpened();
-            };
-            ad->onClosed = [] {
-                Debug::Log("AdMob interstitial full screen content closed");
-                AdsManager::Instance()->InterstitialClosed();
-            };
-            ad->onFailedToOpen = [](const AdError& e) {
-                Debug::Log("AdMob interstitial failed to open: " + e.message);
-            };
+            OnMain([self, ad, error] {
+                AdMobManager* m = self.get();
+                if (!m) return;
+                auto failed = [m](const std::optional<AdError>& e) { m->HandleInterstitialFailedToLoad(e); };
+                if (!Filled(ad, error, "interstitial", failed)) return;
+                m->_interstitialAd = ad;
+                m->HandleInterstitialLoaded();
+                LogPaidImpressionClick(*ad, "interstitial");
+                ad->onOpened = [] {
+                    OnMain([] {
+                        Debug::Log("AdMob interstitial full screen content opened");
+                        AdsManager::Instance()->InterstitialOpened();
+                    });
+                };
+                ad->onClosed = [] {
+                    OnMain([] {
+                        Debug::Log("AdMob interstitial full screen content closed");
+                        AdsManager::Instance()->InterstitialClosed();
+                    });
+                };
+                ad->onFailedToOpen = [](const AdError& e) {
+                    OnMain([e] { Debug::Log("AdMob interstitial failed to open: " + e.message); });
+                };
+            });
         });
 }
 
@@ -150,45 +165,65 @@ void AdMobManager::DestroyInterstitialAd() {
 
 void AdMobManager::RequestRewardAd() {
     DConsole::Log("AdMob Reward Loading");
-    if (_rewardedAd) _rewardedAd->Destroy();
-    _rewardedAd.reset();
+    DestroyRewardedAd();
     Debug::Log("AdMob rewarded loading: " + _rewardID);
     Ref<AdMobManager> self(this);
+    int request = ++_rewardRequest;
     FirstAdsSdk::RewardedAd::Load(
-        _rewardID, AdRequest{}, [self](std::shared_ptr<FirstAdsSdk::RewardedAd> ad, std::optional<AdError> error) {
-            AdMobManager* m = self.get();
-            if (!m) return;
-            auto failed = [m](const std::optional<AdError>& e) { m->HandleRewardAdFailedToLoad(e); };
-            if (!Filled(ad, error, "rewarded", failed)) return;
-            m->_rewardedAd = ad;
-            m->HandleRewardAdLoaded();
-            LogPaidImpressionClick(*ad, "rewarded");
-            ad->onOpened = [self] {
-                Debug::Log("AdMob rewarded full screen content opened");
-                if (AdMobManager* m = self.get()) m->HandleRewardAdOpening();
-            };
-            ad->onClosed = [self] {
-                Debug::Log("AdMob rewarded full screen content closed");
-                if (AdMobManager* m = self.get()) m->HandleRewardAdClosed();
-            };
-            ad->onFailedToOpen = [self](const AdError& e) {
-                Debug::Log("AdMob rewarded failed to open: " + e.message);
-                if (AdMobManager* m = self.get()) m->HandleRewardAdFailedToShow();
-            };
+        _rewardID, AdRequest{},
+        [self, request](std::shared_ptr<FirstAdsSdk::RewardedAd> ad, std::optional<AdError> error) {
+            OnMain([self, request, ad, error] {
+                AdMobManager* m = self.get();
+                if (!m) return;
+                if (request != m->_rewardRequest) {
+                    Debug::Log("AdMob rewarded answer of an earlier request dropped");
+                    return;
+                }
+                auto failed = [m](const std::optional<AdError>& e) { m->HandleRewardAdFailedToLoad(e); };
+                if (!Filled(ad, error, "rewarded", failed)) return;
+                m->_rewardedAd = ad;
+                LogPaidImpressionClick(*ad, "rewarded");
+                ad->onOpened = [self] {
+                    OnMain([self] {
+                        Debug::Log("AdMob rewarded full screen content opened");
+                        if (AdMobManager* m = self.get()) m->HandleRewardAdOpening();
+                    });
+                };
+                ad->onClosed = [self] {
+                    OnMain([self] {
+                        Debug::Log("AdMob rewarded full screen content closed");
+                        if (AdMobManager* m = self.get()) m->HandleRewardAdClosed();
+                    });
+                };
+                ad->onFailedToOpen = [self](const AdError& e) {
+                    OnMain([self, e] {
+                        Debug::Log("AdMob rewarded failed to open: " + e.message);
+                        if (AdMobManager* m = self.get()) m->HandleRewardAdFailedToShow();
+                    });
+                };
+                m->HandleRewardAdLoaded();
+            });
         });
+}
+
+void AdMobManager::DestroyRewardedAd() {
+    if (_rewardedAd) _rewardedAd->Destroy();
+    _rewardedAd.reset();
 }
 
 void AdMobManager::HandleRewardAdLoaded() {
     DConsole::Log("AdMob Reward Loaded");
-    AdsManager::Instance()->RewardLoaded();
+    AdsManager::Instance()->RewardLoaded(AdsManager::AdNetwork::AdMob);
 }
 
 void AdMobManager::HandleRewardAdFailedToLoad(const std::optional<AdError>& error) {
     std::string message = error ? error->message : std::string();
-    AdsManager::Instance()->rewardAdFailedReason(message == kNetworkError ? AdsManager::AdFailedType::NoInternet
-                                                                          : AdsManager::AdFailedType::Other);
+    // No connection by the network's own message; a load the network had no ad for by its code.
+    auto why = message == kNetworkError                        ? AdsManager::AdFailedType::NoInternet
+               : error && error->code == AdError::Code::NoFill ? AdsManager::AdFailedType::NoFill
+                                                               : AdsManager::AdFailedType::Other;
     DConsole::Log("AdMob Reward Failed Error: " + message);
-    AdsManager::Instance()->RewardFailedToLoad();
+    AdsManager::Instance()->RewardFailedToLoad(AdsManager::AdNetwork::AdMob, why);
 }
 
 void AdMobManager::HandleRewardAdOpening() {
@@ -201,7 +236,10 @@ void AdMobManager::HandleRewardAdClosed() {
     AdsManager::Instance()->RewardClosed();
 }
 
-void AdMobManager::HandleRewardAdFailedToShow() { DConsole::Log("AdMob Reward Failed To Show: "); }
+void AdMobManager::HandleRewardAdFailedToShow() {
+    DConsole::Log("AdMob Reward Failed To Show: ");
+    AdsManager::Instance()->RewardShowFailed(AdsManager::AdNetwork::AdMob);
+}
 
 void AdMobManager::ShowRewardedAd() {
     if (!_rewardedAd || !_rewardedAd->CanShow()) {
@@ -210,7 +248,9 @@ void AdMobManager::ShowRewardedAd() {
     }
     Ref<AdMobManager> self(this);
     _rewardedAd->Show([self](const Reward& r) {
-        if (AdMobManager* m = self.get()) m->HandleUserEarnedReward(r);
+        OnMain([self, r] {
+            if (AdMobManager* m = self.get()) m->HandleUserEarnedReward(r);
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 /// The first network's adapter: turns the ad layer's requests into calls on its SDK and the SDK's answers into
-/// the layer's results. Test identifiers in debug runs, the configured ones otherwise.
+/// the layer's results. Test identifiers in debug runs, the configured ones otherwise. The SDK answers on its own
+/// thread; every answer is handed to the main-thread job queue as it comes, and the adapter works only there.
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
     void DestroyInterstitialAd();
     void RequestRewardAd();
     void ShowRewardedAd();
+    /// Lets the held rewarded ad go (the layer gave up on it).
+    void DestroyRewardedAd();
 
 private:
     void HandleBannerAdLoaded();
@@ -51,4 +54,6 @@ private:
     std::shared_ptr<FirstAdsSdk::InterstitialAd> _interstitialAd;
     std::shared_ptr<FirstAdsSdk::RewardedAd> _rewardedAd;
     std::string _appID, _bannerID, _interstitialID, _rewardID;
+    /// Counts rewarded requests, so that the answer of one given up on cannot stand for a later one.
+    int _rewardRequest = 0;
 };

@@ -31,6 +31,10 @@ std::string AdsManager::Name(AdFailedType t) {
             return "NoInternet";
         case AdFailedType::Other:
             return "Other";
+        case AdFailedType::NoFill:
+            return "NoFill";
+        case AdFailedType::NotReady:
+            return "NotReady";
     }
     return std::to_string((int)t);
 }
@@ -55,10 +59,16 @@ Routine AdsManager::DelayLoad() {
 }
 
 void AdsManager::Update() {
-    // A video that never reports back is given up, so that the listener asks for the next one.
+    // A video that never reports back is given up: its slot is freed, so that the listener's next ask loads anew.
     if (_rewardShowSince >= 0 && Time::unscaledTime() - _rewardShowSince > _rewardShowTimeout) {
         DConsole::LogWarning("AdsManager Reward Timed Out: " + Name(_currentRewardNetwork));
+        ForgetReward(_currentRewardNetwork);
         RewardClosed();
+    }
+    // A load that is never answered counts as failed, so that the chain of asks goes on.
+    if (_rewardLoadingFrom != AdNetwork::None && Time::unscaledTime() - _rewardLoadSince > _rewardLoadTimeout) {
+        DConsole::LogWarning("AdsManager Reward Load Timed Out: " + Name(_rewardLoadingFrom));
+        RewardFailedToLoad(_rewardLoadingFrom, AdFailedType::Other);
     }
 }
 
@@ -156,13 +166,19 @@ void AdsManager::RewardAddListener(std::shared_ptr<RewardCallback> rewardCallbac
 
 void AdsManager::LoadReward(AdNetwork adNetwork) {
     if (_isAlreadyRewardLoaded) {
-        RewardLoaded();
+        RewardLoaded(_currentRewardNetwork);
+        return;
+    }
+    // One request at a time: its answer reaches whichever listener is registered when it comes.
+    if (_rewardLoadingFrom != AdNetwork::None) {
+        DConsole::Log("AdsManager Reward Already Loading From: " + Name(_rewardLoadingFrom));
         return;
     }
     AdNetwork n = Resolve(adNetwork);
     DConsole::Log("AdsManager Reward Loading From: " + Name(n));
-    _rewardAdFailedReason = AdFailedType::None;
     _currentRewardNetwork = n;
+    _rewardLoadingFrom = n;
+    _rewardLoadSince = Time::unscaledTime();
     if (n == AdNetwork::AdMob) {
         if (AdMobManager* m = _adMobManager.get()) m->RequestRewardAd();
     } else if (SecondAdsManager* s = _secondAdsManager.get()) {
@@ -170,22 +186,44 @@ void AdsManager::LoadReward(AdNetwork adNetwork) {
     }
 }
 
-void AdsManager::RewardLoaded() {
+void AdsManager::RewardLoaded(AdNetwork from) {
+    if (!_isAlreadyRewardLoaded) {
+        if (from != _rewardLoadingFrom) {
+            DConsole::Log("AdsManager Reward Loaded Late: " + Name(from));
+            return;
+        }
+        _rewardLoadingFrom = AdNetwork::None;
+        _currentRewardNetwork = from;
+    }
     DConsole::Log("AdsManager Reward Loaded: " + Name(_currentRewardNetwork));
     _isAlreadyRewardLoaded = true;
     _rewardAdFailedReason = AdFailedType::None;
     if (auto cb = _rewardCallback; cb && cb->rewardLoaded) cb->rewardLoaded();
 }
 
-void AdsManager::RewardFailedToLoad() {
-    DConsole::Log("AdsManager Reward Failed: " + Name(_currentRewardNetwork));
+void AdsManager::RewardFailedToLoad(AdNetwork from, AdFailedType why) {
+    if (from != _rewardLoadingFrom) {
+        DConsole::Log("AdsManager Reward Failed Late: " + Name(from));
+        return;
+    }
+    _rewardLoadingFrom = AdNetwork::None;
+    _currentRewardNetwork = from;
+    // A fallback that has not started says nothing of why the first network had no video.
+    if (why != AdFailedType::NotReady || _rewardAdFailedReason == AdFailedType::None) _rewardAdFailedReason = why;
+    DConsole::Log("AdsManager Reward Failed: " + Name(from) + " (" + Name(why) + ")");
     if (auto cb = _rewardCallback; cb && cb->rewardFailedToLoad) cb->rewardFailedToLoad();
-    if (AdNetwork f = FallbackAfter(_currentRewardNetwork); f != AdNetwork::None) LoadReward(f);
+    if (AdNetwork f = FallbackAfter(from);
+        f != AdNetwork::None && _rewardLoadingFrom == AdNetwork::None && !_isAlreadyRewardLoaded)
+        LoadReward(f);
 }
 
 void AdsManager::ShowReward(std::function<void()> rewardEarned) {
     DConsole::Log("AdsManager Reward Show: " + Name(_currentRewardNetwork));
     if (rewardEarned && _rewardCallback) _rewardCallback->rewardEarned = std::move(rewardEarned);
+    if (!RewardReady()) {
+        DConsole::Log("AdsManager Reward Not Ready");
+        return;
+    }
     _rewardShowSince = Time::unscaledTime();
     if (_currentRewardNetwork == AdNetwork::AdMob) {
         if (AdMobManager* m = _adMobManager.get()) m->ShowRewardedAd();
@@ -194,16 +232,18 @@ void AdsManager::ShowReward(std::function<void()> rewardEarned) {
     }
 }
 
-bool AdsManager::IsRewardLoaded() {
-    bool ready = false;
-    AdNetwork n = _currentRewardNetwork;
-    if (n == AdNetwork::AdMob) {
+bool AdsManager::RewardReady() const {
+    if (_currentRewardNetwork == AdNetwork::AdMob) {
         AdMobManager* m = _adMobManager.get();
-        ready = m && m->RewardedAd() && m->RewardedAd()->CanShow();
-    } else if (SecondAdsManager* s = _secondAdsManager.get()) {
-        ready = s->IsRewardAdLoaded;
+        return m && m->RewardedAd() && m->RewardedAd()->CanShow();
     }
-    DConsole::Log("AdsManager Reward Ready: " + Name(n) + ", Val: " + (ready ? "True" : "False"));
+    SecondAdsManager* s = _secondAdsManager.get();
+    return s && s->IsRewardAdLoaded;
+}
+
+bool AdsManager::IsRewardLoaded() {
+    bool ready = RewardReady();
+    DConsole::Log("AdsManager Reward Ready: " + Name(_currentRewardNetwork) + ", Val: " + (ready ? "True" : "False"));
     return ready;
 }
 
@@ -225,6 +265,23 @@ void AdsManager::RewardClosed() {
 }
 
 void AdsManager::RewardOpened() { _isAlreadyRewardLoaded = false; }
+
+void AdsManager::RewardShowFailed(AdNetwork from) {
+    DConsole::Log("AdsManager Reward Show Failed: " + Name(from));
+    ForgetReward(from);
+    RewardClosed();
+}
+
+void AdsManager::ForgetReward(AdNetwork n) {
+    _rewardShowSince = -1;
+    if (n != _currentRewardNetwork) return;
+    _isAlreadyRewardLoaded = false;
+    if (n == AdNetwork::AdMob) {
+        if (AdMobManager* m = _adMobManager.get()) m->DestroyRewardedAd();
+    } else if (SecondAdsManager* s = _secondAdsManager.get()) {
+        s->IsRewardAdLoaded = false;
+    }
+}
 
 // Reward amount
 

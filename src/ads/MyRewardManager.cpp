@@ -6,6 +6,7 @@
 #include "ads/MainThreadQueue.h"
 #include "debug/DConsole.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 void MyRewardManager::Awake() { InitSingleton(); }
 
@@ -13,8 +14,16 @@ void MyRewardManager::OnEnable() { DelayRewardLoad(kFirstLoadSeconds); }
 
 void MyRewardManager::DelayRewardLoad(float time) { StartRoutine(DoDelayRewardLoad(time)); }
 
+namespace {
+// Waits seconds of real time: the hint board stops game time, and a second video must still come while it is open.
+WaitUntil RealSeconds(float seconds) {
+    double until = Time::unscaledTime() + seconds;
+    return WaitUntil([until] { return Time::unscaledTime() >= until; });
+}
+}  // namespace
+
 Routine MyRewardManager::DoDelayRewardLoad(float time) {
-    co_await WaitForSeconds(time);
+    co_await RealSeconds(time);
     RequestRewardVideo();
 }
 
@@ -63,7 +72,7 @@ void MyRewardManager::RewardVideoFailedToLoad() {
 }
 
 Routine MyRewardManager::RetryAfterFailure() {
-    co_await WaitForSeconds(kAgainSeconds);
+    co_await RealSeconds(kAgainSeconds);
     _retryWaiting = false;
     RequestRewardVideo();
 }

@@ -5,7 +5,8 @@
 
 class MyRewardManager : public Singleton<MyRewardManager> {
 public:
-    /// Seconds of game time before the first request of a scene, and before each further one.
+    /// Seconds of real time before the first request of a scene, and before each further one (the hint board stops
+    /// game time, and a video watched from it is followed by the next one while it stays open).
     static constexpr float kFirstLoadSeconds = 0.2f, kAgainSeconds = 0.1f;
 
     void Awake() override;

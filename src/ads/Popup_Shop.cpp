@@ -78,11 +78,37 @@ void Popup_Shop::ShowAd() {
         ads->ShowReward();
         return;
     }
+    // Nothing known yet (the scene's first request is on its way): the indicator says a video is coming.
     AdsManager::AdFailedType why = ads->rewardAdFailedReason();
-    if (why == AdsManager::AdFailedType::None) return;  // a request is still running
-    bool offline = why == AdsManager::AdFailedType::NoInternet;
-    Alert::Show(offline ? kNoInternetTitle : kOtherTitle, offline ? kNoInternetText : kOtherText, 1, nullptr,
-                {{"Cancel", nullptr}}, AlertDirection::Left);
+    if (why == AdsManager::AdFailedType::None) {
+        AdLoading();
+        return;
+    }
+    const FailureText& t = TextFor(why);
+    Alert::Show(t.title, t.text, 1, nullptr, {{"Cancel", nullptr}}, AlertDirection::Left);
+}
+
+const Popup_Shop::FailureText& Popup_Shop::TextFor(AdsManager::AdFailedType why) {
+    static const FailureText offline{kNoInternetTitle, kNoInternetText}, noFill{kNoFillTitle, kNoFillText},
+        notReady{kNotReadyTitle, kNotReadyText}, other{kOtherTitle, kOtherText};
+    switch (why) {
+        case AdsManager::AdFailedType::NoInternet:
+            return offline;
+        case AdsManager::AdFailedType::NoFill:
+            return noFill;
+        case AdsManager::AdFailedType::NotReady:
+            return notReady;
+        default:
+            return other;
+    }
+}
+
+void Popup_Shop::Update() {
+    // While the shop is open its indicator follows the video: ready, or on its way.
+    if (AdsManager::HasInstance() && AdsManager::Instance()->RewardReady())
+        AdLoaded();
+    else if (_adLoaded && _adLoaded->activeSelf())
+        AdLoading();
 }
 
 void Popup_Shop::FreeHint() {

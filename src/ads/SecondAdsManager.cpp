@@ -12,12 +12,13 @@ namespace {
 // The desktop build runs as the Android one does.
 constexpr bool kRunsOnIOS = false;
 
-// Banner results touch a scene object: off the main thread they go through the job queue.
-void OnMain(std::function<void()> fn) {
-    if (MainThreadQueue::IsMainThread())
-        fn();
-    else
-        MainThreadQueue::Post(std::move(fn));
+// An SDK answer, from the SDK's thread: the adapter's work runs on the main thread, where the object's life is known.
+template <class F>
+void OnMain(SecondAdsManager* self, F work) {
+    Ref<SecondAdsManager> ref(self);
+    MainThreadQueue::Post([ref, work] {
+        if (SecondAdsManager* m = ref.get()) work(m);
+    });
 }
 }  // namespace
 
@@ -59,13 +60,17 @@ void SecondAdsManager::InitializeAds() {
 }
 
 void SecondAdsManager::OnInitComplete() {
-    DConsole::Log("SecondAds initialisation complete");
-    _isInitialized = true;
+    OnMain(this, [](SecondAdsManager* m) {
+        DConsole::Log("SecondAds initialisation complete");
+        m->_isInitialized = true;
+    });
 }
 
 void SecondAdsManager::OnInitFailed(InitError error, const std::string& message) {
-    DConsole::Log("SecondAds initialisation failed: " + Name(error) + " - " + message);
-    _isInitialized = false;
+    OnMain(this, [error, message](SecondAdsManager* m) {
+        DConsole::Log("SecondAds initialisation failed: " + Name(error) + " - " + message);
+        m->_isInitialized = false;
+    });
 }
 
 // Banner
@@ -76,23 +81,27 @@ void SecondAdsManager::LoadBanner() {
     Banner::LoadOptions options;
     Ref<SecondAdsManager> self(this);
     options.loadCallback = [self] {
-        if (SecondAdsManager* m = self.get()) m->OnBannerLoaded();
+        MainThreadQueue::Post([self] {
+            if (SecondAdsManager* m = self.get()) m->OnBannerLoaded();
+        });
     };
     options.errorCallback = [self](const std::string& message) {
-        if (SecondAdsManager* m = self.get()) m->OnBannerError(message);
+        MainThreadQueue::Post([self, message] {
+            if (SecondAdsManager* m = self.get()) m->OnBannerError(message);
+        });
     };
     Banner::Load(_bannerAdUnitId, options);
 }
 
 void SecondAdsManager::OnBannerLoaded() {
     DConsole::Log("SecondAds banner loaded");
-    OnMain([] { AdsManager::Instance()->BannerAdLoaded(); });
+    AdsManager::Instance()->BannerAdLoaded();
     ShowBannerAd();
 }
 
 void SecondAdsManager::OnBannerError(const std::string& message) {
     DConsole::Log("SecondAds banner failed: " + message);
-    OnMain([] { AdsManager::Instance()->BannerAdFailed(); });
+    AdsManager::Instance()->BannerAdFailed();
 }
 
 void SecondAdsManager::ShowBannerAd() {
@@ -119,25 +128,35 @@ void SecondAdsManager::ShowInterstitialAd() {
 }
 
 void SecondAdsManager::OnLoaded(const std::string&) {
-    DConsole::Log("SecondAds interstitial loaded");
-    AdsManager::Instance()->InterstitialLoaded();
+    OnMain(this, [](SecondAdsManager*) {
+        DConsole::Log("SecondAds interstitial loaded");
+        AdsManager::Instance()->InterstitialLoaded();
+    });
 }
 
 void SecondAdsManager::OnLoadFailed(const std::string& unit, LoadError error, const std::string& message) {
-    DConsole::Log("SecondAds interstitial " + unit + " failed to load: " + Name(error) + " - " + message);
-    AdsManager::Instance()->InterstitialFailedToLoad();
+    OnMain(this, [unit, error, message](SecondAdsManager*) {
+        DConsole::Log("SecondAds interstitial " + unit + " failed to load: " + Name(error) + " - " + message);
+        AdsManager::Instance()->InterstitialFailedToLoad();
+    });
 }
 
 void SecondAdsManager::OnShowFailure(const std::string& unit, ShowError error, const std::string& message) {
-    DConsole::Log("Error showing Interstitial Ad Unit " + unit + ": " + Name(error) + " - " + message);
+    OnMain(this, [unit, error, message](SecondAdsManager*) {
+        DConsole::Log("Error showing Interstitial Ad Unit " + unit + ": " + Name(error) + " - " + message);
+    });
 }
 
 void SecondAdsManager::OnShowStart(const std::string& unit) {
-    if (unit == _interstitialAdUnitId) AdsManager::Instance()->InterstitialOpened();
+    OnMain(this, [unit](SecondAdsManager* m) {
+        if (unit == m->_interstitialAdUnitId) AdsManager::Instance()->InterstitialOpened();
+    });
 }
 
 void SecondAdsManager::OnShowComplete(const std::string& unit, CompletionState) {
-    if (unit == _interstitialAdUnitId) AdsManager::Instance()->InterstitialClosed();
+    OnMain(this, [unit](SecondAdsManager* m) {
+        if (unit == m->_interstitialAdUnitId) AdsManager::Instance()->InterstitialClosed();
+    });
 }
 
 // Rewarded video, through the reward adapter
@@ -150,12 +169,19 @@ void SecondAdsManager::ShowRewardAd() {
     if (SecondAdsRewardManager* r = AdsManager::Instance()->secondAdsRewardManager()) r->ShowRewardAd();
 }
 
-void SecondAdsManager::RewardAdLoaded() { AdsManager::Instance()->RewardLoaded(); }
+void SecondAdsManager::RewardAdLoaded() { AdsManager::Instance()->RewardLoaded(AdsManager::AdNetwork::SecondAds); }
 
-void SecondAdsManager::RewardAdFailedToLoad() {
-    // Every rewarded failure of this network counts as no connection.
-    AdsManager::Instance()->rewardAdFailedReason(AdsManager::AdFailedType::NoInternet);
-    AdsManager::Instance()->RewardFailedToLoad();
+void SecondAdsManager::RewardAdFailedToLoad(LoadError error) {
+    // Only a load that found no connection means the player is offline.
+    auto why = error == LoadError::NoConnection     ? AdsManager::AdFailedType::NoInternet
+               : error == LoadError::NoFill         ? AdsManager::AdFailedType::NoFill
+               : error == LoadError::NotInitialized ? AdsManager::AdFailedType::NotReady
+                                                    : AdsManager::AdFailedType::Other;
+    AdsManager::Instance()->RewardFailedToLoad(AdsManager::AdNetwork::SecondAds, why);
+}
+
+void SecondAdsManager::RewardAdFailedToShow() {
+    AdsManager::Instance()->RewardShowFailed(AdsManager::AdNetwork::SecondAds);
 }
 
 void SecondAdsManager::RewardAdEarned() {

@@ -1,6 +1,7 @@
 #pragma once
 /// The second network's adapter: initialisation, banner and interstitial on its SDK, rewarded work handed to
-/// SecondAdsRewardManager. Test mode with the default placement names in debug runs.
+/// SecondAdsRewardManager. Test mode with the default placement names in debug runs. The SDK tells its listeners on
+/// its own thread; each answer is handed to the main-thread job queue as it comes, and the adapter works only there.
 #include <string>
 
 #include "platform/ads/second/SecondAdsSdk.h"
@@ -43,7 +44,10 @@ public:
     void LoadRewardAd();
     void ShowRewardAd();
     void RewardAdLoaded();
-    void RewardAdFailedToLoad();
+    /// A rewarded load failed; the kind of failure says why.
+    void RewardAdFailedToLoad(SecondAdsSdk::LoadError error);
+    /// A ready rewarded video could not be shown.
+    void RewardAdFailedToShow();
     void RewardAdEarned();
 
     void OnInitComplete() override;

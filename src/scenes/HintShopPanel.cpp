@@ -13,7 +13,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/GameScenes.h"
-#include "state/Config.h"
 #include "ui/PopupManager.h"
 #include "ui/UiFactory.h"
 
@@ -25,7 +24,7 @@ constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
 // Canvas units of the list's rows and the gap between them.
 constexpr float kRowWidth = 740, kRowHeight = 180, kRowGap = 24;
 // Canvas units of the hint shop's card.
-constexpr float kShopHeight = 860;
+constexpr float kShopHeight = 660;
 
 // A popup's root over the whole screen: a dim that keeps presses from what is under it, and its card.
 template <class P>
@@ -95,14 +94,9 @@ std::vector<Popup*> GameScenes::BuildHintShop(Transform* popups, GameManager* gm
             p->ShowAd();
         }
     });
-    shop->_isRewardAdActive = true;
-    std::string coins = std::to_string(Config::addRewardAmount);
-    shop->_productRewardAd =
-        Row(list->transform(), "RewardAdRow", "star", "+" + coins + " COINS", "A video for coins", [self] {
-            if (Popup_Shop* p = self.get()) p->ShowAd();
-        });
-    GameObject* line = MakeImage(list->transform(), "BottomLine", "", Top, {0, 0}, {kRowWidth, 6}, kNote)->gameObject();
-    shop->_lastBottomLine = line;
+    // One video, one reward the player keeps: the hints. The layer's in-memory reward amount is saved nowhere and
+    // shown nowhere, so no row offers it, and no watch-video offer follows the shop's NO THANKS.
+    shop->_isRewardAdActive = false;
     shop->_errorText =
         MakeText(list->transform(), "ErrorText", "", 34, Color{0.75f, 0.2f, 0.15f, 1}, Top, {0, 0}, {kRowWidth, 60});
     shop->_adLoaded =

@@ -107,18 +107,19 @@ TEST(AdsManagerTest, AFailedRewardedLoadTellsTheListenerBeforeTheFallbackStarts)
     rig.ads->LoadReward(Net::None);
     EXPECT_EQ(rig.ads->rewardAdFailedReason(), Reason::None);
     rig.s.host.Step(kAnswer);
-    // The listener heard the first network's failure while its reason stood; the fallback then cleared it.
+    // The listener heard the first network's failure with its reason; the reason stands while the fallback runs,
+    // so that a press meanwhile still learns why there is no video.
     ASSERT_EQ(rig.heard, std::vector<std::string>{"failed"});
     EXPECT_EQ(rig.netAtFailure, Net::AdMob);
     EXPECT_EQ(rig.reasonAtFailure, Reason::NoInternet);
     EXPECT_EQ(rig.ads->currentRewardNetwork(), Net::SecondAds);
-    EXPECT_EQ(rig.ads->rewardAdFailedReason(), Reason::None);
+    EXPECT_EQ(rig.ads->rewardLoadingFrom(), Net::SecondAds);
     rig.s.host.Step(kAnswer);
     EXPECT_EQ(rig.ads->rewardAdFailedReason(), Reason::NoInternet);
     EXPECT_EQ(rig.SecondLoads(), 1);
 }
 
-TEST(AdsManagerTest, TheFailureReasonFollowsTheNetworkAndItsMessage) {
+TEST(AdsManagerTest, TheFailureReasonNamesTheRealCause) {
     struct Case {
         const char* what;
         Net network;
@@ -127,9 +128,12 @@ TEST(AdsManagerTest, TheFailureReasonFollowsTheNetworkAndItsMessage) {
     } cases[] = {
         {"first network offline", Net::AdMob, {"offline=1"}, Reason::NoInternet},
         {"first network, the exact network message", Net::AdMob, {"fill=0", "error=Network Error"}, Reason::NoInternet},
-        {"first network, the message in other case", Net::AdMob, {"fill=0", "error=network error"}, Reason::Other},
-        {"first network, no fill", Net::AdMob, {"fill=0"}, Reason::Other},
-        {"second network, no fill counts as no internet", Net::SecondAds, {"fill=0"}, Reason::NoInternet},
+        {"first network, the message in other case", Net::AdMob, {"fill=0", "error=network error"}, Reason::NoFill},
+        {"first network, no fill", Net::AdMob, {"fill=0"}, Reason::NoFill},
+        {"second network offline", Net::SecondAds, {"offline=1"}, Reason::NoInternet},
+        {"second network, no fill is not offline", Net::SecondAds, {"fill=0"}, Reason::NoFill},
+        {"second network never started", Net::SecondAds, {"init=never"}, Reason::NotReady},
+        {"second network failed to start", Net::SecondAds, {"init=fail"}, Reason::NotReady},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +156,7 @@ TEST(AdsManagerTest, ALoadedVideoIsReportedAgainWithoutARequestUntilItStartsShow
     EXPECT_EQ(rig.heard, (std::vector<std::string>{"loaded", "loaded"}));
 }
 
-TEST(AdsManagerTest, AWatchedVideoReportsEarnedThenClosedAndASkippedOneNothing) {
+TEST(AdsManagerTest, AWatchedVideoReportsEarnedThenClosedAndASkippedOneOnlyClosed) {
     struct Case {
         const char* what;
         Net network;
@@ -163,8 +167,9 @@ TEST(AdsManagerTest, AWatchedVideoReportsEarnedThenClosedAndASkippedOneNothing) 
         {"first network, watched", Net::AdMob, "auto", true, {"loaded", "earned", "closed"}},
         {"first network, skipped", Net::AdMob, "auto", false, {"loaded", "closed"}},
         {"second network, watched", Net::SecondAds, "auto", true, {"loaded", "earned", "closed"}},
-        {"second network, skipped", Net::SecondAds, "auto", false, {"loaded"}},
-        {"second network, another ending", Net::SecondAds, "other", true, {"loaded"}},
+        // A video that ended without its reward is still done with: the listener asks for the next one.
+        {"second network, skipped", Net::SecondAds, "auto", false, {"loaded", "closed"}},
+        {"second network, another ending", Net::SecondAds, "other", true, {"loaded", "closed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,15 +195,18 @@ TEST(AdsManagerTest, AWatchedVideoReportsEarnedThenClosedAndASkippedOneNothing) 
     }
 }
 
-TEST(AdsManagerTest, ASecondNetworkThatNeverInitialisesAnswersNothing) {
+TEST(AdsManagerTest, ARewardedLoadOfASecondNetworkThatNeverStartsFailsAsNotReady) {
     AdsRig rig(Net::SecondAds, Net::None, {"init=never"});
     rig.Listen();
     rig.ads->LoadReward(Net::None);
     rig.ads->LoadBanner(Net::None);
     rig.s.host.Step(kAnswer * 3);
-    EXPECT_TRUE(rig.heard.empty());
+    // No request reached the network, and the listener heard why, so that it can ask again later.
+    EXPECT_EQ(rig.heard, std::vector<std::string>{"failed"});
+    EXPECT_EQ(rig.ads->rewardLoadingFrom(), Net::None);
     EXPECT_FALSE(rig.ads->secondAdsManager()->IsRewardAdLoaded);
-    EXPECT_EQ(rig.ads->rewardAdFailedReason(), Reason::None);
+    EXPECT_EQ(rig.ads->rewardAdFailedReason(), Reason::NotReady);
+    EXPECT_EQ(SecondAdsSdk::loadCounts().units, 0);
     EXPECT_EQ(SecondAdsSdk::loadCounts().banner, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ads/second/SecondAdsSdk.h"
 #include "platform/ads/sim/AdOverlay.h"
 #include "platform/ads/sim/AdSimSettings.h"
+#include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -64,6 +65,73 @@ struct PlayRig {
 
 const Alert* TopAlert() { return Alert::alertStack.empty() ? nullptr : Alert::alertStack.back(); }
 }  // namespace
+
+// Presses a named button of the play screen as a tap would.
+static void Press(TestHost& host, const std::string& object, const std::string& child = "") {
+    GameObject* g = host.Find(object);
+    ASSERT_NE(g, nullptr) << object;
+    if (!child.empty()) {
+        Transform* t = g->transform()->Find(child);
+        ASSERT_NE(t, nullptr) << object << "/" << child;
+        g = t->gameObject();
+    }
+    Button* b = g->GetComponent<Button>();
+    ASSERT_NE(b, nullptr) << object;
+    b->onClick.Invoke();
+}
+
+TEST(RewardedHintsTest, EveryVideoWatchedFromTheHintBoardPaysAndTheNextOneIsReadyASecondLater) {
+    // The second network is the fallback and always fills unless it never starts. A silent video never
+    // reports back: the layer gives up on it (after the rig's 2 s) and loads anew, and the next watch pays.
+    struct Case {
+        const char* what;
+        std::vector<std::string> sim;
+        int silent;  // leading watches whose video never reports back
+    } cases[] = {
+        {"first fills 0.3", {"first.fill=0.3", "second.fill=1"}, 0},
+        {"first fills 0.5", {"first.fill=0.5", "second.fill=1"}, 0},
+        {"first fills 0.7", {"first.fill=0.7", "second.fill=1"}, 0},
+        {"first always fills", {"first.fill=1", "second.fill=1"}, 0},
+        {"a video that never calls back is given up", {"fill=1", "callbacks=0"}, 1},
+        {"the second network never starts", {"first.fill=0.5", "second.fill=1", "init=never"}, 0},
+        {"the second network fails to start", {"first.fill=0.5", "second.fill=1", "init=fail"}, 0},
+    };
+    constexpr int kWatches = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayRig rig(c.sim, {{"hintNum", "0"}});
+        AdsManager::Instance()->_rewardShowTimeout = 2;
+        GameManager* gm = GameManager::Instance();
+        gm->showHintBoard();
+        Press(rig.host, "GetHintsButton");
+        int paid = 0;
+        for (int watch = 0; watch < kWatches; ++watch) {
+            SCOPED_TRACE("watch " + std::to_string(watch + 1));
+            if (watch == c.silent) {
+                std::string e;
+                ASSERT_TRUE(AdSimSettings::Apply("callbacks=1", e)) << e;
+            }
+            rig.host.Step(60);  // a second with the board open: game time stands still
+            Press(rig.host, "GetHintsVideo");
+            rig.host.Step(20);
+            Press(rig.host, "FreeHintRow", "Watch");
+            if (!AdOverlay::fullscreenShown()) {
+                ADD_FAILURE() << "no video";
+                break;
+            }
+            rig.WatchToTheEnd();
+            if (watch < c.silent) {
+                rig.host.Step(2 * 60);  // the give-up
+                continue;
+            }
+            paid += Popup_Shop::kFreeHintReward;
+            EXPECT_EQ(PlayRig::Hints(), paid);
+            EXPECT_EQ(gm->HintNumTxt->text, std::to_string(paid));
+        }
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_EQ(Alert::alertStack.size(), 0u);
+    }
+}
 
 TEST(RewardedHintsTest, AWatchedFreeHintVideoAdds150ToTheHintBalance) {
     struct Case {
@@ -136,15 +204,24 @@ TEST(RewardedHintsTest, ShowAdWithoutAVideoExplainsAFailureOrWaits) {
         const char* text;
     } cases[] = {
         {"offline", {"offline=1", "latency=50"}, true, "No Internet", "Please check your internet connection!"},
-        // The second network reports every failure as no internet, so another reason stands without a fallback.
-        {"no fill", {"fill=0"}, false, "Ooops!", "Unable to load Ad please try again after sometime!"},
+        {"no fill",
+         {"fill=0"},
+         false,
+         "No Video Yet",
+         "There is no video to watch just now. Please try again in a minute!"},
+        // The fallback that never started does not hide why the first network had none.
+        {"no fill, and the fallback never started",
+         {"fill=0", "init=never"},
+         true,
+         "No Video Yet",
+         "There is no video to watch just now. Please try again in a minute!"},
         {"a request still running", {"latency=60000"}, true, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayRig rig(c.sim, {}, c.fallback);
         ASSERT_EQ(TopAlert(), nullptr);
-        // A reason stands only between a failure and the next request (the requester waits 0.1 s).
+        // A reason stands from the first failure until a video loads, through the requester's further asks.
         if (c.title) {
             ASSERT_TRUE(rig.host.StepUntil(
                 [] { return AdsManager::Instance()->rewardAdFailedReason() != AdsManager::AdFailedType::None; }, 60));
@@ -152,6 +229,7 @@ TEST(RewardedHintsTest, ShowAdWithoutAVideoExplainsAFailureOrWaits) {
         rig.Shop()->ShowAd();
         if (!c.title) {
             EXPECT_EQ(TopAlert(), nullptr);
+            EXPECT_TRUE(rig.Shop()->_adLoading->activeSelf());  // the press says a video is on its way
             continue;
         }
         const Alert* a = TopAlert();
@@ -196,7 +274,7 @@ TEST(RewardedHintsTest, TheOfferNamesTheRewardAndItsButtonShowsTheVideoOncePerPr
     EXPECT_EQ(AdsManager::Instance()->GetRewardAmount(), 150);
 }
 
-TEST(RewardedHintsTest, TheSecondCloseButtonOpensTheOfferOnceTimeRuns) {
+TEST(RewardedHintsTest, NoThanksClosesTheShopAndNothingPopsUpLater) {
     PlayRig rig({"fill=1"});
     Popup_Shop* shop = rig.Shop();
     for (int i = 0; i < 2; ++i) {
@@ -208,9 +286,8 @@ TEST(RewardedHintsTest, TheSecondCloseButtonOpensTheOfferOnceTimeRuns) {
     PopupManager::Instance()->PopupOpen(shop);
     rig.host.Step(20);
     shop->_buttonClose2->onClick.Invoke();
-    rig.host.Step(2);
+    rig.host.Step(3 * 60);  // game time runs again: no offer was left waiting for it
     EXPECT_FALSE(rig.Offer()->gameObject()->activeSelf());
-    rig.host.Step(10);
-    EXPECT_TRUE(rig.Offer()->gameObject()->activeSelf());
-    EXPECT_EQ(PopupManager::Instance()->_openStack.size(), 1u);
+    EXPECT_TRUE(PopupManager::Instance()->_openStack.empty());
+    EXPECT_EQ(rig.host.Find("RewardAdRow"), nullptr);  // the shop offers only what a player keeps
 }

@@ -24,8 +24,9 @@ void Soon(std::function<void()> fn) { Worker().Post(1, std::move(fn)); }
 
 // The answer to a load, decided when it is given: offline, no fill, or filled (an empty error).
 std::optional<FirstAdsSdk::AdError> LoadOutcome() {
-    if (AdSimSettings::GetFlag(kNet, "offline")) return FirstAdsSdk::AdError{FirstAdsSdk::kNetworkError};
-    if (!AdSim::NextFills(kNet)) return FirstAdsSdk::AdError{AdSimSettings::Get(kNet, "error")};
+    using Code = FirstAdsSdk::AdError::Code;
+    if (AdSimSettings::GetFlag(kNet, "offline")) return FirstAdsSdk::AdError{FirstAdsSdk::kNetworkError, Code::Network};
+    if (!AdSim::NextFills(kNet)) return FirstAdsSdk::AdError{AdSimSettings::Get(kNet, "error"), Code::NoFill};
     return std::nullopt;
 }
 
@@ -43,7 +44,7 @@ void Opened(const std::shared_ptr<FirstAdsSdk::FullScreenEvents>& ad) {
     });
 }
 void FailedToShow(const std::shared_ptr<FirstAdsSdk::FullScreenEvents>& ad, const std::string& why) {
-    Soon([ad, why] { Fire(ad->onFailedToOpen, FirstAdsSdk::AdError{why}); });
+    Soon([ad, why] { Fire(ad->onFailedToOpen, FirstAdsSdk::AdError{why, FirstAdsSdk::AdError::Code::Internal}); });
 }
 
 // Counts a load of a full-screen ad and answers it later: a new ad from make, or the network's failure.

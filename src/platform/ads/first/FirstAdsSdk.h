@@ -2,6 +2,7 @@
 /// The first ad network's SDK, simulated in-process: initialisation, banner views, interstitials and rewarded
 /// ads. Loads are answered on the SDK's own thread after the configured latency; shown ads are drawn over the
 /// game. The SDK's behaviour comes from AdSimSettings (keys "first.*").
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,9 +10,11 @@
 #include <vector>
 
 namespace FirstAdsSdk {
-/// The message of a failed load ("Network Error" when there is no connection).
+/// A failed load: what kind of failure, and the network's message ("Network Error" when there is no connection).
 struct AdError {
+    enum class Code { Internal, Network, NoFill };
     std::string message;
+    Code code = Code::Internal;
 };
 struct AdRequest {};
 struct AdValue {
@@ -69,7 +72,7 @@ private:
     BannerView() = default;
     std::string _unit;
     AdPosition _position = AdPosition::Bottom;
-    bool _destroyed = false;
+    std::atomic<bool> _destroyed{false};  // read by the SDK's thread when a load is answered
 };
 
 /// A full-screen ad between levels.
@@ -85,7 +88,7 @@ public:
 
 private:
     std::string _unit;
-    bool _shown = false, _destroyed = false;
+    std::atomic<bool> _shown{false}, _destroyed{false};
 };
 
 /// A rewarded video: the earned handler runs when the player has watched it to the end.
@@ -100,7 +103,7 @@ public:
 
 private:
     std::string _unit;
-    bool _shown = false, _destroyed = false;
+    std::atomic<bool> _shown{false}, _destroyed{false};
 };
 
 /// Test hook: how many loads of each kind were started this run (banner, interstitial, rewarded).

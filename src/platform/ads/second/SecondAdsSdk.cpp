@@ -13,6 +13,8 @@ const char* kNet = "second";
 constexpr const char* kNoConnection = "No connection";
 
 std::mutex g_m;
+// Held while a listener is told, and by Forget: once Forget returns, no answer is reaching that listener.
+std::recursive_mutex g_tell;
 bool g_initialized = false, g_testMode = false, g_bannerLoaded = false;
 std::string g_gameId;
 SecondAdsSdk::BannerPosition g_bannerPosition = SecondAdsSdk::BannerPosition::BottomCenter;
@@ -31,6 +33,12 @@ void Listen(const void* l) {
 bool Alive(const void* l) {
     std::lock_guard lock(g_m);
     return l && g_listeners.count(l) > 0;
+}
+// Tells a listener that is still listening.
+template <class F>
+void Tell(const void* l, F tell) {
+    std::lock_guard lock(g_tell);
+    if (Alive(l)) tell();
 }
 bool Initialized() {
     std::lock_guard lock(g_m);
@@ -113,11 +121,12 @@ void Initialize(const std::string& gameId, bool testMode, InitListener* listener
             std::lock_guard lock(g_m);
             g_initialized = ok;
         }
-        if (!Alive(listener)) return;
-        if (ok)
-            listener->OnInitComplete();
-        else
-            listener->OnInitFailed(InitError::Internal, "sample initialisation failure");
+        Tell(listener, [listener, ok] {
+            if (ok)
+                listener->OnInitComplete();
+            else
+                listener->OnInitFailed(InitError::Internal, "sample initialisation failure");
+        });
     });
 }
 
@@ -154,10 +163,10 @@ void Load(const std::string& unit, LoadListener* listener) {
                 std::lock_guard lock(g_m);
                 g_loaded.insert(unit);
             }
-            if (Alive(listener)) listener->OnLoaded(unit);
+            Tell(listener, [&] { listener->OnLoaded(unit); });
             return;
         }
-        if (Alive(listener)) listener->OnLoadFailed(unit, error, message);
+        Tell(listener, [&] { listener->OnLoadFailed(unit, error, message); });
     });
 }
 
@@ -165,9 +174,7 @@ void Show(const std::string& unit, ShowListener* listener) {
     Listen(listener);
     AdSim::RunOnMain([unit, listener] {
         auto fail = [unit, listener](ShowError e, const std::string& why) {
-            Soon([unit, listener, e, why] {
-                if (Alive(listener)) listener->OnShowFailure(unit, e, why);
-            });
+            Soon([unit, listener, e, why] { Tell(listener, [&] { listener->OnShowFailure(unit, e, why); }); });
         };
         bool loaded;
         {
@@ -182,23 +189,19 @@ void Show(const std::string& unit, ShowListener* listener) {
         if (!AdOverlay::ShowFullscreen(kind, kNet, seconds, [unit, listener, reports](bool watched) {
                 if (!reports) return;
                 CompletionState state = Ending(watched);
-                Soon([unit, listener, state] {
-                    if (Alive(listener)) listener->OnShowComplete(unit, state);
-                });
+                Soon([unit, listener, state] { Tell(listener, [&] { listener->OnShowComplete(unit, state); }); });
             }))
             return fail(ShowError::AlreadyShowing, "another ad is on screen");
         {
             std::lock_guard lock(g_m);
             g_loaded.erase(unit);
         }
-        if (reports)
-            Soon([unit, listener] {
-                if (Alive(listener)) listener->OnShowStart(unit);
-            });
+        if (reports) Soon([unit, listener] { Tell(listener, [&] { listener->OnShowStart(unit); }); });
     });
 }
 
 void Forget(const void* listener) {
+    std::lock_guard tell(g_tell);
     std::lock_guard lock(g_m);
     g_listeners.erase(listener);
 }
