@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "authoring/CheckCache.h"
 #include "authoring/DifficultyCheck.h"
 #include "authoring/LevelAuthor.h"
 #include "authoring/LevelLinter.h"
@@ -173,12 +174,41 @@ int ForEachLevel(const ToolOptions& o, const std::string& option, const std::str
         tasks.push_back(args);
         taskLevel.push_back(l);
     }
-    WorkerPool::Run(tasks, [&](size_t t, const WorkerPool::Outcome& w) {
+    // A level whose check ran before under the same key takes that result; a run that writes pictures plays.
+    std::string cache = std::getenv("BRIMLY_VERIFY_SHOTS") ? "" : CheckCache::Folder();
+    std::vector<std::string> keys(tasks.size());
+    std::vector<std::vector<std::string>> toRun;
+    std::vector<size_t> runTask;
+    int reused = 0;
+    const std::string shared =
+        cache.empty() ? "" : CheckCache::SharedDigest("/proc/self/exe", CheckCache::MappedLibraries());
+    const std::vector<std::string> environment = CheckCache::Environment();
+    for (size_t t = 0; t < tasks.size(); ++t) {
+        std::string out;
+        int code = 0;
+        if (!cache.empty()) keys[t] = CheckCache::Key(shared, taskLevel[t], tasks[t], environment);
+        if (!cache.empty() && CheckCache::Find(cache, keys[t], out, code)) {
+            lines[taskLevel[t] - from] = out;
+            if (code != 0) ++workerFailures;
+            ++reused;
+            continue;
+        }
+        toRun.push_back(tasks[t]);
+        runTask.push_back(t);
+    }
+    WorkerPool::Run(toRun, [&](size_t r, const WorkerPool::Outcome& w) {
+        size_t t = runTask[r];
         int l = taskLevel[t];
         std::string out = w.out.empty() ? "level " + std::to_string(l) + ": the worker failed" : w.out;
         if (w.exitCode != 0) ++workerFailures;
         lines[l - from] = out;
+        // A worker that died (a signal, no output) says nothing about the level: it is not kept.
+        if (!cache.empty() && !w.out.empty() && (w.exitCode == 0 || w.exitCode == 1))
+            CheckCache::Store(cache, keys[t], w.out, w.exitCode);
     });
+    if (reused)
+        std::fprintf(stderr, "%s: %d of %zu levels' results kept from an earlier run with the same key (%s)\n", what,
+                     reused, tasks.size(), cache.c_str());
     for (auto& s : lines) std::printf("%s\n", s.c_str());
     int checked = (int)tasks.size();
     failures += workerFailures;

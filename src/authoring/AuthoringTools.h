@@ -24,7 +24,8 @@ bool LevelPresent(int level);
 /// level (the same tool narrowed to that level), as many at once as there are cores. perLevel prints its
 /// level's line and returns 0 when the level passes. A level without a file is skipped while the package
 /// does not yet hold every level, and fails once it does. Prints the lines in level order and a summary
-/// (then hands the lines to summary, when given); returns 0 when every level passed.
+/// (then hands the lines to summary, when given); returns 0 when every level passed. A level whose check ran
+/// before under the same key (CheckCache) takes the kept result instead of playing again.
 int ForEachLevel(const ToolOptions& o, const std::string& option, const std::string& range, const char* what,
                  const std::function<int(int)>& perLevel,
                  const std::function<void(const std::vector<std::string>&)>& summary = {});

@@ -92,6 +92,24 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& wav, c
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     auto it = g_cache.find(name);
     if (it != g_cache.end()) return it->second;
+    // Without a mixer a clip is only its length; tools that boot the game many times learn each length once
+    // for as long as the same package stays open.
+    static std::unordered_map<std::string, float> silentLengths;
+    static uint64_t lengthsOf = 0;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    const bool silent = !MixerSpec(freq, format, channels);
+    if (silent && lengthsOf != AssetPackage::Generation()) {
+        silentLengths.clear();
+        lengthsOf = AssetPackage::Generation();
+    }
+    if (auto known = silentLengths.find(name); silent && known != silentLengths.end()) {
+        std::shared_ptr<AudioClip> clip(new AudioClip());
+        clip->name = name;
+        clip->_length = known->second;
+        g_cache[name] = clip;
+        return clip;
+    }
     std::vector<uint8_t> bytes;
     if (!AssetPackage::Read(name, bytes)) {
         Debug::LogWarning("AudioClip: no sound asset '" + name + "' in the package");
@@ -99,6 +117,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     }
     auto clip = FromWav(bytes, name);
     if (clip) g_cache[name] = clip;
+    if (clip && silent) silentLengths[name] = clip->_length;
     return clip;
 }
 

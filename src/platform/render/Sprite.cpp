@@ -67,43 +67,63 @@ void Texture::ReleaseAll() {
     for (Texture* t : live()) {
         if (t->_tex) SDL_DestroyTexture(t->_tex);
         t->_tex = nullptr;
+        t->_pending.reset();
     }
 }
 
+namespace {
+bool Opaque(const Image& image) {
+    const auto& px = image.Data();
+    for (size_t i = 3; i < px.size(); i += 4)
+        if (px[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
 std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
-    SDL_Renderer* r = RenderSystem::renderer();
-    if (!r) {
+    if (!RenderSystem::renderer() || image.Empty()) return FromImage(std::shared_ptr<const Image>());
+    return FromImage(std::make_shared<const Image>(image));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(std::shared_ptr<const Image> image) {
+    if (!RenderSystem::renderer()) {
         Debug::LogError("Texture::FromImage: no renderer yet (RenderSystem::Init first)");
         return nullptr;
     }
-    if (image.Empty() || image.Data().size() < (size_t)image.Width() * image.Height() * 4) {
+    if (!image || image->Empty() || image->Data().size() < (size_t)image->Width() * image->Height() * 4) {
         Debug::LogError("Texture::FromImage: empty image");
         return nullptr;
     }
+    auto tex = std::make_shared<Texture>(nullptr, image->Width(), image->Height());
+    tex->SetOpaque(Opaque(*image));
+    tex->_pending = std::move(image);
+    return tex;
+}
+
+SDL_Texture* Texture::native() const {
+    if (_tex || !_pending) return _tex;
+    std::shared_ptr<const Image> image = std::move(_pending);
+    SDL_Renderer* r = RenderSystem::renderer();
+    if (!r) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Texture* t =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image.Width(), image.Height());
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _w, _h);
     if (!t) {
-        Debug::LogError(std::string("Texture::FromImage: cannot create a texture: ") + SDL_GetError());
+        Debug::LogError(std::string("Texture: cannot create a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (!Upload(t, image)) {
-        Debug::LogError(std::string("Texture::FromImage: upload failed: ") + SDL_GetError());
+    if (!Upload(t, *image)) {
+        Debug::LogError(std::string("Texture: upload failed: ") + SDL_GetError());
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    auto tex = std::make_shared<Texture>(t, image.Width(), image.Height());
-    bool opaque = true;
-    const auto& px = image.Data();
-    for (size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
-    tex->SetOpaque(opaque);
-    return tex;
+    _tex = t;
+    return _tex;
 }
 
 bool Texture::Update(const Image& image) {
-    if (!_tex) return false;
+    if (!_tex && !_pending) return false;
     if (image.Width() != _w || image.Height() != _h) {
         Debug::LogError("Texture::Update: image is " + std::to_string(image.Width()) + "x" +
                         std::to_string(image.Height()) + ", texture is " + std::to_string(_w) + "x" +
@@ -111,6 +131,10 @@ bool Texture::Update(const Image& image) {
         return false;
     }
     _serial = g_nextSerial++;
+    if (!_tex) {
+        _pending = std::make_shared<const Image>(image);
+        return true;
+    }
     return Upload(_tex, image);
 }
 
@@ -144,10 +168,16 @@ std::shared_ptr<Texture> Texture::LoadUncached(const std::string& name) {
         return nullptr;  // not cached: a later call after Init may succeed
     }
     // Tools that boot the game many times in one process keep the decoded pictures and decode each once.
-    static std::map<std::string, Image> decoded;
+    struct Decoded {
+        std::shared_ptr<const Image> image;
+        bool opaque;
+    };
+    static std::map<std::string, Decoded> decoded;
     auto d = decoded.find(entry);
     if (d != decoded.end() && AssetPackage::Path() == decodedFrom()) {
-        tex = FromImage(d->second);
+        tex = std::make_shared<Texture>(nullptr, d->second.image->Width(), d->second.image->Height());
+        tex->SetOpaque(d->second.opaque);
+        tex->_pending = d->second.image;
     } else if (!AssetPackage::Read(entry, bytes)) {
         Debug::LogError("Texture::Load: no asset " + entry);
     } else if (!ImageCodec::Decode(bytes, image)) {
@@ -155,8 +185,9 @@ std::shared_ptr<Texture> Texture::LoadUncached(const std::string& name) {
     } else {
         if (decodedFrom() != AssetPackage::Path()) decoded.clear();
         decodedFrom() = AssetPackage::Path();
-        tex = FromImage(image);
-        if (g_keepDecoded) decoded[entry] = std::move(image);
+        auto shared = std::make_shared<const Image>(std::move(image));
+        tex = FromImage(shared);
+        if (g_keepDecoded && tex) decoded[entry] = {shared, tex->opaque()};
     }
     return tex;
 }

@@ -12,8 +12,11 @@ struct SDL_Texture;
 class Texture {
 public:
     ~Texture();
-    /// Uploads an image (rows bottom-up, RGBA). Needs the renderer (RenderSystem::Init).
+    /// A texture of an image (rows bottom-up, RGBA). Needs the renderer (RenderSystem::Init); the pixels go to
+    /// the renderer when the texture is first drawn, so a picture nothing draws (a headless run's) costs no upload.
     static std::shared_ptr<Texture> FromImage(const Image& image);
+    /// The same without a copy of the pixels: the texture shares the image until it uploads it.
+    static std::shared_ptr<Texture> FromImage(std::shared_ptr<const Image> image);
     /// Loads "art/<name>.png" from the asset package once and caches it; none when missing.
     static std::shared_ptr<Texture> Load(const std::string& name);
     /// Loads "art/<name>.png" without caching it: it goes with the last sprite that shows it. For a full-screen
@@ -23,7 +26,8 @@ public:
     static void SetKeepDecoded(bool keep);
     int width() const { return _w; }
     int height() const { return _h; }
-    SDL_Texture* native() const { return _tex; }
+    /// The renderer's texture, uploaded now if it was not yet; null once the renderer went away.
+    SDL_Texture* native() const;
     /// Every pixel fully opaque: drawn without blending when its tint is opaque too (much cheaper in software).
     bool opaque() const { return _opaque; }
     /// Different for every texture made and every change of its pixels (frame signatures use it).
@@ -40,7 +44,8 @@ public:
     static void ReleaseAll();
 
 private:
-    SDL_Texture* _tex = nullptr;
+    mutable SDL_Texture* _tex = nullptr;
+    mutable std::shared_ptr<const Image> _pending;  // pixels not yet uploaded
     int _w = 0, _h = 0;
     bool _opaque = false;
     uint64_t _serial = 0;

@@ -21,6 +21,7 @@ namespace {
 std::mutex g_mutex;
 zip_t* g_archive = nullptr;
 std::string g_path;
+uint64_t g_generation = 1;
 
 // Entries get a fixed time so the same inputs always give the same package.
 constexpr time_t kEntryTime = 315532800;  // 1980-01-01, the earliest zip time
@@ -75,6 +76,7 @@ bool AssetPackage::Open(const std::string& zipPath) {
     if (g_archive) zip_discard(g_archive);
     g_archive = nullptr;
     g_path.clear();
+    ++g_generation;
     int error = 0;
     zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {
@@ -94,6 +96,7 @@ bool AssetPackage::Open(const std::string& zipPath) {
 
 void AssetPackage::Close() {
     std::lock_guard lock(g_mutex);
+    ++g_generation;
     if (g_archive) zip_discard(g_archive);
     g_archive = nullptr;
     g_path.clear();
@@ -102,6 +105,11 @@ void AssetPackage::Close() {
 bool AssetPackage::IsOpen() {
     std::lock_guard lock(g_mutex);
     return g_archive != nullptr;
+}
+
+uint64_t AssetPackage::Generation() {
+    std::lock_guard lock(g_mutex);
+    return g_generation;
 }
 
 std::string AssetPackage::Path() {
@@ -154,6 +162,18 @@ bool AssetPackage::Read(const std::string& name, std::vector<uint8_t>& bytes) {
     if (bytes.size() != st.size) return damaged("its size differs from the directory's");
     if (crc != st.crc) return damaged("checksum mismatch");
     return true;
+}
+
+std::vector<std::string> AssetPackage::Names() {
+    std::lock_guard lock(g_mutex);
+    std::vector<std::string> names;
+    if (!g_archive) return names;
+    const zip_int64_t n = zip_get_num_entries(g_archive, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(g_archive, (zip_uint64_t)i, ZIP_FL_ENC_GUESS);
+        if (name && std::strncmp(name, "assets/", 7) == 0 && name[7]) names.emplace_back(name + 7);
+    }
+    return names;
 }
 
 std::string AssetPackage::Address(const std::string& name) { return "jar:file://" + Path() + "!/assets/" + name; }
