@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -19,12 +20,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -32,6 +35,7 @@
 #include "transition/SceneTransition.h"
 
 namespace {
+constexpr long kScriptRunOutFrames = 600;  // 10 s of game time after a headless script's last event
 Boot::Options g_opts;
 std::vector<ScriptEvent> g_script;
 size_t g_scriptPos = 0;
@@ -39,6 +43,8 @@ bool g_scriptQuit = false;
 std::vector<Boot::Event> g_queued;
 InputRecorder g_recorder;
 bool g_booted = false;
+bool g_folderBusy = false;
+bool g_scriptRanOut = false;
 
 // One key=value per line even for values holding line ends or control bytes: those are escaped.
 std::string DumpText(const std::string& s) {
@@ -232,6 +238,7 @@ bool Init(const Options& o) {
     g_script.clear();
     g_scriptPos = 0;
     g_scriptQuit = false;
+    g_scriptRanOut = false;
     g_queued.clear();
     // A script that does not read is an error, before anything is opened: the run would never end.
     if (!o.script.empty()) {
@@ -252,6 +259,10 @@ bool Init(const Options& o) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     DataPaths::SetRoot(o.dataDir);
+    // A second copy on the same data folder would overwrite the first one's progress: it stops here,
+    // before it has opened or written anything in the folder.
+    g_folderBusy = DataFolderLock::Acquire(DataPaths::Root()) == DataFolderLock::Result::Busy;
+    if (g_folderBusy) return false;
     PlayerPrefs::Open(DataPaths::StorePath());
     DataFolder::TidyAtStart();
     ApplyPrefs(o.prefs);
@@ -272,7 +283,11 @@ bool Init(const Options& o) {
     p.silent = o.silent;
     p.assetsPath = PackagePath(o);
     p.windowSettingsPath = DataPaths::WindowSettingsPath();
-    if (!Platform::Init(p)) return false;
+    if (!Platform::Init(p)) {
+        PlayerPrefs::Close();
+        DataFolderLock::Release();
+        return false;
+    }
     AdSim::Init(o.headless);
     Config::Load();
     Input::SetRecorder(nullptr);
@@ -315,10 +330,22 @@ void RunFrame() {
         if (f == frame) shots.push_back(path);
     for (auto& s : shots) Platform::RequestScreenshot(s);
     Engine::RunFrame(g_opts.headless ? 1.0f / 60 : Platform::RealFrameSeconds());
+    // A headless script with neither a quit nor --frames would run on with nothing more to do, forever:
+    // it gets a little while for what its last event set going (an alert sliding out, water settling).
+    if (g_opts.headless && g_opts.frames < 0 && !g_opts.script.empty() && !g_scriptQuit &&
+        g_scriptPos == g_script.size()) {
+        long last = g_script.empty() ? 0 : g_script.back().frame;
+        if (frame >= last + kScriptRunOutFrames) {
+            g_scriptRanOut = true;
+            Debug::LogWarning("the script " + g_opts.script + " ended at frame " + std::to_string(last) +
+                              " without a quit: the run ends at frame " + std::to_string(frame));
+        }
+    }
 }
 
 bool Finished() {
-    if (Application::quitRequested() || g_scriptQuit) return true;
+    if (Application::quitRequested() || g_scriptQuit || g_scriptRanOut) return true;
+    if (QuitSignals::Received() != 0) return true;
     if (g_opts.frames >= 0 && Time::frameCount() >= g_opts.frames) return true;
     return false;
 }
@@ -337,7 +364,10 @@ void Shutdown() {
     SceneManager::ClearRegistry();
     Platform::Shutdown();
     PlayerPrefs::Close();
+    DataFolderLock::Release();
 }
+
+bool DataFolderBusy() { return g_folderBusy; }
 
 int Main(int argc, char** argv) {
     Options o;
@@ -358,14 +388,23 @@ int Main(int argc, char** argv) {
             return 2;
         }
     }
+    // From here a termination signal ends the run at the next frame, as the quit button does.
+    QuitSignals::Install();
     if (!Init(o)) {
-        std::fprintf(stderr, "the game could not start\n");
+        if (DataFolderBusy())
+            std::fprintf(stderr, "%s is already running with this data folder\n(%s)\n", Application::productName(),
+                         DataPaths::Root().c_str());
+        else
+            std::fprintf(stderr, "the game could not start\n");
         return 1;
     }
     while (!Finished()) RunFrame();
     if (o.dumpPrefs)
         for (auto& [k, v] : PlayerPrefs::AllSorted()) std::printf("%s=%s\n", DumpText(k).c_str(), DumpText(v).c_str());
     Shutdown();
-    return 0;
+    int signo = QuitSignals::Received();
+    if (signo != 0)
+        Debug::LogWarning("the run ended on signal " + std::to_string(signo) + " (" + strsignal(signo) + ")");
+    return signo != 0 ? QuitSignals::ExitStatus(signo) : 0;
 }
 }  // namespace Boot

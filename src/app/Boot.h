@@ -53,8 +53,11 @@ void QueueEvent(const Event& e);
 bool Init(const Options& o);
 /// Runs one frame: this frame's scripted and queued input, the engine frame, screenshots.
 void RunFrame();
-/// True once a quit was asked for (back key on the menu, a script's quit, the window closing).
+/// True once a quit was asked for (back key on the menu, a script's quit, the window closing, a
+/// termination signal, a headless script's last event when it has no quit).
 bool Finished();
+/// True when the last Init stopped because another process holds the data folder.
+bool DataFolderBusy();
 void Shutdown();
 int Main(int argc, char** argv);
 }  // namespace Boot

@@ -116,6 +116,9 @@ bool Init(const PlatformOptions& o) {
         Debug::LogError("the asset package could not be opened: " + o.assetsPath);
         return false;
     }
+    // SDL would turn SIGINT and SIGTERM into a window-close event that a headless run never reads, so the
+    // signals were swallowed there; the game's own loop catches them instead (QuitSignals), the tools die.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
         return false;

@@ -1,13 +1,17 @@
 #include "support/GameProcess.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 std::string BinaryDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
@@ -31,4 +35,47 @@ GameRun RunGame(const std::string& args, std::string* errOut) {
         std::remove(errPath);
     }
     return r;
+}
+
+pid_t StartGame(const std::vector<std::string>& args, const std::string& errPath) {
+    std::string binary = BinaryDir() + "/brimly";
+    std::vector<char*> argv{binary.data()};
+    std::vector<std::string> copies = args;
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    int err = errPath.empty() ? null : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err >= 0 ? err : null, 2);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+}
+
+int WaitGame(pid_t pid, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBy + WTERMSIG(status);
+        if (r < 0) return -1;
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool WaitForFile(const std::string& path, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
