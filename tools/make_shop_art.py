@@ -169,6 +169,10 @@ PENS = [
     ("#FF8A80", "#FFD166", "#4CBF45", "#8FC8FF", "#C9D3DF", "rainbow", ""),
 ]
 
+# The ink each pencil draws with: its body's deep shade, dark enough to read over every background.
+PENCIL_INK = "#243349"
+PEN_INKS = ["#C62E26", "#33962F", "#2B67C4", "#7444D6", "#D0407E", "#D86A0A", "#14937A", "#262C3A", "#E0558F"]
+
 
 def pen_svg(light, body, dark, eraser, band, pattern, pc):
     p = ['<defs><clipPath id="cone"><path d="M14 246 L32 320 L50 246 Z"/></clipPath>'
@@ -291,11 +295,12 @@ def main():
             manifest.append(f"shop_face_{name}_{mood} 80 60")
             faces.append(f"shop_face_{name}_{mood}")
         glass.append({"art": f"shop_cup_{name}", "faces": faces, "price": PRICES[i]})
-    pens = [{"art": "pencil", "price": 0}]
+    # A pencil's "color" is the ink of the lines it draws: the game's own pencil writes in graphite.
+    pens = [{"art": "pencil", "color": PENCIL_INK, "price": 0}]
     for i, pen in enumerate(PENS, start=1):
         write(f"shop_pen_{i}", pen_svg(*pen))
         manifest.append(f"shop_pen_{i} 64 320")
-        pens.append({"art": f"shop_pen_{i}", "price": PRICES[i]})
+        pens.append({"art": f"shop_pen_{i}", "color": PEN_INKS[i - 1], "price": PRICES[i]})
     backgrounds = [{"art": "bg_play", "price": 0}]
     for i, kind in enumerate(BACKGROUNDS, start=1):
         write(f"shop_bg_{kind}", bg_svg(kind))

@@ -81,6 +81,9 @@ void GameManager::Start() {
         if (auto s = StoredPicture::Load(Keys::pen, {0.5f, 0.0f},
                                          "the chosen pencil picture could not be read; keeping the default pencil"))
             Pencil->sprite = std::move(s);
+    if (lineCreator && PlayerPrefs::HasKey(Keys::penColor) &&
+        !ColorText::TryParseHtmlString(PlayerPrefs::GetString(Keys::penColor), lineCreator->lineColor))
+        Debug::LogWarning("the chosen pencil's ink does not read; drawing in the default ink");
     std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : Keys::kDefaultColor;
     if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
 }

@@ -70,6 +70,7 @@ void LineCreator::Update() {
     if (GameManager::GameStatus != GameStatus::PLAYING && GameManager::GameStatus != GameStatus::WAITING) return;
     if (Input::GetMouseButtonDown(0)) {
         activeLine = Instantiate(linePrefab, transform());
+        if (auto* lr = activeLine->GetComponent<LineRenderer>()) lr->SetColor(lineColor);
         if (auto* s = PencilSprite(Pencil)) DOFade(s, 1.0f, 0.3f);
     }
     // Every position the pointer passed this frame, the release's included, so a quick stroke keeps its corners;

@@ -22,6 +22,8 @@ public:
     Ref<AudioSource> audioSource;
     /// The HUD's band at the top of the screen: lines are not drawn under the ink meter and the buttons.
     Ref<RectTransform> hudBand;
+    /// The ink of new lines: the chosen pencil's.
+    Color lineColor{0.14f, 0.2f, 0.29f, 1};
 
     /// Whether a line may go straight from a to b (world points): no solid shape lies in the way and b is not
     /// deep inside a cup (the top of a cup's mouth is open, so a hook over a rim can dip in); droplets never count.

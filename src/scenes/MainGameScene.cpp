@@ -122,8 +122,11 @@ void GameScenes::BuildMainGame() {
     // The line drawer, its preview segment and the pencil
     GameObject* lcObj = GameObject::Create("LineCreator");
     auto* preview = lcObj->AddComponent<LineRenderer>();
-    preview->SetWidth(0.06f);
-    preview->SetColor(Color{0.9f, 0.25f, 0.2f, 0.7f});
+    // Where a step was refused: as wide as a line, a strong red, dashed, for the line does not go there.
+    preview->SetWidth(0.1f);
+    preview->SetColor(Color{0.93f, 0.16f, 0.14f, 1});
+    preview->dashLength = 0.12f;
+    preview->gapLength = 0.07f;
     preview->sortingOrder = Prefabs::LineOrder + 1;
     preview->SetEnabled(false);
     auto* lc = lcObj->AddComponent<LineCreator>();

@@ -105,6 +105,7 @@ void BuildItem(Transform* list, const ShopCatalog::Kind& k, const ShopCatalog::E
         MakeImage(t, "SaleTag", "sale_tag", TopRight, {-16, -16}, {64, 64})->raycastTarget = false;
     } else if (k.kind == "pen") {
         PenButton* b = ItemView<PenButton>(list, k, e, position);
+        b->ink = e.color;
         ShowPicture(b->gameObject(), e.art);
         LockHolder(b->transform());
     } else if (k.kind == "color") {

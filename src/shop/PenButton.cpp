@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "shop/Shop.h"
 #include "state/Keys.h"
 
@@ -13,6 +14,10 @@ void PenButton::ButtonClick() {
     if (!shop) return;
     if (Owned()) {
         StorePicture(texture, Keys::pen);
+        if (ink.empty())
+            PlayerPrefs::DeleteKey(Keys::penColor);
+        else
+            PlayerPrefs::SetString(Keys::penColor, ink);
         MarkChosen(*shop);
         shop->SaveData();
         return;

@@ -7,6 +7,8 @@ class PenButton : public ItemButton {
 public:
     /// The picture last written to the store by this item.
     Image texture;
+    /// The ink of the lines this pencil draws, "#RRGGBB" (empty: the game's own ink).
+    std::string ink;
     void ButtonClick() override;
 
 protected:

@@ -16,6 +16,7 @@ inline constexpr const char* pen = "pen";                // string, picture text
 inline constexpr const char* glass = "glass";            // string, picture text of the cup
 inline constexpr const char* background = "background";  // string, picture text of the background
 inline constexpr const char* color = "color";            // string, "#RRGGBB" water colour
+inline constexpr const char* penColor = "penColor";      // string, "#RRGGBB" ink of the lines the pencil draws
 inline constexpr const char* kDefaultColor = "#28BEF3";  // the water colour until the shop stores one
 /// "star_lv" + level: int 0..3, the best star result of that level (absent until first won).
 inline std::string StarLevel(int level) { return "star_lv" + std::to_string(level); }

@@ -7,9 +7,12 @@
 #include "gameplay/BackGround.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/LineCreator.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
+#include "platform/image/ColorText.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,6 +25,7 @@
 #include "shop/ColorButton.h"
 #include "shop/GlassButton.h"
 #include "shop/ItemPicture.h"
+#include "shop/PenButton.h"
 #include "shop/Shop.h"
 #include "support/TestHost.h"
 
@@ -232,6 +236,8 @@ TEST(ShopTest, TheChosenLooksAppearInTheNextPlayScene) {
         ButtonAt(kind, 1)->ButtonClick();
     }
     Color water = static_cast<ColorButton*>(ButtonAt("color", 1))->MainColor;
+    Color ink;
+    ASSERT_TRUE(ColorText::TryParseHtmlString(static_cast<PenButton*>(ButtonAt("pen", 1))->ink, ink));
     SceneManager::LoadScene("MainGame");
     host.Step(2);
     ASSERT_EQ(SceneManager::activeSceneName(), "MainGame");
@@ -250,6 +256,12 @@ TEST(ShopTest, TheChosenLooksAppearInTheNextPlayScene) {
     BackGround* bg = GameObject::FindObjectOfType<BackGround>();
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->backGround->sprite->texture()->width(), 540) << "the bought background, not the scene's own";
+    host.Stroke({{-2, -7}, {-1.5f, -7}, {-1, -7}});
+    ASSERT_EQ(gm->lineCreator->transform()->childCount(), 1);
+    Color drawn = gm->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>()->color();
+    EXPECT_NEAR(drawn.r, ink.r, 0.003f) << "lines take the pencil's ink";
+    EXPECT_NEAR(drawn.g, ink.g, 0.003f);
+    EXPECT_NEAR(drawn.b, ink.b, 0.003f);
 }
 
 TEST(ShopTest, ADamagedRecordStartsFromTheDefaultRecord) {

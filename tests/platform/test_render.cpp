@@ -307,6 +307,52 @@ TEST_F(RenderTest, ScreenAndWorldPointsRoundTripAtTwoScreenSizes) {
     }
 }
 
+TEST_F(RenderTest, ALinesEdgeFadesOverItsFeatherInsteadOfStepping) {
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetWidth(0.2f);  // 20 pixels: the upper edge lies at screen row 160.3 + 10
+    line->SetColor(kGreen);
+    line->SetPositions({{-0.6f, 0.003f}, {0.6f, 0.003f}});
+    // Row 170's centre lies a fifth of a pixel beyond the edge: a hard edge leaves it clear, a feathered one
+    // covers part of it, and the row inside stays the line's own colour either way.
+    const struct {
+        const char* what;
+        float feather;
+        bool blended;
+    } cases[] = {{"hard edge", 0, false}, {"feathered edge", 1.2f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        line->featherPixels = c.feather;
+        Image frame = DrawFrame();
+        Color inside = frame.GetPixel(90, 165), edge = frame.GetPixel(90, 170);
+        EXPECT_TRUE(Near(inside, kGreen)) << Describe(inside);
+        EXPECT_EQ(!Near(edge, kClear, 0.02f) && !Near(edge, kGreen, 0.02f), c.blended) << Describe(edge);
+    }
+}
+
+TEST_F(RenderTest, AZigzagLineLeavesNoPixelOpenAlongItsPath) {
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetWidth(0.1f);
+    line->SetColor(kGreen);
+    // Sharp bends a pixel off a straight run: where a join met its bands edge to edge, a pixel stayed open.
+    std::vector<Vector3> pts;
+    for (int i = 0; i < 14; ++i)
+        pts.push_back({-0.8f + i * 0.12f, -1.0f + i * 0.05f + 0.002f * (i % 3) + 0.07f * (i % 2)});
+    line->SetPositions(pts);
+    for (float feather : {0.0f, 1.2f}) {
+        SCOPED_TRACE(feather);
+        line->featherPixels = feather;
+        Image frame = DrawFrame();
+        int open = 0;
+        for (size_t i = 0; i + 1 < pts.size(); ++i)
+            for (float t = 0; t <= 1; t += 0.02f)
+                for (float o = -0.03f; o <= 0.031f; o += 0.01f) {
+                    Vector3 p = pts[i] + (pts[i + 1] - pts[i]) * t;
+                    if (!Near(At(frame, {p.x, p.y + o}), kGreen, 0.1f)) ++open;
+                }
+        EXPECT_EQ(open, 0);
+    }
+}
+
 TEST_F(RenderTest, LineCoversItsPathWithRoundJoinsAndCaps) {
     auto* go = GameObject::Create("line");
     go->transform()->SetPosition({0.1f, 0.2f});

@@ -15,22 +15,67 @@ struct Node {
     float along;
 };
 std::vector<Node> g_nodes, g_piece;
+std::vector<Vector2> g_sides;
+std::vector<float> g_turns;
 const float kPi = 3.14159265358979f;
 // Bounds on the pieces one line is cut into, so a tiny dash or spacing cannot flood the mesh.
 constexpr float kMaxDashes = 4096;
 constexpr size_t kMaxArrows = 256;
+// Radians a round join reaches into each of the two bands it joins.
+constexpr float kJoinLap = 0.3f;
+// Pixels a fan's hub lies inside the line from its node.
+constexpr float kHubPixels = 1.5f;
+// Bends below this (radians) are drawn without a join: the bands on both sides share the node's corners.
+constexpr float kStraightTurn = 0.05f;
 
 Vector2 Perp(Vector2 d) { return {-d.y, d.x}; }
 
-// A fan around centre sweeping from angle a0 by sweep radians in `steps` pieces.
-void Fan(const Node& n, float a0, float sweep, int steps, std::vector<Graphics::Vertex>& v, std::vector<int>& idx) {
+Color Clear(Color c) { return {c.r, c.g, c.b, 0}; }
+
+// A fan around the node sweeping from angle a0 by sweep radians in `steps` pieces, solid out to the node's half width
+// less half the feather, then fading to clear over the feather. Its triangles meet at a hub `inward` pixels from the
+// node towards the angle `back`: a rasteriser that rounds corners to whole pixels puts the node on a pixel's centre,
+// and where overlapping shapes all meet at such a point none of them may claim the pixel.
+void Fan(const Node& n, float a0, float sweep, int steps, float feather, float back, std::vector<Graphics::Vertex>& v,
+         std::vector<int>& idx) {
+    const float core = std::max(0.0f, n.halfWidth - feather / 2), rim = core + feather;
+    const float inward = std::min(kHubPixels, core / 2);
     const int centre = (int)v.size();
-    v.push_back({n.p, n.color, {}});
+    v.push_back({n.p + Vector2{std::cos(back), std::sin(back)} * inward, n.color, {}});
     for (int k = 0; k <= steps; ++k) {
         float a = a0 + sweep * k / steps;
-        v.push_back({n.p + Vector2{std::cos(a), std::sin(a)} * n.halfWidth, n.color, {}});
-        if (k > 0) idx.insert(idx.end(), {centre, centre + k, centre + k + 1});
+        Vector2 dir{std::cos(a), std::sin(a)};
+        v.push_back({n.p + dir * core, n.color, {}});
+        if (feather > 0) v.push_back({n.p + dir * rim, Clear(n.color), {}});
+        if (k == 0) continue;
+        if (feather > 0) {
+            const int c0 = centre + 2 * k - 1, c1 = centre + 2 * k + 1;  // core vertices of the last and this step
+            idx.insert(idx.end(), {centre, c0, c1, c0, c0 + 1, c1 + 1, c0, c1 + 1, c1});
+        } else {
+            idx.insert(idx.end(), {centre, centre + k, centre + k + 1});
+        }
     }
+}
+
+// A band from a to b, its sides `na` and `nb` off the nodes: solid between the two sides' cores, each side fading to
+// clear over the feather.
+void Band(const Node& a, const Node& b, Vector2 na, Vector2 nb, float feather, std::vector<Graphics::Vertex>& v,
+          std::vector<int>& idx) {
+    const float ca = std::max(0.0f, a.halfWidth - feather / 2), cb = std::max(0.0f, b.halfWidth - feather / 2);
+    const int base = (int)v.size();
+    v.push_back({a.p + na * ca, a.color, {}});
+    v.push_back({a.p - na * ca, a.color, {}});
+    v.push_back({b.p - nb * cb, b.color, {}});
+    v.push_back({b.p + nb * cb, b.color, {}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    if (feather <= 0) return;
+    v.push_back({a.p + na * (ca + feather), Clear(a.color), {}});
+    v.push_back({a.p - na * (ca + feather), Clear(a.color), {}});
+    v.push_back({b.p - nb * (cb + feather), Clear(b.color), {}});
+    v.push_back({b.p + nb * (cb + feather), Clear(b.color), {}});
+    // The + side: core a, core b, rim b, rim a; the − side likewise.
+    idx.insert(idx.end(), {base, base + 3, base + 7, base, base + 7, base + 4});
+    idx.insert(idx.end(), {base + 1, base + 2, base + 6, base + 1, base + 6, base + 5});
 }
 
 // The node s pixels along the line, between the two nodes around it.
@@ -52,38 +97,47 @@ const std::vector<Node>& Piece(const std::vector<Node>& n, float s0, float s1) {
     return g_piece;
 }
 
-// One solid stretch: quads along the segments, round joins on the outer side of bends, round caps.
-void Stroke(const std::vector<Node>& n, int cornerVertices, int capVertices, std::vector<Graphics::Vertex>& v,
-            std::vector<int>& idx) {
+// One solid stretch: bands along the segments, round joins on the outer side of bends, round caps, every edge
+// fading out over `feather` pixels so it does not show the steps of the pixel grid.
+void Stroke(const std::vector<Node>& n, int cornerVertices, int capVertices, float feather,
+            std::vector<Graphics::Vertex>& v, std::vector<int>& idx) {
     const int count = (int)n.size();
     if (count < 2) return;
-    for (int i = 0; i + 1 < count; ++i) {
-        const Node &a = n[i], &b = n[i + 1];
-        Vector2 nrm = Perp((b.p - a.p).normalized());
-        const int base = (int)v.size();
-        v.push_back({a.p + nrm * a.halfWidth, a.color, {}});
-        v.push_back({a.p - nrm * a.halfWidth, a.color, {}});
-        v.push_back({b.p - nrm * b.halfWidth, b.color, {}});
-        v.push_back({b.p + nrm * b.halfWidth, b.color, {}});
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
+    // The side of each band at each of its ends: its own normal, except where the line runs on nearly straight; there
+    // the two bands share one side through the node, so they meet on the very same corners and need no join.
+    g_sides.assign(2 * (count - 1), Vector2{});
+    for (int i = 0; i + 1 < count; ++i) g_sides[2 * i] = g_sides[2 * i + 1] = Perp((n[i + 1].p - n[i].p).normalized());
+    g_turns.assign(count, 0.0f);
     for (int i = 1; i + 1 < count; ++i) {
         Vector2 d0 = (n[i].p - n[i - 1].p).normalized(), d1 = (n[i + 1].p - n[i].p).normalized();
         float cross = d0.x * d1.y - d0.y * d1.x, dot = Vector2::Dot(d0, d1);
-        float turn = std::atan2(cross, dot);  // signed bend angle
-        if (std::fabs(turn) < 1e-4f) continue;
+        g_turns[i] = std::atan2(cross, dot);  // signed bend angle
+        if (std::fabs(g_turns[i]) < kStraightTurn)
+            g_sides[2 * i - 1] = g_sides[2 * i] = (g_sides[2 * i - 1] + g_sides[2 * i]).normalized();
+    }
+    for (int i = 0; i + 1 < count; ++i) Band(n[i], n[i + 1], g_sides[2 * i], g_sides[2 * i + 1], feather, v, idx);
+    for (int i = 1; i + 1 < count; ++i) {
+        const float turn = g_turns[i];
+        if (std::fabs(turn) < kStraightTurn) continue;
+        Vector2 d0 = (n[i].p - n[i - 1].p).normalized();
         // Turning left, the outer side is the right (−normal); the wedge runs from seg i−1's outer normal to seg i's.
         Vector2 outer0 = turn > 0 ? -Perp(d0) : Perp(d0);
         float a0 = std::atan2(outer0.y, outer0.x);
-        int steps = std::max(1, (int)std::ceil(cornerVertices * std::fabs(turn) / kPi));
+        // Wider than the bend on both sides, so the wedge overlaps both bands instead of meeting them edge to edge
+        // (a rasteriser that rounds corners to whole pixels leaves a pixel open now and then along such a seam).
+        const float lap = turn > 0 ? kJoinLap : -kJoinLap, sweep = turn + 2 * lap;
+        int steps = std::max(1, (int)std::ceil(cornerVertices * std::fabs(sweep) / kPi));
         if (cornerVertices <= 0) steps = 1;
-        Fan(n[i], a0, turn, steps, v, idx);
+        Fan(n[i], a0 - lap, sweep, steps, feather, a0 + turn / 2 + kPi, v, idx);
     }
     if (capVertices > 0) {
+        // Each cap reaches into its band as a join does.
         Vector2 n0 = Perp((n[1].p - n[0].p).normalized());
-        Fan(n[0], std::atan2(n0.y, n0.x), kPi, std::max(2, capVertices), v, idx);
+        const float a0 = std::atan2(n0.y, n0.x);
+        Fan(n[0], a0 - kJoinLap, kPi + 2 * kJoinLap, std::max(2, capVertices), feather, a0 - kPi / 2, v, idx);
         Vector2 n1 = -Perp((n[count - 1].p - n[count - 2].p).normalized());
-        Fan(n[count - 1], std::atan2(n1.y, n1.x), kPi, std::max(2, capVertices), v, idx);
+        const float a1 = std::atan2(n1.y, n1.x);
+        Fan(n[count - 1], a1 - kJoinLap, kPi + 2 * kJoinLap, std::max(2, capVertices), feather, a1 - kPi / 2, v, idx);
     }
 }
 
@@ -164,7 +218,7 @@ void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphi
     if (arrowStep > 0 && head > 0)
         for (float s = total; s >= head && arrows.size() < kMaxArrows; s -= arrowStep) arrows.push_back(s);
     if (dash <= 0 && arrows.empty()) {
-        Stroke(g_nodes, numCornerVertices, numCapVertices, v, idx);
+        Stroke(g_nodes, numCornerVertices, numCapVertices, featherPixels, v, idx);
         return;
     }
     const float period = dash > 0 ? dash + gap : total + 1;
@@ -175,10 +229,11 @@ void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphi
         for (int k = (int)arrows.size() - 1; k >= 0 && a < b; --k) {
             float cutFrom = arrows[k] - head * 1.3f, cutTo = arrows[k];
             if (cutTo <= a || cutFrom >= b) continue;
-            if (cutFrom > a) Stroke(Piece(g_nodes, a, cutFrom), numCornerVertices, numCapVertices, v, idx);
+            if (cutFrom > a)
+                Stroke(Piece(g_nodes, a, cutFrom), numCornerVertices, numCapVertices, featherPixels, v, idx);
             a = cutTo;
         }
-        if (b - a > 1e-3f) Stroke(Piece(g_nodes, a, b), numCornerVertices, numCapVertices, v, idx);
+        if (b - a > 1e-3f) Stroke(Piece(g_nodes, a, b), numCornerVertices, numCapVertices, featherPixels, v, idx);
     }
     for (float s : arrows) Arrowhead(g_nodes, s, head, v, idx);
 }

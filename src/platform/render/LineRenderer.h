@@ -15,6 +15,8 @@ public:
     float startWidth = 0.1f, endWidth = 0.1f;
     /// Segments in each round join and each round cap (0: bevelled joins, flat caps).
     int numCornerVertices = 6, numCapVertices = 6;
+    /// Screen pixels over which every edge fades out, so a slanted line shows no steps (0: hard edges).
+    float featherPixels = 1.2f;
     /// Dashes along the line: drawn pieces and the gaps between them, world units (dashLength 0: one solid line).
     float dashLength = 0, gapLength = 0;
     /// World units between arrowheads that point the way the points run, the last one at the end (0: none).
