@@ -2,7 +2,7 @@
 """Writes tests/scripts/shop-road.script from the shop's catalogue (assets/shop/items.json) and level 1's hint:
 menu -> shop -> buy and choose the second cup skin and the second water colour -> home -> level selection ->
 level 1 won by drawing its hint -> quit. The run starts with "curLevel" and "LevelOpen" at 10, the progress that
-unlocks the second item of every list. Run it after changing the shop's layout, the menu or level 1's hint."""
+unlocks the second item of every list, and 5000 stars. Run it after changing the shop's layout, the menu or level 1's hint."""
 import json
 import os
 
@@ -29,7 +29,8 @@ def main():
     items = item_centres()
     out = ["# The shop road: the menu, the shop, the second cup skin and the second water colour bought and chosen,",
            "# home, the level selection, level 1 won by drawing its hint, and the end of the run.",
-           "# Run with --set-pref curLevel=10 --set-pref LevelOpen=10 (the second items unlock at level 10).",
+           "# Run with --set-pref totalStar=5000 --set-pref curLevel=10 --set-pref LevelOpen=10 (the second items unlock",
+           "# at level 10).",
            "# Made by tools/make_shop_road.py from assets/shop/items.json and assets/hints/hint1.txt; 1080 x 1920.",
            ""]
     tap(out, 10, (620, 1690), "the menu's shop button")

@@ -27,6 +27,7 @@
 #include "platform/ui/UIImage.h"
 #include "state/Keys.h"
 #include "state/PlayState.h"
+#include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
 
 namespace {
@@ -95,7 +96,7 @@ Image ShownSize(Image img, int shownWidth, int shownHeight) {
 }  // namespace
 
 void LevelManager::Start() {
-    if (txtTotalStar) txtTotalStar->text = std::to_string(PlayerPrefs::GetInt(Keys::totalStar, 0));
+    if (txtTotalStar) txtTotalStar->text = std::to_string(StarBalance::Get());
     if (!btnLvContainer || !btnLvPrefab) {
         Debug::LogError("LevelManager: no level button template or container; the selection stays empty");
     } else {

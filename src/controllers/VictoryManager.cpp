@@ -15,6 +15,7 @@
 #include "social/ShareLib.h"
 #include "state/Config.h"
 #include "state/Keys.h"
+#include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
 
 void VictoryManager::Start() { StartRoutine(StartIEnumerator()); }
@@ -22,9 +23,8 @@ void VictoryManager::Start() { StartRoutine(StartIEnumerator()); }
 Routine VictoryManager::StartIEnumerator() {
     Trace("start...");
     // The bonus is given on every victory screen, also when the win did not improve the level's best.
-    int total = SaturatingAdd(PlayerPrefs::GetInt(Keys::totalStar, 0), int64_t{bounce} * Stars());
+    int total = StarBalance::Add(int64_t{bounce} * Stars());
     if (txtTotalStar) txtTotalStar->text = std::to_string(total);
-    PlayerPrefs::SetInt(Keys::totalStar, total);
     if (LiftsCover()) SceneTransition::Instance()->Out();
     if (txtLevel) txtLevel->text = std::to_string(PlayerPrefs::GetInt(Keys::curLevel, 1));
     for (int i = 0; i < Stars(); ++i) {

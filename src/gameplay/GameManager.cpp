@@ -32,6 +32,7 @@
 #include "platform/storage/WebRequest.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
 #include "ui/Alert.h"
 #include "ui/PopupManager.h"
@@ -50,7 +51,7 @@ void GameManager::Start() {
     GameStatus = ::GameStatus::WAITING;
     // The gift box is offered after every second improving win.
     if (PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 && GiftBoxPanel) GiftBoxPanel->SetActive(true);
-    if (txtTotalStar) txtTotalStar->text = std::to_string(PlayerPrefs::GetInt(Keys::totalStar, 1000));
+    if (txtTotalStar) txtTotalStar->text = std::to_string(StarBalance::Get());
     int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
     if (txtLevel) txtLevel->text = std::to_string(cur);
     // A stored level outside the list, or one that failed to load, falls back to level 1.
@@ -163,8 +164,7 @@ Routine GameManager::VictoryIEnumerator() {
         int best = PlayerPrefs::GetInt(k, 0);
         if (best < s) {
             // The balance grows only by the improvement over the level's best.
-            int total = SaturatingAdd(PlayerPrefs::GetInt(Keys::totalStar, 0), int64_t{s} - best);
-            PlayerPrefs::SetInt(Keys::totalStar, total);
+            int total = StarBalance::Add(int64_t{s} - best);
             if (txtTotalStar) txtTotalStar->text = std::to_string(total);
             PlayerPrefs::SetInt(k, s);
             int gift = PlayerPrefs::GetInt(Keys::countForGift, 0);

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "state/Keys.h"
+#include "state/StarBalance.h"
 
 namespace {
 constexpr int kCards = 3;
@@ -104,10 +105,9 @@ void GameManager::cardClick(int i) {
 }
 
 Routine GameManager::cardClickIE(int idx) {
-    int stars = PlayerPrefs::GetInt(Keys::totalStar, 0);
+    int stars = StarBalance::Get();
     if (idx < 2) {
-        stars = SaturatingAdd(stars, kCardStars[idx]);
-        PlayerPrefs::SetInt(Keys::totalStar, stars);
+        stars = StarBalance::Add(kCardStars[idx]);
     } else {
         int hints = SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), kCardHints);
         PlayerPrefs::SetInt(Keys::hintNum, hints);

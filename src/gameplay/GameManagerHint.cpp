@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/StarBalance.h"
 
 namespace {
 void Trigger(GameObject* panel, const char* name) {
@@ -25,7 +26,7 @@ void GameManager::showHintBoard() {
     int hints = PlayerPrefs::GetInt(Keys::hintNum, 150);
     // Only an empty balance greys the use out; a negative one still opens the shop panel when pressed.
     if (hints == 0 && UseHint) UseHint->SetInteractable(false);
-    if (PlayerPrefs::GetInt(Keys::totalStar, 0) < kHintPrice && BuyHint) BuyHint->SetInteractable(false);
+    if (StarBalance::Get() < kHintPrice && BuyHint) BuyHint->SetInteractable(false);
     Show(HintNumTxt, hints);
     Trigger(HintPanel, "hintIn");
     Time::SetTimeScale(0);
@@ -56,7 +57,7 @@ void GameManager::UsehintClick() {
 }
 
 void GameManager::BuyHintClick() {
-    int stars = PlayerPrefs::GetInt(Keys::totalStar, 0);
+    int stars = StarBalance::Get();
     if (stars < kHintPrice) return;
     int hints = SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), 1);
     stars -= kHintPrice;
@@ -64,7 +65,7 @@ void GameManager::BuyHintClick() {
         // The hint and its price land together or not at all.
         PlayerPrefs::Transaction purchase;
         PlayerPrefs::SetInt(Keys::hintNum, hints);
-        PlayerPrefs::SetInt(Keys::totalStar, stars);
+        StarBalance::Set(stars);
         purchase.Commit();
     }
     if (stars < kHintPrice && BuyHint) BuyHint->SetInteractable(false);

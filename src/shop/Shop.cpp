@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "shop/ItemButton.h"
 #include "state/Keys.h"
+#include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
 #include "ui/Toast.h"
 
@@ -45,8 +46,8 @@ void Shop::ReconcilePurchase() {
     ShopData d;
     if (!LoadRecord(d) || !d.pending) return;
     // The record already holds the item; the balance still shows the stars from before the purchase.
-    if (PlayerPrefs::GetInt(Keys::totalStar, kDefaultBalance) == d.pending->before) {
-        PlayerPrefs::SetInt(Keys::totalStar, d.pending->after);
+    if (StarBalance::Get() == d.pending->before) {
+        StarBalance::Set(d.pending->after);
         Debug::Log("finished an interrupted purchase: balance " + std::to_string(d.pending->after));
     }
     d.pending.reset();
@@ -67,6 +68,7 @@ void Shop::Awake() {
         return;
     }
     instance = this;
+    balance = StarBalance::Get();
     shopdata = ShopData{};
     LoadRecord(shopdata);
     // Start-up mended any interrupted purchase; a leftover mark is dropped with the next save.
@@ -105,7 +107,7 @@ void Shop::Awake() {
 }
 
 void Shop::Start() {
-    balance = PlayerPrefs::GetInt(Keys::totalStar, kDefaultBalance);
+    balance = StarBalance::Get();
     ShowBalance();
     SceneTransition::Instance()->Out();
 }
@@ -130,9 +132,9 @@ bool Shop::BuyItem(const std::string& type, int price, int index) {
         return false;
     }
     balance = after;
-    PlayerPrefs::SetInt(Keys::totalStar, balance);
+    StarBalance::Set(balance);
     Debug::Log("balance:" + std::to_string(balance));
-    Debug::Log("balance in pref:" + std::to_string(PlayerPrefs::GetInt(Keys::totalStar, kDefaultBalance)));
+    Debug::Log("balance in pref:" + std::to_string(StarBalance::Get()));
     ShowBalance();
     shopdata.pending.reset();
     SaveData();

@@ -15,12 +15,10 @@ public:
     static inline Ref<Shop> instance;
     /// Name of the saved record.
     static constexpr const char* kRecord = "ShopData";
-    /// Balance before the scene starts, and the stored balance's default here.
-    static constexpr int kDefaultBalance = 5000;
 
     Ref<Text> txtTotalStar;
     Ref<GameObject> GlassesContent, PencilsContent, ColorsContent, BackgroundsContent;
-    int balance = kDefaultBalance;
+    int balance = 0;
     ShopData shopdata;
 
     /// Scene set-up: loads the record and sets every item view to it and to the player's level.

@@ -51,7 +51,7 @@ int LineCount() { return (int)GM()->lineCreator->transform()->childCount(); }
 TEST(PlaySceneTest, AFirstStartShowsTheDefaults) {
     TestHost host(PlayAt(1));
     host.Step();
-    EXPECT_EQ(GM()->txtTotalStar->text, "1000");
+    EXPECT_EQ(GM()->txtTotalStar->text, "0") << "a new player has earned no stars";
     EXPECT_EQ(GM()->txtLevel->text, "1");
     EXPECT_EQ(PlayerPrefs::GetInt("hintNum"), 150);
     EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);

@@ -32,7 +32,10 @@
 namespace {
 const char* const kKinds[] = {"glass", "pen", "color", "background"};
 
+// Every shop test starts with this many stars unless its own prefs say otherwise.
+constexpr int kBalance = 5000;
 TestHost::Options ShopAt(std::vector<std::pair<std::string, std::string>> prefs = {}) {
+    prefs.insert(prefs.begin(), {"totalStar", std::to_string(kBalance)});
     return {.startScene = "Choose", .prefs = std::move(prefs)};
 }
 Shop* TheShop() { return Shop::instance.get(); }
@@ -149,7 +152,7 @@ TEST(ShopTest, APurchaseWhoseRecordCannotBeSavedBuysNothing) {
     ButtonAt("pen", 1)->ButtonClick();
     EXPECT_FALSE(Owned("pen", 1));
     EXPECT_EQ(TheShop()->balance, 5000);
-    EXPECT_FALSE(PlayerPrefs::HasKey("totalStar"));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), 5000);
     EXPECT_EQ(TheShop()->shopdata.PurchasedItems.size(), 4u);
     EXPECT_TRUE(host.LogContains("nothing was bought"));
 }

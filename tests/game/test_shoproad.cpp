@@ -20,8 +20,8 @@ std::string Pref(const std::string& dump, const std::string& key) {
 }
 }  // namespace
 
-// From a store at level 10: the shop, the second cup skin and the second water colour bought and chosen,
-// home, level 1 won with three stars by its hint line.
+// From a store at level 10 with 5000 stars: the shop, the second cup skin and the second water colour bought and
+// chosen, home, level 1 won with three stars by its hint line.
 TEST(ShopRoadTest, TheScriptedRoadEndsWithBothItemsChosenAndTheStarsAccountedFor) {
     std::string src = BRIMLY_SOURCE_DIR;
     std::string text;
@@ -38,7 +38,7 @@ TEST(ShopRoadTest, TheScriptedRoadEndsWithBothItemsChosenAndTheStarsAccountedFor
     std::filesystem::remove_all(data);
     std::string out = "\n";
     out += RunGame("--headless --data-dir '" + data +
-                   "' --set-pref curLevel=10 --set-pref LevelOpen=10"
+                   "' --set-pref totalStar=5000 --set-pref curLevel=10 --set-pref LevelOpen=10"
                    " --script '" +
                    src + "/tests/scripts/shop-road.script' --dump-prefs")
                .out;
