@@ -18,8 +18,8 @@ void LinkHelper::Closepanel() {
 
 void LinkHelper::MoreGames() { AddressOpener::Open(Config::developerLink); }
 void LinkHelper::RateApp() { AddressOpener::Open(Config::StoreDetails(Application::identifier())); }
-void LinkHelper::Facebook() { AddressOpener::Open(socialPage); }
-void LinkHelper::Instagram() { AddressOpener::Open(socialPage); }
+void LinkHelper::Facebook() { AddressOpener::Open(Config::socialFacebook); }
+void LinkHelper::Instagram() { AddressOpener::Open(Config::socialInstagram); }
 
 void LinkHelper::OnAndroidTextSharingClick() { StartRoutine(TextSharing()); }
 

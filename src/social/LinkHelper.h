@@ -17,8 +17,6 @@ public:
     /// The links panel.
     Ref<GameObject> panel;
 
-    /// The maker's page on a social network; both social buttons open it.
-    static inline std::string socialPage = "https://social.example/brimlygames";
     /// What the player reads when the shared text went to the clipboard, and for how long, seconds.
     static constexpr const char* kCopiedMessage = "Copied to clipboard \xE2\x80\x94 paste it anywhere";
     static constexpr float kCopiedSeconds = 2.5f;
@@ -30,7 +28,9 @@ public:
     void MoreGames();
     /// The store's details page of the app identifier the platform reports.
     void RateApp();
+    /// The maker's page on the first social network (the configuration's "socialFacebook").
     void Facebook();
+    /// The maker's page on the second social network (the configuration's "socialInstagram").
     void Instagram();
     void OnAndroidTextSharingClick();
 

@@ -54,10 +54,13 @@ std::vector<uint8_t> Bytes(const std::string& path) {
 }
 }  // namespace
 
-// The menu's "more" button opens the panel, its close button hides it, and each entry opens its address.
+// The menu's "more" button opens the panel, its close button hides it, and each entry opens its address: the
+// social pages are the configured ones.
 TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
     TestHost host({.startScene = "Menu"});
     host.Step();
+    Config::socialFacebook = "https://first.example/configured";
+    Config::socialInstagram = "https://second.example/configured";
     ASSERT_NE(Links(), nullptr);
     EXPECT_FALSE(Panel()->activeSelf());
     host.Tap(CentreOf("MoreAppsButton"));
@@ -70,13 +73,14 @@ TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
         host.Tap(CentreOf(b));
         EXPECT_EQ(Effects()->playedCount(), clicks + 1) << "one click for each press";
     }
-    const std::vector<std::string> want = {Config::developerLink,
-                                           "https://store.example/details?id=" + std::string(Application::identifier()),
-                                           LinkHelper::socialPage, LinkHelper::socialPage, Config::appPrivacyLink};
+    const std::vector<std::string> want = {
+        Config::developerLink, "https://store.example/details?id=" + std::string(Application::identifier()),
+        "https://first.example/configured", "https://second.example/configured", Config::appPrivacyLink};
     EXPECT_EQ(AddressOpener::opened(), want);
 
     host.Tap(CentreOf("CloseButton"));
     EXPECT_FALSE(Panel()->activeSelf());
+    Config::Load();
 }
 
 // The back key closes the open panel and asks nothing; only the next press, on the bare menu, asks whether to quit.

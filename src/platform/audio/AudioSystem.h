@@ -9,7 +9,7 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
-    /// Opens the mixer (44100 Hz, stereo, 32 channels; the dummy driver when headless) and joins the frame loop.
+    /// Opens the mixer (44100 Hz, mono, 32 mixing channels; the dummy driver when headless) and joins the frame loop.
     /// Returns whether sound is audible; when the device cannot open, the game runs silent but sources still track
     /// time.
     static bool Init(bool headless, bool openDevice = true);
