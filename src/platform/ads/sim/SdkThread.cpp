@@ -32,6 +32,8 @@ void SdkThread::Post(int frames, std::function<void()> fn) {
 void SdkThread::Deliver(int64_t frame) {
     std::unique_lock lock(_m);
     _openFrame = frame;
+    // Most frames have no answer due: the worker sleeps on and the frame does not wait for it.
+    if (!_busy && !DueLocked()) return;
     _wake.notify_all();
     _idle.wait(lock, [this] { return _stop || (!_busy && !DueLocked()); });
 }

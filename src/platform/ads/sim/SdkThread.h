@@ -1,7 +1,7 @@
 #pragma once
 /// The worker thread of one simulated ad SDK: it answers requests on its own thread, at a frame fixed when the
-/// request is made, so a scripted run replays exactly. The main loop opens each frame to every worker and waits
-/// only for the answers already due, which are short.
+/// request is made, so a scripted run replays exactly. The main loop opens each frame to every worker; the worker
+/// is woken, and the frame waits for it, only when an answer is due at that frame.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,7 @@ public:
     /// Runs fn on this worker at the start of the frame `frames` from the current one (never sooner than the next).
     /// Callable from any thread; answers due at the same frame run in the order they were posted.
     void Post(int frames, std::function<void()> fn);
-    /// Main loop: lets the worker run everything due by `frame`, and returns once it has.
+    /// Main loop: lets the worker run everything due by `frame`, and returns once it has (at once when nothing is due).
     void Deliver(int64_t frame);
     /// Forgets every answer not yet given (the run ends, the tests start over).
     void Drop();
