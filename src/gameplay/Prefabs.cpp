@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gameplay/Cup.h"
+#include "gameplay/CupGauge.h"
 #include "gameplay/DynamicObstacle.h"
 #include "gameplay/Heat.h"
 #include "gameplay/Pump.h"
@@ -90,6 +91,30 @@ void BuildCup(GameObject* g, float scale) {
     cup->PolygonInsideCup = poly;
     cup->LiquidFilter.useLayerMask = true;
     cup->LiquidFilter.layerMask = LayerMask::GetMask({"Liquid"});
+    // The gauge: a pale ring around the face and the arc of the water counted so far, over the water.
+    GameObject* gauge = Child(g->transform(), "Gauge", {0, -0.05f});
+    auto* cg = gauge->AddComponent<CupGauge>();
+    cg->cup = cup;
+    for (int part = 0; part < 2; ++part) {
+        GameObject* ring = Child(gauge->transform(), part == 0 ? "GaugeTrack" : "GaugeFill", {0, 0});
+        auto* lr = ring->AddComponent<LineRenderer>();
+        lr->useWorldSpace = false;
+        lr->SetWidth(0.07f);
+        lr->sortingOrder = Prefabs::FaceOrder;
+        if (part == 0) {
+            std::vector<Vector3> pts;
+            for (int i = 0; i <= CupGauge::kRingPoints; ++i) {
+                float a = 2 * 3.14159265f * (float)i / CupGauge::kRingPoints;
+                pts.push_back({CupGauge::kRadius * std::cos(a), CupGauge::kRadius * std::sin(a), 0});
+            }
+            lr->SetPositions(pts);
+            lr->SetColor(Color{1, 1, 1, 0.6f});
+            cg->track = lr;
+        } else {
+            cg->fill = lr;
+        }
+    }
+    cg->Show(0);
 }
 }  // namespace
 

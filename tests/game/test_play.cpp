@@ -9,6 +9,7 @@
 #include "controllers/VictoryManager.h"
 #include "gameplay/AuthoringHook.h"
 #include "gameplay/Cup.h"
+#include "gameplay/CupGauge.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/LevelFormat.h"
@@ -609,4 +610,33 @@ TEST(PlaySceneTest, AStrokePressedOnADropletStartsThere) {
     auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
     Vector3 first = line->GetPosition(0);
     EXPECT_LT(Vector2::Distance({first.x, first.y}, at), 0.02f) << "the droplet held the first point back";
+}
+
+TEST(PlaySceneTest, ACupsGaugeFillsTowardThirtyDroplets) {
+    const struct {
+        int droplets;
+        float value;
+        Vector2 arcEnd;  // where the arc ends, in the ring's units: it grows clockwise from the top
+    } cases[] = {{0, 0, {0, 1}}, {15, 0.5f, {0, -1}}, {30, 1, {0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.droplets);
+        TestHost host(PlayAt(1));
+        host.Step();
+        Cup* cup = GM()->GetComponentInChildren<Cup>();
+        CupGauge* gauge = cup->GetComponentInChildren<CupGauge>();
+        ASSERT_NE(gauge, nullptr);
+        Vector3 at = cup->transform()->position();
+        for (int i = 0; i < c.droplets; ++i)
+            Instantiate(Prefabs::Droplet(), Vector3{at.x - 0.3f + 0.2f * (i % 4), at.y - 0.7f + 0.2f * (i / 4), 0}, 0);
+        host.Step();
+        ASSERT_EQ(cup->lastCount(), c.droplets);
+        EXPECT_FLOAT_EQ(gauge->value(), c.value);
+        LineRenderer* arc = gauge->fill.get();
+        EXPECT_EQ(arc->enabled(), c.droplets > 0) << "an empty cup shows only the pale ring";
+        if (c.droplets == 0) continue;
+        Vector3 end = arc->GetPosition(arc->positionCount() - 1) * (1 / CupGauge::kRadius);
+        EXPECT_NEAR(end.x, c.arcEnd.x, 0.01f);
+        EXPECT_NEAR(end.y, c.arcEnd.y, 0.01f);
+        EXPECT_EQ(arc->color().r, c.value >= 1 ? CupGauge::kFull.r : CupGauge::kFilling.r) << "a full ring turns gold";
+    }
 }
