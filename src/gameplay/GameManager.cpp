@@ -1,12 +1,16 @@
 #include "gameplay/GameManager.h"
 
+#include <algorithm>
+
 #include "debug/DConsole.h"
 #include "gameplay/AuthoringHook.h"
 #include "gameplay/Cup.h"
 #include "gameplay/HintFile.h"
+#include "gameplay/HudNote.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/LevelLibrary.h"
 #include "gameplay/LineCreator.h"
+#include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
 #include "gameplay/StoredPicture.h"
 #include "platform/anim/Tween.h"
@@ -87,6 +91,7 @@ void GameManager::Start() {
         Debug::LogWarning("the chosen pencil's ink does not read; drawing in the default ink");
     std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : Keys::kDefaultColor;
     if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
+    ShowLastAttempt();
 }
 
 void GameManager::DrawHintLines() {
@@ -117,22 +122,62 @@ void GameManager::Update() {
     bool popupOpen = PopupManager::HasInstance() && !PopupManager::Instance()->_openStack.empty();
     if (_hintBoardOpen && Input::GetKeyDown(KeyCode::Escape) && !popupOpen && !Alert::TopAtBackPress()) HintBoardBack();
     AuthoringHook::OnFrame(*this);
-    if (GameStatus == ::GameStatus::PLAYING && !listHintLine.empty()) {
-        LineRenderer* first = listHintLine.front().get();
-        if (!first || !Tweens::IsTweening(first)) {
-            for (auto& r : listHintLine) {
-                LineRenderer* lr = r.get();
-                if (!lr) continue;
-                Tweens::To<Color>(
-                    lr, lr, [lr] { return lr->startColor(); }, [lr](Color c) { lr->SetStartColor(c); },
-                    Color{0, 0, 0, 0}, 0.5f);
-                Tweens::To<Color>(
-                    lr, lr, [lr] { return lr->endColor(); }, [lr](Color c) { lr->SetEndColor(c); }, Color{0, 0, 0, 0},
-                    0.5f);
-                Destroy(lr->gameObject(), 0.5f);
-            }
-            listHintLine.clear();
-        }
+    if (GameStatus == ::GameStatus::PLAYING) {
+        FadeOut(listHintLine);
+        FadeOut(listGhostLine);
+    }
+}
+
+void GameManager::FadeOut(std::vector<Ref<LineRenderer>>& lines) {
+    if (lines.empty()) return;
+    LineRenderer* first = lines.front().get();
+    if (first && Tweens::IsTweening(first)) return;
+    for (auto& r : lines) {
+        LineRenderer* lr = r.get();
+        if (!lr) continue;
+        Color start = lr->startColor(), end = lr->endColor();
+        Tweens::To<Color>(
+            lr, lr, [lr] { return lr->startColor(); }, [lr](Color c) { lr->SetStartColor(c); },
+            Color{start.r, start.g, start.b, 0}, 0.5f);
+        Tweens::To<Color>(
+            lr, lr, [lr] { return lr->endColor(); }, [lr](Color c) { lr->SetEndColor(c); },
+            Color{end.r, end.g, end.b, 0}, 0.5f);
+        Destroy(lr->gameObject(), 0.5f);
+    }
+    lines.clear();
+}
+
+const char* GameManager::FailureReason(int shortfall, int steamed) {
+    return steamed > 0 && steamed >= shortfall ? kTurnedToSteam : kShortOfWater;
+}
+
+int GameManager::Shortfall() const {
+    int lack = 0;
+    for (Cup* c : GetComponentsInChildren<Cup>())
+        if (c->face() != 2) lack += std::max(0, Cup::kFullCount - c->lastCount());
+    return lack;
+}
+
+void GameManager::KeepLastAttempt() {
+    PlayState::lastAttempt = {_builtLevel, FailureReason(Shortfall(), steamed), {}};
+    if (lineCreator) PlayState::lastAttempt.strokes = lineCreator->drawnStrokes;
+}
+
+void GameManager::ShowLastAttempt() {
+    PlayState::LastAttempt last = std::move(PlayState::lastAttempt);
+    PlayState::lastAttempt = {};
+    if (last.level != _builtLevel) return;
+    if (note) note->Show(last.reason, kReasonSeconds);
+    Color ink = lineCreator ? lineCreator->lineColor : Color{0.14f, 0.2f, 0.29f, 1};
+    ink.a = kGhostAlpha;
+    for (auto& points : last.strokes) {
+        GameObject* g = GameObject::Create("GhostLine", transform());
+        auto* lr = g->AddComponent<LineRenderer>();
+        lr->SetWidth(0.1f);
+        lr->SetColor(ink);
+        lr->sortingOrder = Prefabs::HintOrder - 1;
+        lr->SetPositions(points);
+        listGhostLine.push_back(lr);
     }
 }
 
@@ -200,7 +245,11 @@ Routine GameManager::CountDownIEnumerator() {
     }
     if (txtCountDown) DOFade(txtCountDown, 0.0f, 0.3f);
     co_await WaitForSeconds(1);
-    if (GameStatus != ::GameStatus::VICTORY) ReplayClick();
+    // The restart keeps what the attempt left for the next one (a paused or won level is not restarted).
+    if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING) {
+        KeepLastAttempt();
+        ReplayClick();
+    }
 }
 
 void GameManager::PreviewRegion(int w, int h, int& y, int& side) { ImageOps::CentredSquare(w, h, y, side); }

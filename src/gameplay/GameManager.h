@@ -17,6 +17,7 @@ class SpriteRenderer;
 class Button;
 class AudioSource;
 class Image;
+class HudNote;
 struct Material;
 
 class GameManager : public Singleton<GameManager> {
@@ -44,11 +45,29 @@ public:
     int numCup = 0;
     Ref<GameObject> ShopPanel;
     std::vector<Ref<LineRenderer>> listHintLine;
+    /// The faint lines of the attempt the count-down ended; they fade with the first new line, as the hint does.
+    std::vector<Ref<LineRenderer>> listGhostLine;
+    /// The note under the ink meter: why the last attempt failed, a tip.
+    Ref<HudNote> note;
+    /// Droplets heat plates turned to steam in this attempt.
+    int steamed = 0;
     Ref<GameObject> winnerBoard;
     std::shared_ptr<Material> WaterColor;
 
     /// Seconds a full-cup effect lives.
     static constexpr float kEffectSeconds = 3.0f;
+    /// Why an attempt failed, shown on the level the count-down restarted.
+    static constexpr const char* kShortOfWater = "Not enough water in the cup";
+    static constexpr const char* kTurnedToSteam = "The water turned to steam";
+    /// Seconds the reason stays up.
+    static constexpr float kReasonSeconds = 3.0f;
+    /// Alpha of the last attempt's lines.
+    static constexpr float kGhostAlpha = 0.28f;
+    /// Why an attempt failed when its cups lacked `shortfall` droplets and heat took `steamed`: the steam, when it
+    /// took at least what the cups lacked, else too little water reached them.
+    static const char* FailureReason(int shortfall, int steamed);
+    /// Droplets the cups of this level still lack (a full cup lacks none).
+    int Shortfall() const;
     /// Side of a level preview picture, pixels.
     static constexpr int kPreviewSize = 300;
 
@@ -113,6 +132,12 @@ public:
 
 private:
     void DrawHintLines();
+    /// Keeps the attempt the count-down ended for the restart: its reason and its strokes.
+    void KeepLastAttempt();
+    /// Shows the reason and the faint strokes of the attempt before this one, when the count-down restarted it.
+    void ShowLastAttempt();
+    /// Fades lines out over half a second and lets them go.
+    static void FadeOut(std::vector<Ref<LineRenderer>>& lines);
     /// The back key on the hint board closes what is on top: the shop panel, the get-hints panel, then the board.
     void HintBoardBack();
     bool _hintBoardOpen = false;

@@ -1,5 +1,6 @@
 #include "gameplay/Heat.h"
 
+#include "gameplay/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Collision2D.h"
@@ -10,4 +11,5 @@ void Heat::OnCollisionEnter2D(Collision2D& collision) {
     GameObject* smoke = Instantiate(Smoke, other->transform()->position(), 0);
     Destroy(smoke, kSmokeSeconds);
     Destroy(other);
+    if (GameManager::HasInstance()) ++GameManager::Instance()->steamed;
 }

@@ -167,6 +167,8 @@ void LineCreator::AddCollider() {
         Destroy(line);
         return;
     }
+    // The line lies under this drawer at the origin until it becomes a body: its points are where it was drawn.
+    drawnStrokes.push_back(lr->positions());
     auto* col = line->GetComponent<PolygonCollider2D>();
     for (int k = 1; k < lr->positionCount(); ++k) {
         Vector3 a3 = lr->GetPosition(k - 1), b3 = lr->GetPosition(k);

@@ -1,5 +1,7 @@
 #pragma once
 /// Turns the pointer's path into lines that become solid bodies; a pencil follows the finger.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
@@ -24,6 +26,8 @@ public:
     Ref<RectTransform> hudBand;
     /// The ink of new lines: the chosen pencil's.
     Color lineColor{0.14f, 0.2f, 0.29f, 1};
+    /// Every finished line of this attempt as it was drawn (world points), before it fell or moved.
+    std::vector<std::vector<Vector3>> drawnStrokes;
 
     /// Whether a line may go straight from a to b (world points): no solid shape lies in the way and b is not
     /// deep inside a cup (the top of a cup's mouth is open, so a hook over a rim can dip in); droplets never count.

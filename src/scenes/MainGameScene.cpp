@@ -3,6 +3,7 @@
 #include "gameplay/BackGround.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/HudNote.h"
 #include "gameplay/LevelLibrary.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Popup_Pause.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
@@ -107,6 +109,22 @@ void GameScenes::BuildMainGame() {
     gm->GiftBoxPanel = BuildGiftBoxPanel(h, gm);
     BuildHintBoard(h, gm);
     gm->winnerBoard = BuildWinnerBoard(h, gm);
+
+    // The note under the meter (why the count-down restarted the level, or a tip about what is new), after the
+    // winner board, which hides the thirteen elements before it.
+    GameObject* noteObj = MakeObject(h, "Note");
+    Place(noteObj, Top, {0, -350}, {860, 96});
+    auto* noteGroup = noteObj->AddComponent<CanvasGroup>();
+    noteGroup->SetAlpha(0);
+    noteGroup->blocksRaycasts = false;
+    MakeImage(noteObj->transform(), "NoteBox", "note", Center, {0, 0}, {860, 96})->raycastTarget = false;
+    Text* noteText = MakeText(noteObj->transform(), "NoteText", "", 40, Color::white(), Center, {0, 2}, {800, 80});
+    noteText->raycastTarget = false;
+    auto* note = noteObj->AddComponent<HudNote>();
+    note->group = noteGroup;
+    note->label = noteText;
+    noteObj->SetActive(false);
+    gm->note = note;
 
     // Popups above the HUD, and their manager, made after the controller so it sees the back action the
     // controller sets in the same frame.

@@ -12,6 +12,7 @@
 #include "gameplay/CupGauge.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
+#include "gameplay/HudNote.h"
 #include "gameplay/LevelFormat.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Prefabs.h"
@@ -638,5 +639,56 @@ TEST(PlaySceneTest, ACupsGaugeFillsTowardThirtyDroplets) {
         EXPECT_NEAR(end.x, c.arcEnd.x, 0.01f);
         EXPECT_NEAR(end.y, c.arcEnd.y, 0.01f);
         EXPECT_EQ(arc->color().r, c.value >= 1 ? CupGauge::kFull.r : CupGauge::kFilling.r) << "a full ring turns gold";
+    }
+}
+
+TEST(PlaySceneTest, TheReasonAnAttemptFailedIsTheSteamWhenHeatTookWhatTheCupsLacked) {
+    const struct {
+        int shortfall, steamed;
+        const char* reason;
+    } cases[] = {
+        {30, 0, GameManager::kShortOfWater},
+        {20, 5, GameManager::kShortOfWater},
+        {10, 25, GameManager::kTurnedToSteam},
+        {30, 30, GameManager::kTurnedToSteam},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(GameManager::FailureReason(c.shortfall, c.steamed), c.reason) << c.shortfall << " " << c.steamed;
+}
+
+TEST(PlaySceneTest, ARestartedLevelSaysWhyAndShowsTheLastStrokesUntilTheFirstNewOne) {
+    const struct {
+        const char* what;
+        bool heatUnderThePump;
+        const char* reason;
+    } cases[] = {{"the water misses the cup", false, GameManager::kShortOfWater},
+                 {"the water falls on a hot plate", true, GameManager::kTurnedToSteam}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host(PlayAt(1));
+        host.Step();
+        if (c.heatUnderThePump) {
+            LevelObject heat;
+            heat.kind = LevelObjectKind::Heat;
+            heat.pos = {-2.8f, 3.2f};  // just under level 1's pump
+            heat.size = {2.0f, 0.3f};
+            Prefabs::BuildLevelObject(heat, GM()->transform());
+        }
+        // A stroke low on the left that starts play and solves nothing.
+        const std::vector<Vector2> stroke{{-4, -8}, {-3.5f, -8}, {-3, -8.2f}};
+        host.Stroke(stroke);
+        // The pump runs dry, the count-down runs out and the level starts again with a note.
+        ASSERT_TRUE(host.StepUntil([] { return GameManager::HasInstance() && !GM()->note->shown().empty(); }, 60 * 14));
+        EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING) << "a fresh start";
+        EXPECT_EQ(GM()->note->shown(), c.reason);
+        ASSERT_EQ(GM()->listGhostLine.size(), 1u);
+        Ref<LineRenderer> ghost = GM()->listGhostLine.front();
+        ASSERT_EQ(ghost->positionCount(), 3);
+        EXPECT_NEAR(ghost->GetPosition(2).y, -8.2f, 0.01f) << "the stroke as it was drawn";
+        EXPECT_LT(ghost->color().a, 0.5f) << "faint";
+        host.Stroke({{2, -8}, {2.5f, -8}, {3, -8}});
+        host.Step(40);
+        EXPECT_TRUE(GM()->listGhostLine.empty());
+        EXPECT_FALSE(ghost) << "the ghost went with the first new line";
     }
 }

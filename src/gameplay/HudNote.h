@@ -1,0 +1,22 @@
+#pragma once
+/// A one-line note in the play HUD under the ink meter: why the last attempt failed, or a tip about what is new.
+/// It fades in, stays for a while and fades out; a new note takes the place of the one showing.
+#include <string>
+
+#include "platform/core/Component.h"
+
+class CanvasGroup;
+class Text;
+
+class HudNote : public Component {
+public:
+    Ref<CanvasGroup> group;
+    Ref<Text> label;
+    /// Seconds of each fade.
+    static constexpr float kFadeSeconds = 0.3f;
+
+    /// Shows text for `seconds` of game time (the fades not counted).
+    void Show(const std::string& text, float seconds);
+    /// The text shown now, or empty when no note is up.
+    std::string shown() const;
+};
