@@ -105,8 +105,14 @@ void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
         case ScriptEvent::Up:
             Input::FeedOutputUp(topLeft);
             break;
-        case ScriptEvent::Key:
-            Input::FeedKey(Input::KeyFromName(key));
+        case ScriptEvent::Key: {
+            unsigned mods = kModNone;
+            KeyCode k = Input::KeyFromName(key, &mods);
+            Input::FeedKey(k, mods);
+            break;
+        }
+        case ScriptEvent::Text:
+            Input::FeedText(key);
             break;
         case ScriptEvent::Quit:
             g_scriptQuit = true;

@@ -11,130 +11,51 @@
 #include "gameplay/LevelFormat.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/ContactFilter2D.h"
-#include "platform/physics/ConvexDecomposition.h"
 
 namespace {
-std::string Where(int level, size_t index, const GameObject* g) {
-    Vector3 p = g->transform()->position();
+std::string Where(int level, size_t index, const std::string& name, Vector2 p) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level, index, g->name.c_str(), p.x, p.y);
+    std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level, index, name.c_str(), p.x, p.y);
     return buf;
 }
 
-// The level object a collider belongs to: its ancestor among the level's objects.
-int OwnerOf(const Collider2D* c, const std::vector<GameObject*>& objects) {
-    for (const Transform* t = c->transform(); t; t = t->parent()) {
-        auto it = std::find(objects.begin(), objects.end(), t->gameObject());
-        if (it != objects.end()) return (int)(it - objects.begin());
+// The tool's line for a finding: where it is, then what was measured.
+std::string Line(const LevelData& level, const LintFinding& f, const std::vector<GameObject*>* built) {
+    if (f.object < 0) return "level " + std::to_string(level.number) + f.detail;
+    if (built) {
+        const GameObject* g = (*built)[(size_t)f.object];
+        Vector3 p = g->transform()->position();
+        return Where(level.number, (size_t)f.object, g->name, {p.x, p.y}) + f.detail;
     }
-    return -1;
+    const LevelObject& o = level.objects[(size_t)f.object];
+    return Where(level.number, (size_t)f.object, LevelObjectKinds::Of(o.kind).name, o.pos) + f.detail;
 }
 
-void LintStatic(int level, std::vector<std::string>& problems, std::vector<Vector2>& cups) {
-    LevelProbe probe(level);
+void LintStatic(const LevelData& level, std::vector<std::string>& problems, std::vector<Vector2>& cups) {
+    LevelProbe probe(level.number);
     if (!probe.ok()) {
-        problems.push_back("level " + std::to_string(level) + ": the play scene did not build the level");
+        problems.push_back("level " + std::to_string(level.number) + ": the play scene did not build the level");
         return;
     }
-    const auto& objects = probe.objects();
-    constexpr float slack = LevelLinter::kTouchTolerance;  // covers the physics skin around every shape
-    std::vector<std::vector<Collider2D*>> colliders(objects.size());
-    for (size_t i = 0; i < objects.size(); ++i) {
-        GameObject* g = objects[i];
-        Vector3 p = g->transform()->position();
-        if (g->GetComponent<Cup>()) cups.push_back({p.x, p.y});
-        for (Collider2D* c : g->GetComponentsInChildren<Collider2D>())
-            if (!c->isTrigger) colliders[i].push_back(c);
-        // Objects without a collider (pumps) are placed by their position.
-        float x0 = p.x, y0 = p.y, x1 = p.x, y1 = p.y;
-        for (size_t k = 0; k < colliders[i].size(); ++k) {
-            Rect b = colliders[i][k]->bounds();
-            if (k == 0) {
-                x0 = b.x;
-                y0 = b.y;
-                x1 = b.x + b.width;
-                y1 = b.y + b.height;
-            }
-            x0 = std::min(x0, b.x);
-            y0 = std::min(y0, b.y);
-            x1 = std::max(x1, b.x + b.width);
-            y1 = std::max(y1, b.y + b.height);
+    for (GameObject* g : probe.objects())
+        if (g->GetComponent<Cup>()) {
+            Vector3 p = g->transform()->position();
+            cups.push_back({p.x, p.y});
         }
-        if (x0 < LevelProbe::kLeft - slack || x1 > LevelProbe::kRight + slack || y0 < LevelProbe::kBottom - slack ||
-            y1 > LevelProbe::kTop + slack) {
-            char buf[160];
-            std::snprintf(buf, sizeof buf, " reaches out of the view: x %.2f to %.2f, y %.2f to %.2f", x0, x1, y0, y1);
-            problems.push_back(Where(level, i, g) + buf);
-        }
-    }
-    ContactFilter2D solid;
-    solid.useTriggers = false;
-    std::vector<Collider2D*> hits(64);
-    for (size_t i = 0; i < objects.size(); ++i) {
-        std::vector<bool> reported(objects.size(), false);
-        for (Collider2D* c : colliders[i]) {
-            int n = c->OverlapCollider(solid, hits.data(), (int)hits.size());
-            for (int k = 0; k < n; ++k) {
-                int j = OwnerOf(hits[k], objects);
-                // A pair is looked at once; an object's own colliders (a cup's walls and floor) never count.
-                if (j <= (int)i || reported[j] || hits[k]->isTrigger) continue;
-                if (!LevelLinter::OverlapDeeperThan(*c, *hits[k], LevelLinter::kTouchTolerance)) continue;
-                reported[j] = true;
-                problems.push_back(Where(level, i, objects[i]) + " overlaps object " + std::to_string(j) + " (" +
-                                   objects[j]->name + ")");
-            }
-        }
-    }
+    for (const LintFinding& f : LevelLint::CheckBuilt(level, probe.objects()))
+        problems.push_back(Line(level, f, &probe.objects()));
 }
 }  // namespace
 
 namespace LevelLinter {
 std::vector<std::string> LintData(const LevelData& level) {
     std::vector<std::string> problems;
-    auto where = [&](size_t i, const LevelObject& o) {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, "level %d: object %zu (%s at %.2f, %.2f)", level.number, i,
-                      LevelObjectKinds::Of(o.kind).name, o.pos.x, o.pos.y);
-        return std::string(buf);
-    };
-    int cups = 0;
-    for (size_t i = 0; i < level.objects.size(); ++i) {
-        const LevelObject& o = level.objects[i];
-        cups += o.kind == LevelObjectKind::Cup;
-        bool boxed = LevelObjectKinds::Of(o.kind).fields & kSizeField;
-        if (boxed && (o.size.x < kMinSide || o.size.y < kMinSide)) {
-            char buf[96];
-            std::snprintf(buf, sizeof buf, " is %.3g x %.3g, thinner than %.2g", o.size.x, o.size.y, kMinSide);
-            problems.push_back(where(i, o) + buf);
-        }
-        if (o.kind == LevelObjectKind::Peg && o.radius < kMinSide)
-            problems.push_back(where(i, o) + " has a radius too small to be a peg");
-        if (o.kind == LevelObjectKind::Polygon) {
-            std::vector<std::vector<Vector2>> pieces;
-            std::string why;
-            if (!ConvexDecomposition::Decompose(o.points, pieces, why))
-                problems.push_back(where(i, o) + " has no physics: " + why);
-        }
-    }
-    if (cups == 0) problems.push_back("level " + std::to_string(level.number) + ": has no cup");
+    for (const LintFinding& f : LevelLint::CheckData(level)) problems.push_back(Line(level, f, nullptr));
     return problems;
 }
 
 bool OverlapDeeperThan(const Collider2D& a, const Collider2D& b, float tolerance) {
-    Rect ra = a.bounds(), rb = b.bounds();
-    float x0 = std::max(ra.x, rb.x), x1 = std::min(ra.x + ra.width, rb.x + rb.width);
-    float y0 = std::max(ra.y, rb.y), y1 = std::min(ra.y + ra.height, rb.y + rb.height);
-    // A point counts when a small cross around it lies in both shapes: a contact strip thinner than the
-    // tolerance holds none. The grid is fine enough that a strip a little wider always holds one.
-    const float arm = tolerance / 2, grid = tolerance / 4;
-    auto inBoth = [&](Vector2 p) { return a.OverlapPoint(p) && b.OverlapPoint(p); };
-    for (float y = y0 + arm; y <= y1 - arm; y += grid)
-        for (float x = x0 + arm; x <= x1 - arm; x += grid)
-            if (inBoth({x, y}) && inBoth({x - arm, y}) && inBoth({x + arm, y}) && inBoth({x, y - arm}) &&
-                inBoth({x, y + arm}))
-                return true;
-    return false;
+    return LevelLint::OverlapDeeperThan(a, b, tolerance);
 }
 
 std::vector<std::string> Lint(int level) {
@@ -147,7 +68,7 @@ std::vector<std::string> Lint(int level) {
     }
     problems = LintData(data);
     std::vector<Vector2> cups;
-    LintStatic(level, problems, cups);
+    LintStatic(data, problems, cups);
     auto hint = LevelVerifier::HintStrokes(level);
     if (hint.empty()) {
         problems.push_back("level " + std::to_string(level) + ": no hint file");

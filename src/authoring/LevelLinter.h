@@ -4,18 +4,15 @@
 #include <vector>
 
 #include "authoring/ToolOptions.h"
+#include "gameplay/LevelLint.h"
 
 class Collider2D;
 struct LevelData;
 
 namespace LevelLinter {
 /// Touching within this depth (world units) is allowed: a cup may stand on its slab.
-constexpr float kTouchTolerance = 0.02f;
-/// Thinnest wall, heat plate or obstacle side, and smallest peg radius (world units) a level may have:
-/// anything thinner is not a shape a player can see or water can rest on.
-constexpr float kMinSide = 0.05f;
-/// What the file alone shows: a level without a cup, a wall or peg too small to be a shape, a polygon
-/// whose outline crosses or touches itself (it would be drawn but have no physics).
+constexpr float kTouchTolerance = LevelLint::kTouchTolerance;
+/// What the file alone shows (LevelLint::CheckData), one line each.
 std::vector<std::string> LintData(const LevelData& level);
 /// The problems of one level, one line each ("level N: ..."); empty when it is clean.
 std::vector<std::string> Lint(int level);

@@ -17,6 +17,8 @@ struct LevelObject {
     int amountOfWater = 60;       // pump
     float scale = 1;              // cup
     std::vector<Vector2> points;  // polygon, in world units
+
+    bool operator==(const LevelObject&) const = default;
 };
 
 struct LevelData {
@@ -26,6 +28,8 @@ struct LevelData {
     float threeStarLength = 5;
     bool noStraightSolution = false;  // no single straight stroke may win it (the shortcut check holds it to that)
     std::vector<LevelObject> objects;
+
+    bool operator==(const LevelData&) const = default;
 };
 
 namespace LevelFormat {
@@ -35,6 +39,8 @@ inline constexpr size_t kMaxPolygonPoints = 256;
 /// Parses a level file; false with a reason for anything malformed.
 bool Parse(const std::string& json, LevelData& out, std::string& error);
 std::string Write(const LevelData& level);
+/// The three-star length a level gets from the ink of its proven solution: 1.2 times it, rounded up to a tenth.
+float StarLengthFor(float ink);
 /// "levels/level" + n + ".json" in the asset package.
 std::string AssetName(int level);
 /// Reads level n from the package.

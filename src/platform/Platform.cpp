@@ -68,10 +68,15 @@ public:
                     } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
                         Input::FeedKey(KeyCode::Escape);
                     } else {
-                        Input::FeedKey(Input::KeyFromName(SDL_GetKeyName(k)));
+                        const Uint16 m = e.key.keysym.mod;
+                        unsigned mods = ((m & KMOD_CTRL) ? (unsigned)kModCtrl : 0u) | ((m & KMOD_SHIFT) ? (unsigned)kModShift : 0u);
+                        Input::FeedKey(Input::KeyFromName(SDL_GetKeyName(k)), mods);
                     }
                     break;
                 }
+                case SDL_TEXTINPUT:
+                    Input::FeedText(e.text.text);
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         RenderSystem::OnResize(e.window.data1, e.window.data2);
@@ -88,9 +93,9 @@ public:
     }
 
 private:
-    // Held paging keys go on paging, as in any list.
+    // Held paging keys go on paging, as in any list, and a held Backspace goes on erasing.
     static bool Repeats(SDL_Keycode k) {
-        return k == SDLK_UP || k == SDLK_DOWN || k == SDLK_PAGEUP || k == SDLK_PAGEDOWN;
+        return k == SDLK_UP || k == SDLK_DOWN || k == SDLK_PAGEUP || k == SDLK_PAGEDOWN || k == SDLK_BACKSPACE;
     }
 };
 

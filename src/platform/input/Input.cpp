@@ -1,7 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <cctype>
-#include <set>
+#include <map>
 
 #include "platform/core/Application.h"
 #include "platform/core/Letterbox.h"
@@ -12,20 +12,24 @@ bool g_down = false, g_up = false, g_held = false, g_captured = false, g_capture
 Vector2 g_pos{};
 std::vector<Vector2> g_framePositions;
 const std::vector<Vector2> kNoPositions;
-std::set<KeyCode> g_keys;
+std::map<KeyCode, unsigned> g_keys;  // pressed this frame, with their modifiers
+std::string g_text;
 float g_scroll = 0;
 std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
 uint64_t g_serial = 0;
 void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
-    if (g_recorder)
-        g_recorder({g_inputFrame, k, k == ScriptEvent::Key ? Vector2{} : Letterbox::ScreenToOutput(p), key});
+    bool pointer = k == ScriptEvent::Down || k == ScriptEvent::Move || k == ScriptEvent::Up;
+    if (g_recorder) g_recorder({g_inputFrame, k, pointer ? Letterbox::ScreenToOutput(p) : Vector2{}, key});
 }
 const char* kNames[] = {"None", "Escape", "Space", "Return", "F1",   "F2",    "F3",     "F4",       "F5",   "F6",
                         "F7",   "F8",     "F9",    "F10",    "F11",  "F12",   "A",      "B",        "C",    "D",
                         "E",    "F",      "G",     "H",      "I",    "J",     "K",      "L",        "M",    "N",
                         "O",    "P",      "Q",     "R",      "S",    "T",     "U",      "V",        "W",    "X",
-                        "Y",    "Z",      "Up",    "Down",   "Left", "Right", "PageUp", "PageDown", "Home", "End"};
+                        "Y",    "Z",      "Up",    "Down",   "Left", "Right", "PageUp", "PageDown", "Home", "End",
+                        "Backspace", "Delete"};
+// Modifier names as they lead a key's name, in this order.
+const std::pair<unsigned, const char*> kMods[] = {{kModCtrl, "Ctrl+"}, {kModShift, "Shift+"}};
 bool g_pressOffFrame = false;  // the current press began on a bar: its moves and release are dropped too
 }  // namespace
 
@@ -36,6 +40,11 @@ bool GetMouseButton(int b) { return b == 0 && g_held && !g_captured; }
 Vector3 mousePosition() { return {g_pos.x, g_pos.y, 0}; }
 const std::vector<Vector2>& framePositions() { return g_captured ? kNoPositions : g_framePositions; }
 bool GetKeyDown(KeyCode k) { return g_keys.count(k) > 0; }
+bool GetKeyDown(KeyCode k, unsigned mods) {
+    auto it = g_keys.find(k);
+    return it != g_keys.end() && it->second == mods;
+}
+const std::string& inputString() { return g_text; }
 uint64_t frameSerial() { return g_serial; }
 float mouseScrollDelta() { return g_scroll; }
 bool rawDown() { return g_down; }
@@ -48,6 +57,7 @@ void ConsumeFrame() {
     g_captureEndsThisFrame = false;
     g_framePositions.clear();
     g_keys.clear();
+    g_text.clear();
     g_scroll = 0;
 }
 
@@ -59,6 +69,7 @@ void BeginFrame() {
     g_captureEndsThisFrame = false;
     g_framePositions.clear();
     g_keys.clear();
+    g_text.clear();
     g_scroll = 0;
 }
 void FeedDown(Vector2 p) {
@@ -85,9 +96,14 @@ void FeedUp(Vector2 p) {
         g_captureEndsThisFrame = true;
     }
 }
-void FeedKey(KeyCode k) {
-    Record(ScriptEvent::Key, {}, KeyName(k));
-    g_keys.insert(k);
+void FeedKey(KeyCode k, unsigned mods) {
+    Record(ScriptEvent::Key, {}, KeyName(k, mods));
+    g_keys[k] = mods;
+}
+void FeedText(const std::string& utf8) {
+    if (utf8.empty()) return;
+    Record(ScriptEvent::Text, {}, utf8);
+    g_text += utf8;
 }
 void FeedScroll(float s) { g_scroll += s; }
 void FeedOutputDown(Vector2 o) {
@@ -110,7 +126,22 @@ void Reset() {
     g_pos = {};
 }
 
-KeyCode KeyFromName(const std::string& n) {
+KeyCode KeyFromName(const std::string& name, unsigned* mods) {
+    std::string n = name;
+    if (mods) *mods = kModNone;
+    for (bool more = true; more;) {
+        more = false;
+        for (auto& [bit, prefix] : kMods) {
+            std::string p = prefix;
+            if (n.size() > p.size() && std::equal(p.begin(), p.end(), n.begin(), [](char a, char b) {
+                    return std::toupper((unsigned char)a) == std::toupper((unsigned char)b);
+                })) {
+                n = n.substr(p.size());
+                if (mods) *mods |= bit;
+                more = true;
+            }
+        }
+    }
     std::string u;
     for (char c : n) u += (char)std::toupper((unsigned char)c);
     if (u == "BACK" || u == "ESC") return KeyCode::Escape;
@@ -121,5 +152,10 @@ KeyCode KeyFromName(const std::string& n) {
     }
     return KeyCode::None;
 }
-std::string KeyName(KeyCode k) { return kNames[(int)k]; }
+std::string KeyName(KeyCode k, unsigned mods) {
+    std::string name;
+    for (auto& [bit, prefix] : kMods)
+        if (mods & bit) name += prefix;
+    return name + kNames[(int)k];
+}
 }  // namespace Input

@@ -58,8 +58,13 @@ enum class KeyCode {
     PageUp,
     PageDown,
     Home,
-    End
+    End,
+    Backspace,
+    Delete
 };
+
+/// Modifier keys held with a key press (bits).
+enum KeyMod : unsigned { kModNone = 0, kModCtrl = 1, kModShift = 2 };
 
 namespace Input {
 /// World input: a press that the UI took is hidden from these, from press to release.
@@ -73,6 +78,10 @@ Vector3 mousePosition();
 /// bend. Empty when the pointer did not move, and for a press the UI took.
 const std::vector<Vector2>& framePositions();
 bool GetKeyDown(KeyCode k);
+/// Whether the key went down this frame with exactly these modifiers held (KeyMod bits).
+bool GetKeyDown(KeyCode k, unsigned mods);
+/// The text typed this frame (UTF-8), as the keyboard or the input method composed it.
+const std::string& inputString();
 /// Grows by one with every input frame and is never reset, so one frame's key press is told from another's
 /// even across engine restarts in one process.
 uint64_t frameSerial();
@@ -94,7 +103,8 @@ void BeginFrame();
 void FeedDown(Vector2 p);
 void FeedMove(Vector2 p);
 void FeedUp(Vector2 p);
-void FeedKey(KeyCode k);
+void FeedKey(KeyCode k, unsigned mods = kModNone);
+void FeedText(const std::string& utf8);
 void FeedScroll(float steps);
 /// Pointer events in output pixels (the window's, origin top-left), mapped onto the letterboxed frame.
 /// A press on the bars beside the frame is no press at all; moves and releases off it keep to its edge.
@@ -105,6 +115,7 @@ void Reset();
 /// Every fed pointer and key event goes to the recorder (script format, output pixels from the top-left); none to stop.
 void SetRecorder(std::function<void(const ScriptEvent&)> recorder);
 
-KeyCode KeyFromName(const std::string& name);
-std::string KeyName(KeyCode k);
+/// A key's name, with modifiers before it when mods is given ("Ctrl+Shift+Z").
+KeyCode KeyFromName(const std::string& name, unsigned* mods = nullptr);
+std::string KeyName(KeyCode k, unsigned mods = kModNone);
 }  // namespace Input

@@ -42,6 +42,17 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptEvent>& out, 
                     error = "line " + std::to_string(lineNo) + ": a key name is letters, digits and signs";
                     return false;
                 }
+        } else if (verb == "text") {
+            // The text is the rest of the line after one space: no comment may follow it.
+            e.kind = ScriptEvent::Text;
+            size_t at = line.find("text", first) + 4;
+            e.key = at < line.size() ? line.substr(at + 1) : "";
+            if (e.key.empty()) {
+                error = "line " + std::to_string(lineNo) + ": text needs something to type";
+                return false;
+            }
+            out.push_back(e);
+            continue;
         } else if (verb == "quit") {
             e.kind = ScriptEvent::Quit;
         } else {
@@ -87,6 +98,8 @@ std::string InputScript::Format(const ScriptEvent& e) {
         case ScriptEvent::Quit:
             std::snprintf(buf, sizeof buf, "%lld quit", (long long)e.frame);
             break;
+        case ScriptEvent::Text:
+            return std::to_string(e.frame) + " text " + e.key;
     }
     return buf;
 }

@@ -6,7 +6,8 @@
 //   <frame> move <x> <y>
 //   <frame> up <x> <y>
 //   <frame> back             the back key
-//   <frame> key <name>       another key (F5, S, ...)
+//   <frame> key <name>       another key (F5, S, Ctrl+Shift+Z, ...)
+//   <frame> text <words>     typed text: the rest of the line, as it is
 //   <frame> quit             ends the run
 // Blank lines and lines starting with '#' are ignored.
 #include <string>
@@ -15,11 +16,11 @@
 #include "platform/core/Math.h"
 
 struct ScriptEvent {
-    enum Kind { Down, Move, Up, Key, Quit };
+    enum Kind { Down, Move, Up, Key, Quit, Text };
     int64_t frame = 0;
     Kind kind = Down;
     Vector2 pos{};  // screen pixels, origin top-left
-    std::string key;
+    std::string key;  // Key: its name; Text: the text
 };
 
 class InputScript {
