@@ -236,6 +236,8 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
     return false;
 }
 
+// Queued pointer, key and text events are fed as the script's events of the same kinds.
+static_assert((int)Event::Key == (int)ScriptEvent::Key && (int)Event::Text == (int)ScriptEvent::Text);
 void QueueEvent(const Event& e) { g_queued.push_back(e); }
 
 bool Init(const Options& o) {

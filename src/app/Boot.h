@@ -43,7 +43,7 @@ std::string InstalledPackagePath(const std::string& exeDir);
 
 /// An input event queued for the next frame (tests).
 struct Event {
-    enum Kind { Down, Move, Up, Key, Wheel } kind;
+    enum Kind { Down, Move, Up, Key, Wheel, Text } kind;  // Text: key holds what is typed
     Vector2 pos{};  // output pixels, origin top-left (as in a screenshot); for Wheel, pos.y is the steps
     std::string key;
 };

@@ -171,7 +171,7 @@ bool WriteSolution(int level, const std::vector<HintFile::Line>& hint, float ink
 }  // namespace
 
 namespace LevelAuthor {
-float StarLengthFor(float ink) { return LevelFormat::StarLengthFor(ink); }
+float StarLengthFor(float ink) { return std::ceil(1.2f * ink * 10 - 1e-3f) / 10; }
 
 std::vector<HintFile::Line> StraightCandidates(const LevelProbe& probe, float maxLength, int budget) {
     const float step = 0.6f;

@@ -151,8 +151,6 @@ std::string Write(const LevelData& l) {
     return j.dump(2) + "\n";
 }
 
-float StarLengthFor(float ink) { return std::ceil(1.2f * ink * 10 - 1e-3f) / 10; }
-
 bool Load(int level, LevelData& out, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!AssetPackage::Read(AssetName(level), bytes)) {

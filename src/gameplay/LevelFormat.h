@@ -39,8 +39,6 @@ inline constexpr size_t kMaxPolygonPoints = 256;
 /// Parses a level file; false with a reason for anything malformed.
 bool Parse(const std::string& json, LevelData& out, std::string& error);
 std::string Write(const LevelData& level);
-/// The three-star length a level gets from the ink of its proven solution: 1.2 times it, rounded up to a tenth.
-float StarLengthFor(float ink);
 /// "levels/level" + n + ".json" in the asset package.
 std::string AssetName(int level);
 /// Reads level n from the package.

@@ -11,6 +11,10 @@
 #include "platform/physics/Physics2D.h"
 
 namespace {
+LintFinding Finding(LintFinding::Kind kind, int object, int other, std::string detail, std::string otherName = {}) {
+    return {kind, object, other, std::move(detail), std::move(otherName)};
+}
+
 // The level object a collider belongs to: its ancestor among the level's objects.
 int OwnerOf(const Collider2D* c, const std::vector<GameObject*>& objects) {
     for (const Transform* t = c->transform(); t; t = t->parent()) {
@@ -43,7 +47,7 @@ std::string LintFinding::Words() const {
         case Kind::OutOfView:
             return "reaches outside the view";
         case Kind::Overlap:
-            return "overlaps another object";
+            return otherName.empty() ? "overlaps another object" : "overlaps the " + otherName;
         case Kind::TooThin:
             return "too thin to see";
         case Kind::NoPhysics:
@@ -66,19 +70,19 @@ std::vector<LintFinding> CheckData(const LevelData& level) {
         unsigned fields = LevelObjectKinds::Of(o.kind).fields;
         if ((fields & kSizeField) && (o.size.x < kMinSide || o.size.y < kMinSide)) {
             std::snprintf(buf, sizeof buf, " is %.3g x %.3g, thinner than %.2g", o.size.x, o.size.y, kMinSide);
-            found.push_back({LintFinding::Kind::TooThin, (int)i, -1, buf});
+            found.push_back(Finding(LintFinding::Kind::TooThin, (int)i, -1, buf));
         }
         if ((fields & kRadiusField) && o.radius < kMinSide)
-            found.push_back({LintFinding::Kind::TooThin, (int)i, -1, " has a radius too small to be a peg"});
+            found.push_back(Finding(LintFinding::Kind::TooThin, (int)i, -1, " has a radius too small to be a peg"));
         if (fields & kPointsField) {
             std::vector<std::vector<Vector2>> pieces;
             std::string why;
             if (!ConvexDecomposition::Decompose(o.points, pieces, why))
-                found.push_back({LintFinding::Kind::NoPhysics, (int)i, -1, " has no physics: " + why});
+                found.push_back(Finding(LintFinding::Kind::NoPhysics, (int)i, -1, " has no physics: " + why));
         }
         cups += o.kind == LevelObjectKind::Cup;
     }
-    if (cups == 0) found.push_back({LintFinding::Kind::NoCup, -1, -1, ": has no cup"});
+    if (cups == 0) found.push_back(Finding(LintFinding::Kind::NoCup, -1, -1, ": has no cup"));
     return found;
 }
 
@@ -96,7 +100,7 @@ std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<Ga
         if (mouth > highestOutlet) {
             char buf[128];
             std::snprintf(buf, sizeof buf, " has its mouth at y %.2f, above every pump", mouth);
-            found.push_back({LintFinding::Kind::NoWater, (int)i, -1, buf});
+            found.push_back(Finding(LintFinding::Kind::NoWater, (int)i, -1, buf));
         }
     }
     constexpr float slack = kTouchTolerance;  // covers the physics skin around every shape
@@ -124,7 +128,7 @@ std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<Ga
         if (x0 < kLeft - slack || x1 > kRight + slack || y0 < kBottom - slack || y1 > kTop + slack) {
             char buf[128];
             std::snprintf(buf, sizeof buf, " reaches out of the view: x %.2f to %.2f, y %.2f to %.2f", x0, x1, y0, y1);
-            found.push_back({LintFinding::Kind::OutOfView, (int)i, -1, buf});
+            found.push_back(Finding(LintFinding::Kind::OutOfView, (int)i, -1, buf));
         }
     }
     ContactFilter2D solid;
@@ -140,8 +144,11 @@ std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<Ga
                 if (j <= (int)i || reported[j] || hits[k]->isTrigger) continue;
                 if (!OverlapDeeperThan(*c, *hits[k], kTouchTolerance)) continue;
                 reported[j] = true;
-                found.push_back({LintFinding::Kind::Overlap, (int)i, j,
-                                 " overlaps object " + std::to_string(j) + " (" + objects[j]->name + ")"});
+                std::string other =
+                    j < (int)level.objects.size() ? LevelObjectKinds::Of(level.objects[j].kind).name : "";
+                found.push_back(Finding(LintFinding::Kind::Overlap, (int)i, j,
+                                        " overlaps object " + std::to_string(j) + " (" + objects[j]->name + ")",
+                                        other));
             }
         }
     }

@@ -20,6 +20,8 @@ struct LintFinding {
     int other = -1;
     /// The measured facts, as the level tools print them (" is 0.01 x 0.3, thinner than 0.05").
     std::string detail;
+    /// The other object of an overlap in words ("wall"); empty otherwise.
+    std::string otherName;
 
     /// The problem in plain words, for the author looking at the object.
     std::string Words() const;

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/core/Math.h"
+
 class GameObject;
 struct LevelObject;
 
@@ -22,6 +24,9 @@ struct LevelObjectKindInfo {
     LevelObjectKind kind;
     const char* name;  // "cup", as in level files
     unsigned fields;   // LevelField bits
+    /// The size a new one gets in the editor (world units): a wall's, heat plate's or obstacle's width and height, a
+    /// polygon's outline box; zero for kinds whose size is a radius or a scale (their defaults are the object's own).
+    Vector2 newSize;
     /// Adds what the kind needs to g, already placed at the object's position and rotation.
     void (*build)(GameObject* g, const LevelObject& o);
 };

@@ -269,12 +269,13 @@ SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* 
     return AddSprite(g, art, order);
 }
 
-void BuildLevelObject(const LevelObject& o, Transform* parent) {
+GameObject* BuildLevelObject(const LevelObject& o, Transform* parent) {
     const LevelObjectKindInfo& kind = LevelObjectKinds::Of(o.kind);
     GameObject* g = GameObject::Create(kind.name, parent);
     g->transform()->SetPosition({o.pos.x, o.pos.y, 0});
     g->transform()->SetRotation(o.rotation);
     kind.build(g, o);
+    return g;
 }
 }  // namespace Prefabs
 
@@ -346,13 +347,13 @@ void BuildObstacle(GameObject* g, const LevelObject& o) {
 
 // In the enum's order.
 constexpr LevelObjectKindInfo kKinds[] = {
-    {LevelObjectKind::Cup, "cup", kScaleField, BuildCupObject},
-    {LevelObjectKind::Pump, "pump", kWaterField, BuildPump},
-    {LevelObjectKind::Wall, "wall", kSizeField, BuildWallObject},
-    {LevelObjectKind::Polygon, "polygon", kPointsField, BuildPolygon},
-    {LevelObjectKind::Peg, "peg", kRadiusField, BuildPeg},
-    {LevelObjectKind::Heat, "heat", kSizeField, BuildHeat},
-    {LevelObjectKind::Obstacle, "obstacle", kSizeField, BuildObstacle},
+    {LevelObjectKind::Cup, "cup", kScaleField, {}, BuildCupObject},
+    {LevelObjectKind::Pump, "pump", kWaterField, {}, BuildPump},
+    {LevelObjectKind::Wall, "wall", kSizeField, {2.4f, 0.3f}, BuildWallObject},
+    {LevelObjectKind::Polygon, "polygon", kPointsField, {1.6f, 1.2f}, BuildPolygon},
+    {LevelObjectKind::Peg, "peg", kRadiusField, {}, BuildPeg},
+    {LevelObjectKind::Heat, "heat", kSizeField, {2.4f, 0.3f}, BuildHeat},
+    {LevelObjectKind::Obstacle, "obstacle", kSizeField, {1.0f, 1.0f}, BuildObstacle},
 };
 constexpr bool InEnumOrder() {
     for (size_t i = 0; i < std::size(kKinds); ++i)

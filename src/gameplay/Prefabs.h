@@ -39,6 +39,6 @@ Template Confetti();
 /// A world sprite of packaged art under parent at a local position and uniform scale.
 SpriteRenderer* MakeSprite(const std::string& name, const char* art, Transform* parent, Vector3 at, float scale,
                            int order);
-/// Adds one level object under parent, placed in world units.
-void BuildLevelObject(const LevelObject& o, Transform* parent);
+/// Adds one level object under parent, placed in world units; returns it.
+GameObject* BuildLevelObject(const LevelObject& o, Transform* parent);
 }  // namespace Prefabs

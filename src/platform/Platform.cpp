@@ -69,7 +69,8 @@ public:
                         Input::FeedKey(KeyCode::Escape);
                     } else {
                         const Uint16 m = e.key.keysym.mod;
-                        unsigned mods = ((m & KMOD_CTRL) ? (unsigned)kModCtrl : 0u) | ((m & KMOD_SHIFT) ? (unsigned)kModShift : 0u);
+                        unsigned mods =
+                            ((m & KMOD_CTRL) ? (unsigned)kModCtrl : 0u) | ((m & KMOD_SHIFT) ? (unsigned)kModShift : 0u);
                         Input::FeedKey(Input::KeyFromName(SDL_GetKeyName(k)), mods);
                     }
                     break;

@@ -1,5 +1,6 @@
 // The level selection: a bar with the way home and the star balance over a scrolling grid of level buttons.
 #include "controllers/LevelManager.h"
+#include "editor/LevelEditor.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -133,6 +134,7 @@ void GameScenes::BuildChooseLevel() {
     // The bar: home, the title and the star balance.
     MakeImage(c, "TopBar", "", Top, {0, -kTopBar / 2}, {1080, kTopBar}, Color{0.14f, 0.2f, 0.29f, 0.92f});
     MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {140, 140}, [lm] { lm->homeClick(); });
+    MakeLabelButton(c, "CreateButton", "Create", TopLeft, {290, -125}, {180, 90}, [] { LevelEditor::CreateNew(); });
     Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});
     title->shadowColor = Color{0, 0, 0, 0.35f};
     MakeImage(c, "StarIcon", "star", TopRight, {-230, -125}, {80, 80})->raycastTarget = false;

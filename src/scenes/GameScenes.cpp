@@ -41,6 +41,7 @@ void RegisterAll(bool developmentScenes) {
     SceneManager::RegisterScene("ChooseLevel", BuildChooseLevel);
     SceneManager::RegisterScene("Victory", BuildVictory);
     SceneManager::RegisterScene("Choose", BuildShop);
+    SceneManager::RegisterScene("Editor", BuildEditor);
     if (developmentScenes) SceneManager::RegisterScene("Sandbox", BuildSandbox);
 }
 

@@ -36,6 +36,8 @@ void BuildChooseLevel();
 void BuildVictory();
 void BuildShop();
 void BuildSandbox();
+/// The level editor, with the level on the editor's bench.
+void BuildEditor();
 /// A scene that shows its name and a way back to the menu (for screens still to come).
 void BuildPlaceholder(const std::string& name);
 /// The play scene's winner board under the HUD canvas (hidden until winnerFunction shows it).

@@ -2,6 +2,7 @@
 
 #include "audio/SoundSettings.h"
 #include "controllers/MenuManager.h"
+#include "editor/LevelEditor.h"
 #include "gameplay/Prefabs.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -86,6 +87,7 @@ void GameScenes::BuildMenu() {
     MakeImage(c, "Title", "title", Top, {0, -380}, {900, 360})->raycastTarget = false;
     MakeButton(c, "StartButton", "btn_play", Center, {0, 220}, {320, 320}, [menu] { menu->StartClick(); });
     MakeLabelButton(c, "LevelsButton", "Levels", Center, {190, -300}, {440, 136}, [menu] { menu->ChooseLevelClick(); });
+    MakeLabelButton(c, "CreateButton", "Create", Center, {190, -460}, {440, 136}, [] { LevelEditor::CreateNew(); });
     MakeButton(c, "ShopButton", "btn_shop", Bottom, {80, 230}, {150, 150}, [menu] { menu->ChooseGlassClick(); });
     menu->btnAudio =
         MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });

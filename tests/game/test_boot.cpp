@@ -8,6 +8,7 @@
 #include "app/Boot.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "support/GameProcess.h"
 
@@ -85,12 +86,22 @@ TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
     EXPECT_NE(err.find("line 1"), std::string::npos);
     EXPECT_FALSE(InputScript::Parse("x quit\n", ev, err));
     EXPECT_TRUE(InputScript::Parse("1 down 10 20 # pressed\n2 quit # end\n", ev, err)) << err;
-    for (const char* bad :
-         {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
-          "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n", "1 quit\n2 key \x01\x02\n"}) {
+    for (const char* bad : {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
+                            "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n", "1 quit\n2 key \x01\x02\n",
+                            "1 quit\n2 text\n"}) {
         EXPECT_FALSE(InputScript::Parse(bad, ev, err)) << bad;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
-    }
+    }  // A key with modifiers and typed text read back as written; the text keeps its spaces and signs.
+    const std::string chords = "5 key Ctrl+Shift+Z\n6 text Spill over # not a comment\n";
+    ev.clear();
+    ASSERT_TRUE(InputScript::Parse(chords, ev, err)) << err;
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(InputScript::Format(ev[0]) + "\n" + InputScript::Format(ev[1]) + "\n", chords);
+    unsigned mods = 0;
+    EXPECT_EQ(Input::KeyFromName(ev[0].key, &mods), KeyCode::Z);
+    EXPECT_EQ(mods, (unsigned)(kModCtrl | kModShift));
+    EXPECT_EQ(Input::KeyName(KeyCode::Z, mods), "Ctrl+Shift+Z");
+    EXPECT_EQ(ev[1].kind, ScriptEvent::Text);
 }
 
 // A script that does not read ends the run at once with status 2 (the run would otherwise never end

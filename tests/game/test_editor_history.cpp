@@ -53,14 +53,23 @@ TEST(EditHistoryTest, UndoAndRedoOverEverySequenceReturnTheExactLevel) {
     };
     const Case cases[] = {
         {"place, move, turn and resize",
-         {Add(3, LevelObjectKind::Peg, {1, 1}), Change(3, [](LevelObject& o) { o.pos = {1.25f, 0.75f}; }),
-          Change(2, [](LevelObject& o) { o.rotation = 30; }), Change(2, [](LevelObject& o) { o.size = {2.5f, 0.2f}; }),
+         {Add(3, LevelObjectKind::Peg, {1, 1}),
+          Change(3,
+                 [](LevelObject& o) {
+                     o.pos = {1.25f, 0.75f};
+                 }),
+          Change(2, [](LevelObject& o) { o.rotation = 30; }),
+          Change(2,
+                 [](LevelObject& o) {
+                     o.size = {2.5f, 0.2f};
+                 }),
           Change(3, [](LevelObject& o) { o.radius = 0.4f; })}},
-        {"delete from the front and the middle",
-         {Remove(0), Remove(1), Add(0, LevelObjectKind::Heat, {-2, -1})}},
-        {"a polygon moved point by point", {Add(1, LevelObjectKind::Polygon, {-3, -4}), Change(1, [](LevelObject& o) {
-                                                for (auto& p : o.points) p = {p.x + 0.5f, p.y - 0.25f};
-                                            })}},
+        {"delete from the front and the middle", {Remove(0), Remove(1), Add(0, LevelObjectKind::Heat, {-2, -1})}},
+        {"a polygon moved point by point",
+         {Add(1, LevelObjectKind::Polygon, {-3, -4}), Change(1,
+                                                             [](LevelObject& o) {
+                                                                 for (auto& p : o.points) p = {p.x + 0.5f, p.y - 0.25f};
+                                                             })}},
         {"the pump's water and the cup's size",
          {Change(0, [](LevelObject& o) { o.amountOfWater = 90; }), Change(1, [](LevelObject& o) { o.scale = 1.5f; })}},
         {"the title among object edits",

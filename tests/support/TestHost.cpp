@@ -58,6 +58,7 @@ void TestHost::Wheel(Vector2 p, float steps) {
 }
 void TestHost::Back() { Boot::QueueEvent({Boot::Event::Key, {}, "Escape"}); }
 void TestHost::Key(const std::string& name) { Boot::QueueEvent({Boot::Event::Key, {}, name}); }
+void TestHost::Type(const std::string& text) { Boot::QueueEvent({Boot::Event::Text, {}, text}); }
 
 Vector2 TestHost::ScreenOf(Vector2 world) { return Boot::ScriptPointOf({world.x, world.y, 0}); }
 

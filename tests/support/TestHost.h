@@ -44,7 +44,10 @@ public:
     /// Mouse wheel steps with the pointer at p (positive shows what lies above).
     void Wheel(Vector2 p, float steps);
     void Back();
+    /// A key by its script name, modifiers first ("Ctrl+Shift+Z").
     void Key(const std::string& name);
+    /// Text typed on the keyboard.
+    void Type(const std::string& text);
 
     GameObject* Find(const std::string& name) const { return GameObject::Find(name); }
     GameObject* FindWithTag(const std::string& tag) const { return GameObject::FindWithTag(tag); }

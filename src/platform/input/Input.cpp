@@ -22,12 +22,11 @@ void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
     bool pointer = k == ScriptEvent::Down || k == ScriptEvent::Move || k == ScriptEvent::Up;
     if (g_recorder) g_recorder({g_inputFrame, k, pointer ? Letterbox::ScreenToOutput(p) : Vector2{}, key});
 }
-const char* kNames[] = {"None", "Escape", "Space", "Return", "F1",   "F2",    "F3",     "F4",       "F5",   "F6",
-                        "F7",   "F8",     "F9",    "F10",    "F11",  "F12",   "A",      "B",        "C",    "D",
-                        "E",    "F",      "G",     "H",      "I",    "J",     "K",      "L",        "M",    "N",
-                        "O",    "P",      "Q",     "R",      "S",    "T",     "U",      "V",        "W",    "X",
-                        "Y",    "Z",      "Up",    "Down",   "Left", "Right", "PageUp", "PageDown", "Home", "End",
-                        "Backspace", "Delete"};
+const char* kNames[] = {"None", "Escape", "Space",  "Return",   "F1",   "F2",  "F3",        "F4",    "F5", "F6", "F7",
+                        "F8",   "F9",     "F10",    "F11",      "F12",  "A",   "B",         "C",     "D",  "E",  "F",
+                        "G",    "H",      "I",      "J",        "K",    "L",   "M",         "N",     "O",  "P",  "Q",
+                        "R",    "S",      "T",      "U",        "V",    "W",   "X",         "Y",     "Z",  "Up", "Down",
+                        "Left", "Right",  "PageUp", "PageDown", "Home", "End", "Backspace", "Delete"};
 // Modifier names as they lead a key's name, in this order.
 const std::pair<unsigned, const char*> kMods[] = {{kModCtrl, "Ctrl+"}, {kModShift, "Shift+"}};
 bool g_pressOffFrame = false;  // the current press began on a bar: its moves and release are dropped too

@@ -19,7 +19,7 @@ struct ScriptEvent {
     enum Kind { Down, Move, Up, Key, Quit, Text };
     int64_t frame = 0;
     Kind kind = Down;
-    Vector2 pos{};  // screen pixels, origin top-left
+    Vector2 pos{};    // screen pixels, origin top-left
     std::string key;  // Key: its name; Text: the text
 };
 

@@ -1,0 +1,89 @@
+#pragma once
+/// The editor scene's controller: the level on the bench built at the play scene's coordinates, the palette, and the
+/// author's presses: drag a kind from the palette to place it, press an object to select it, drag it to move it, drag
+/// its handles to turn and size it; delete, undo and redo, the grid snap, the title. The linter runs after every
+/// change and its findings are shown on the objects they concern.
+#include <vector>
+
+#include "editor/EditHistory.h"
+#include "editor/EditorShape.h"
+#include "gameplay/LevelLint.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class Button;
+class EditorMarks;
+class Sprite;
+class Text;
+class TextField;
+class UIImage;
+
+class LevelEditor : public Component {
+public:
+    /// Where the level's objects are built.
+    Ref<GameObject> levelRoot;
+    Ref<EditorMarks> marks;
+    Ref<TextField> titleField;
+    Ref<Button> undoButton, redoButton, deleteButton, snapButton;
+    std::shared_ptr<Sprite> snapOn, snapOff;
+    /// The selected object's name and, for a kind with water, its droplets and the buttons that change them.
+    Ref<Text> selectionText;
+    Ref<GameObject> waterControls;
+    Ref<Text> waterText;
+
+    /// Droplets one press of the water buttons adds or takes; the fewest and most a pump may hold.
+    static constexpr int kWaterStep = 10, kMinWater = 10, kMaxWater = 300;
+    /// How far a handle reaches for a press, world units (a finger's width).
+    static constexpr float kHandleReach = 0.4f;
+    /// How far a press must travel before it moves what it pressed, world units.
+    static constexpr float kMoveThreshold = 0.08f;
+
+    void Start() override;
+    void Update() override;
+
+    /// What the author has: undo and redo go back and forth through every edit.
+    const LevelData& level() const { return _history().level(); }
+    /// The level as it stands on screen, a drag under way included.
+    LevelData Shown() const;
+    /// The selected object's index; -1 for none.
+    int selected() const { return _selected; }
+    /// The last linter findings.
+    const std::vector<LintFinding>& findings() const { return _findings; }
+    bool snap() const { return _snap; }
+
+    void UndoClick();
+    void RedoClick();
+    void DeleteClick();
+    void SnapClick();
+    /// Adds or takes droplets of the selected object.
+    void WaterClick(int by);
+    void HomeClick();
+    /// "Create": a new empty level on the bench, and the editor.
+    static void CreateNew();
+
+private:
+    enum class Drag { None, Place, Press, Move, Turn, Size };
+    EditHistory& _history() const;
+    void Do(const LevelEdit& edit);
+    void RebuildAll();
+    void Rebuild(size_t i, const LevelObject& o);
+    void OnPress(Vector2 p);
+    void OnDrag(Vector2 p);
+    void OnRelease(Vector2 p);
+    int ObjectAt(Vector2 p) const;
+    void Lint();
+    void ShowState();
+    void Select(int i);
+
+    std::vector<Ref<GameObject>> _built;
+    Ref<GameObject> _ghost;  // the object being placed from the palette
+    int _selected = -1;
+    bool _snap = true;
+    Drag _drag = Drag::None;
+    LevelObject _start, _working;  // the dragged object as pressed and as it is now
+    Vector2 _pressAt, _grab, _handleAt, _pivot;
+    ShapeFrame _frameAt;  // the sized object's box as pressed
+    float _angleAt = 0;
+    int64_t _lintFrame = -1;  // the frame whose end leaves the level built as shown: lint after it
+    std::vector<LintFinding> _findings;
+};

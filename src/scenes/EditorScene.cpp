@@ -1,0 +1,95 @@
+// The level editor: the play scene's camera and paper, the level on the bench at the levels' own coordinates, the
+// palette above the play area and the toolbar in the band the play scene's HUD takes.
+#include "editor/EditorMarks.h"
+#include "editor/EditorPalette.h"
+#include "editor/LevelEditor.h"
+#include "gameplay/BackGround.h"
+#include "gameplay/Prefabs.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/GameScenes.h"
+#include "ui/TextField.h"
+#include "ui/UiFactory.h"
+
+namespace {
+constexpr Color kInk{0.14f, 0.2f, 0.29f, 1}, kFinding{0.9f, 0.15f, 0.15f, 1};
+// The toolbar's two rows, canvas units below the top edge, and their buttons' sides.
+constexpr float kRowA = -65, kRowB = -172, kBigButton = 110, kSmallButton = 96;
+
+TextField* MakeTitleField(Transform* c) {
+    using namespace UiFactory;
+    UIImage* box = MakeImage(c, "TitleField", "pill", TopLeft, {380, kRowA}, {440, 96});
+    box->preserveAspect = false;
+    auto* field = box->gameObject()->AddComponent<TextField>();
+    field->placeholder = "Title";
+    Text* t = MakeText(box->transform(), "Label", "", 44, kInk, Center, {0, 0}, {400, 80});
+    t->supportRichText = false;
+    t->raycastTarget = false;
+    field->label = t;
+    return field;
+}
+}  // namespace
+
+void GameScenes::BuildEditor() {
+    using namespace UiFactory;
+    MakeConfig();
+    MakeMainCamera();
+    GameObject* bg = GameObject::Create("Background");
+    auto* bgSprite = bg->AddComponent<SpriteRenderer>();
+    bgSprite->sprite = Sprite::LoadUncached("bg_play");
+    bgSprite->sortingOrder = Prefabs::BackgroundOrder;
+    bg->AddComponent<BackGround>()->backGround = bgSprite;
+
+    GameObject* canvas = MakeCanvas("EditorUI", 10);
+    Transform* c = canvas->transform();
+    GameObject* labels = MakeObject(c, "FindingLabels");
+    Fill(labels);
+    GameObject* paletteLabels = MakeObject(c, "PaletteLabels");
+    Fill(paletteLabels);
+
+    GameObject* edObj = GameObject::Create("LevelEditor");
+    edObj->SetActive(false);  // its fields are in place when it wakes
+    auto* ed = edObj->AddComponent<LevelEditor>();
+    ed->levelRoot = GameObject::Create("Level");
+    GameObject* marksObj = GameObject::Create("Marks");
+    auto* marks = marksObj->AddComponent<EditorMarks>();
+    marks->labels = labels;
+    marks->levelText = MakeText(c, "LevelFindings", "", 38, kFinding, Bottom, {0, kBannerBand + 50}, {1000, 60});
+    marks->levelText->raycastTarget = false;
+    ed->marks = marks;
+    EditorPalette::Build(nullptr, paletteLabels->transform());
+
+    MakeButton(c, "HomeButton", "btn_home", TopLeft, {80, kRowA}, {kBigButton, kBigButton}, [ed] { ed->HomeClick(); });
+    ed->titleField = MakeTitleField(c);
+
+    ed->undoButton = MakeButton(c, "UndoButton", "btn_undo", TopLeft, {80, kRowB}, {kSmallButton, kSmallButton},
+                                [ed] { ed->UndoClick(); });
+    ed->redoButton = MakeButton(c, "RedoButton", "btn_redo", TopLeft, {190, kRowB}, {kSmallButton, kSmallButton},
+                                [ed] { ed->RedoClick(); });
+    ed->snapOn = Sprite::Load("btn_snap_on");
+    ed->snapOff = Sprite::Load("btn_snap_off");
+    ed->snapButton = MakeButton(c, "SnapButton", "btn_snap_on", TopLeft, {300, kRowB}, {kSmallButton, kSmallButton},
+                                [ed] { ed->SnapClick(); });
+    ed->deleteButton = MakeButton(c, "DeleteButton", "btn_erase", TopLeft, {410, kRowB}, {kSmallButton, kSmallButton},
+                                  [ed] { ed->DeleteClick(); });
+    ed->selectionText =
+        MakeText(c, "SelectionName", "", 40, kInk, TopLeft, {570, kRowB}, {200, 80}, TextAnchor::MiddleLeft);
+    ed->selectionText->raycastTarget = false;
+
+    // The water of a selected pump: fewer, the count, more.
+    GameObject* water = MakeObject(c, "WaterControls");
+    Fill(water);
+    MakeLabelButton(water->transform(), "LessWaterButton", "-", TopLeft, {720, kRowB}, {90, 90},
+                    [ed] { ed->WaterClick(-LevelEditor::kWaterStep); });
+    ed->waterText = MakeText(water->transform(), "WaterText", "", 36, kInk, TopLeft, {850, kRowB}, {160, 80});
+    ed->waterText->raycastTarget = false;
+    MakeButton(water->transform(), "MoreWaterButton", "btn_plus", TopLeft, {985, kRowB}, {90, 90},
+               [ed] { ed->WaterClick(LevelEditor::kWaterStep); });
+    ed->waterControls = water;
+    edObj->SetActive(true);
+}
