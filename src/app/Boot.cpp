@@ -26,6 +26,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/DataPaths.h"
@@ -212,6 +213,18 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                    o.adSim.push_back(v);
                    return true;
                }});
+    table.Add({"--renderer", T::Value, "MODE",
+               "what a window draws with: auto (software where OpenGL is only a software one), software or "
+               "accelerated (also $BRIMLY_RENDERER)",
+               [&o](const std::string& v, std::string& e) {
+                   RendererMode m;
+                   if (!RendererChoice::ParseMode(v, m)) {
+                       e = "--renderer needs auto, software or accelerated";
+                       return false;
+                   }
+                   o.renderer = v;
+                   return true;
+               }});
     table.Add({"--ad-sim-file", T::Value, "FILE", "settings of the simulated ad networks, one a line",
                OptionTable::Text(o.adSimFile)});
     bool version = false, manPage = false;
@@ -283,6 +296,10 @@ bool Init(const Options& o) {
         if (!AdSimSettings::Apply(kv, adError)) Debug::LogError(adError);
 
     PlatformOptions p;
+    std::string renderer = o.renderer;
+    if (const char* env = std::getenv("BRIMLY_RENDERER"); renderer.empty() && env && *env) renderer = env;
+    if (!renderer.empty() && !RendererChoice::ParseMode(renderer, p.renderer))
+        Debug::LogWarning("BRIMLY_RENDERER=" + renderer + " is not auto, software or accelerated; choosing by itself");
     p.headless = o.headless;
     p.width = o.width;
     p.height = o.height;

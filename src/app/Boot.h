@@ -26,6 +26,7 @@ struct Options {
     bool silent = false;             // no audio device (the level tools' runs)
     std::vector<std::string> adSim;  // --ad-sim KEY=VALUE, in order: how the simulated ad networks behave
     std::string adSimFile;           // --ad-sim-file FILE: the same settings, one a line
+    std::string renderer;            // --renderer MODE (else $BRIMLY_RENDERER, else auto): what a window draws with
     std::string printOnly;           // --version or --manpage: the text to print instead of running
 };
 

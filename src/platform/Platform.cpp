@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -104,7 +105,7 @@ SdlInput g_sdlInput;
 bool g_windowed = false;
 bool g_ownPackage = false;  // opened by Init, so closed by Shutdown
 uint64_t g_lastCounter = 0;
-double g_deadline = 0;  // when the next frame is due, in performance-counter seconds
+FramePacer g_pacer(1.0 / Platform::kDefaultFrameRate);  // on performance-counter seconds
 
 double Now() { return (double)SDL_GetPerformanceCounter() / (double)SDL_GetPerformanceFrequency(); }
 }  // namespace
@@ -148,6 +149,7 @@ bool Init(const PlatformOptions& o) {
             w = h * 9 / 16;
         }
     }
+    RenderSystem::SetRendererMode(o.renderer);
     if (!RenderSystem::Init(o.headless, w, h, Application::productName())) return false;
     Physics2D::Init();
     UISystem::Init();
@@ -160,7 +162,7 @@ bool Init(const PlatformOptions& o) {
     }
     Input::Reset();
     g_lastCounter = SDL_GetPerformanceCounter();
-    g_deadline = 0;
+    g_pacer = FramePacer(1.0 / kDefaultFrameRate);
     return true;
 }
 
@@ -187,14 +189,13 @@ void RequestScreenshot(const std::string& path) {
 }
 
 float RealFrameSeconds() {
-    // Frames are due at fixed steps of the target rate: the loop sleeps until the next one whether or not
-    // vsync holds it back, and a late frame starts a new schedule instead of hurrying to catch up.
+    // Frames begin at fixed steps of the target rate, whether or not vsync holds the present back; a frame
+    // that ran late begins the next at once.
     int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
-    const double step = 1.0 / fps;
-    double now = Now();
-    if (g_deadline <= 0 || now > g_deadline + step) g_deadline = now;
-    g_deadline += step;
-    while ((now = Now()) < g_deadline) SDL_Delay((Uint32)std::max(1.0, (g_deadline - now) * 1000.0 - 0.5));
+    g_pacer.SetStep(1.0 / fps);
+    const double start = g_pacer.NextStart(Now());
+    double now;
+    while ((now = Now()) < start) SDL_Delay((Uint32)std::max(1.0, (start - now) * 1000.0 - 0.5));
     uint64_t counter = SDL_GetPerformanceCounter();
     double dt = (counter - g_lastCounter) / (double)SDL_GetPerformanceFrequency();
     g_lastCounter = counter;

@@ -2,14 +2,17 @@
 /// Boots and stops every platform service: window and renderer, physics, UI, sound, input, storage.
 #include <string>
 
+#include "platform/render/RendererChoice.h"
+
 struct PlatformOptions {
     bool headless = false;
     int width = 1080, height = 1920;  // the screen; a window may be shown smaller unless sizeGiven
     bool sizeGiven = false;
     unsigned seed = 1;
     std::string assetsPath;
-    bool silent = false;             // no audio device at all (tools); sound state is still tracked
-    std::string windowSettingsPath;  // where the window's size is remembered between runs; empty: nowhere
+    bool silent = false;                         // no audio device at all (tools); sound state is still tracked
+    RendererMode renderer = RendererMode::Auto;  // what a window draws with
+    std::string windowSettingsPath;              // where the window's size is remembered between runs; empty: nowhere
 };
 
 namespace Platform {

@@ -6,6 +6,7 @@
 
 #include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -173,4 +174,22 @@ TEST_F(FrameTest, PhysicsStepsAtAFixedRateAndALongFrameDropsWhatItCannotCatchUp)
         EXPECT_EQ(counter.steps, c.steps) << c.what;
     }
     Engine::RemoveSystem(&counter);
+}
+
+TEST(FramePacerTest, ALateFrameStartsTheNextAtOnceAndTheScheduleGoesOnFromIt) {
+    const double step = 1.0 / 60;
+    FramePacer pacer(step);
+    // Each row: when a frame's work ended, and when the next frame must begin (ms).
+    const struct {
+        double doneMs, nextMs;
+    } frames[] = {
+        {0, 16.667},                 // the schedule starts where the loop does
+        {20, 33.333},                // on time: sleep to the next step
+        {60, 60},                    // 10 ms past its step: the next begins at once...
+        {65, 76.667},                // ...and the one after it a step later, not a whole frame after the late one ended
+        {80, 93.333},   {200, 200},  // far behind: no burst of frames to catch up
+        {201, 216.667},
+    };
+    for (auto& f : frames)
+        EXPECT_NEAR(pacer.NextStart(f.doneMs / 1000) * 1000, f.nextMs, 0.01) << "done at " << f.doneMs;
 }

@@ -18,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WaterDroplet.h"
 #include "platform/render/WaterRenderer.h"
@@ -428,4 +429,38 @@ TEST_F(RenderTest, BurstParticlesDieAfterTheirLifetime) {
     EXPECT_EQ(ps->aliveCount(), 0);
     ps->Emit(3);
     EXPECT_EQ(ps->aliveCount(), 3);
+}
+
+TEST(RendererChoiceTest, SoftwareOpenGLDrawsInSoftwareARealGpuIsKeptAndASettingForcesEither) {
+    const struct {
+        const char* mode;
+        bool gpuDevice;
+        const char* gl;  // what OpenGL names itself; nullptr: it must not be asked
+        bool software;
+    } cases[] = {
+        {"auto", false, nullptr, true},  // no device node: OpenGL can only be software, no context is made to ask
+        {"auto", true, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"auto", true, "softpipe", true},
+        {"auto", true, "Software Rasterizer", true},
+        {"auto", true, "", true},  // no OpenGL at all
+        {"auto", true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"auto", true, "NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"software", true, nullptr, true},
+        {"accelerated", false, nullptr, false},
+        {"accelerated", true, nullptr, false},
+    };
+    for (auto& c : cases) {
+        RendererMode mode;
+        ASSERT_TRUE(RendererChoice::ParseMode(c.mode, mode));
+        bool asked = false;
+        RendererChoice r = RendererChoice::Choose(mode, c.gpuDevice, [&] {
+            asked = true;
+            return std::string(c.gl ? c.gl : "");
+        });
+        EXPECT_EQ(r.software, c.software) << c.mode << " " << (c.gl ? c.gl : "-");
+        EXPECT_EQ(asked, c.gl != nullptr) << c.mode << " " << (c.gl ? c.gl : "-");
+        EXPECT_FALSE(r.why.empty());
+    }
+    RendererMode mode;
+    EXPECT_FALSE(RendererChoice::ParseMode("opengl", mode));
 }

@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/WaterRenderer.h"
 #include "platform/storage/FileIO.h"
@@ -38,6 +39,20 @@ struct State {
     std::vector<std::string> screenshots;
 };
 State g;
+RendererMode g_mode = RendererMode::Auto;
+
+// The OpenGL renderer's name for a window made for OpenGL, from a context made and dropped for the question.
+std::string OpenGLRenderer(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    std::string out = name ? reinterpret_cast<const char*>(name) : "";
+    SDL_GL_DeleteContext(context);
+    return out;
+}
 
 Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -197,19 +212,37 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
             while ((ww > usable.w || wh > usable.h) && ww > 64 && wh > 64) ww /= 2, wh /= 2;
-        g.window = SDL_CreateWindow(title ? title : Application::productName(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const bool probe = g_mode == RendererMode::Auto && RendererChoice::GpuDevicePresent();
+        g.window =
+            SDL_CreateWindow(title ? title : Application::productName(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             ww, wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (probe ? SDL_WINDOW_OPENGL : 0));
         if (!g.window) {
             Debug::LogError(std::string("RenderSystem::Init: no window: ") + SDL_GetError());
             Shutdown();
             return false;
         }
         SDL_SetWindowMinimumSize(g.window, kMinWindowWidth, kMinWindowHeight);
-        g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const RendererChoice choice = RendererChoice::Choose(g_mode, probe, [] { return OpenGLRenderer(g.window); });
+        if (!choice.software) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+            g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!g.renderer)
+                Debug::LogWarning(std::string("RenderSystem::Init: no accelerated renderer (") + SDL_GetError() +
+                                  "); drawing in software");
+        }
         if (!g.renderer) {
-            Debug::LogWarning(std::string("RenderSystem::Init: no accelerated renderer (") + SDL_GetError() +
-                              "); drawing in software");
+            // Straight into the window's own picture: through an OpenGL texture a software OpenGL costs more
+            // than the drawing.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+            // No vsync to wait for here, and SDL would imitate one with a sleep of its own: the pacer paces.
+            if (g.renderer) SDL_RenderSetVSync(g.renderer, 0);
+        }
+        if (g.renderer) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(g.renderer, &info);
+            Debug::Log(std::string("RenderSystem: drawing with the ") + (info.name ? info.name : "?") + " renderer" +
+                       ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " and vsync" : "") + ": " + choice.why);
         }
         if (!g.renderer) {
             Debug::LogError(std::string("RenderSystem::Init: no renderer: ") + SDL_GetError());
@@ -246,6 +279,8 @@ void RenderSystem::Shutdown() {
     g = State{};
     Letterbox::SetOutput(1080, 1920);
 }
+
+void RenderSystem::SetRendererMode(RendererMode mode) { g_mode = mode; }
 
 bool RenderSystem::initialized() { return g.renderer != nullptr; }
 SDL_Renderer* RenderSystem::renderer() { return g.renderer; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/render/RendererChoice.h"
 
 class Image;
 struct SDL_Renderer;
@@ -20,6 +21,8 @@ public:
     /// into a portrait frame letterboxed inside it (see Letterbox). Calling it again replaces the previous
     /// renderer (textures made before are lost) unless only the size changes.
     static bool Init(bool headless, int width, int height, const char* title);
+    /// Which renderer the next window draws with (RendererChoice; auto unless a setting forces one).
+    static void SetRendererMode(RendererMode mode);
     static void Shutdown();
     static bool initialized();
     /// The window or offscreen picture changed size (window events pass the window size; the drawable is queried).
