@@ -228,6 +228,27 @@ TEST_F(RenderTest, AFrameSignatureFollowsWhatWouldBeDrawnAndNothingElse) {
          },
          true},
         {"the backdrop", [&] { camera->backgroundColor = kYellow; }, true},
+        // What lies wholly outside the frame is not drawn, so it does not count (a scrolled list's far rows).
+        {"a sprite left the frame",
+         [&] {
+             red->transform()->SetPosition({40, 0.8f});
+         },
+         true},
+        {"a sprite out of the frame moved",
+         [&] {
+             red->transform()->SetPosition({41, 0.8f});
+         },
+         false},
+        {"a sprite out of the frame changed its tint",
+         [&] {
+             red->SetColor({0, 0, 1, 1});
+         },
+         false},
+        {"a sprite came back",
+         [&] {
+             red->transform()->SetPosition({-0.5f, 0.8f});
+         },
+         true},
     };
     uint64_t last = sign();
     for (const Change& c : changes) {

@@ -1,6 +1,9 @@
 #pragma once
 /// Base of every behaviour attached to a GameObject, with the engine's lifecycle callbacks.
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -64,6 +67,26 @@ private:
     bool _updates = true;
     bool _lateUpdates = true;
 };
+
+/// c as a T, or null when it is none: dynamic_cast's answer, worked out once for each class of component and
+/// kept, since whether a component of one class is a T never changes (a dynamic_cast on every lookup was most
+/// of an idle level list's frame).
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T> || std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return dynamic_cast<T*>(c);
+    } else {
+        struct Slot {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        static thread_local Slot slots[64];
+        const std::type_info* type = &typeid(*c);
+        Slot& s = slots[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+        if (s.type != type) s = {type, dynamic_cast<T*>(c) != nullptr};
+        return s.is ? static_cast<T*>(c) : nullptr;
+    }
+}
 
 // The member templates above are defined with GameObject.
 #include "platform/core/GameObject.h"

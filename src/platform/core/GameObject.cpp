@@ -20,7 +20,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->_transform.parent() ? g->_transform.parent()->gameObject() : nullptr)
-        if (!g->_activeSelf || g->_staging || !g->IsAlive()) return false;
+        if (!g->ActiveItself()) return false;
     return true;
 }
 

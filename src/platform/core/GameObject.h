@@ -43,7 +43,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -51,7 +51,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     /// Depth-first in hierarchy order, this object first.
@@ -89,14 +89,16 @@ private:
     int RootIndex() const;
     /// Runs Awake/OnEnable or OnDisable for the subtree after an activity change.
     void PropagateActive(bool nowActive);
+    // Below an object found active only each child's own flags remain to be asked, not its whole line of parents.
     template <class T>
-    static void CollectInChildren(const GameObject* g, bool inc, std::vector<T*>& out) {
-        if (!inc && !g->activeInHierarchy()) return;
+    static void CollectInChildren(const GameObject* g, bool inc, std::vector<T*>& out, bool parentActive = false) {
+        if (!inc && !(parentActive ? g->ActiveItself() : g->activeInHierarchy())) return;
         for (auto& c : g->_components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto* ch : g->_transform.children()) CollectInChildren<T>(ch->gameObject(), inc, out);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+        for (auto* ch : g->_transform.children()) CollectInChildren<T>(ch->gameObject(), inc, out, true);
     }
+    bool ActiveItself() const { return _activeSelf && !_staging && IsAlive(); }
 
     Transform _transform{this};
     std::vector<std::unique_ptr<Component>> _components;

@@ -62,7 +62,7 @@ void DestroyImmediate(GameObject* g);
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (auto* c : World::Get().components())
-        if (auto* t = dynamic_cast<T*>(c))
+        if (auto* t = ComponentAs<T>(c))
             if (c->IsAlive() && (includeInactive || c->gameObject()->activeInHierarchy())) return t;
     return nullptr;
 }

@@ -16,6 +16,9 @@ std::vector<SDL_Vertex> g_scratch;
 std::vector<int> g_indices;
 bool g_signing = false;
 uint64_t g_signature = 0;
+// While signing: the clip the drawing would have set, so that what it would not draw is not signed either.
+bool g_signClipOn = false;
+SDL_Rect g_signClip{};
 constexpr uint64_t kFnvOffset = 1469598103934665603ull, kFnvPrime = 1099511628211ull;
 void SignInt(int64_t v) { Graphics::Sign(&v, sizeof v); }
 void SignColor(Color c) { SignInt(ToSdl(c).r | ToSdl(c).g << 8 | ToSdl(c).b << 16 | (int64_t)ToSdl(c).a << 24); }
@@ -64,9 +67,14 @@ bool OutsideFrame(SDL_Renderer* r, const SDL_Vertex v[4]) {
     }
     if (x1 <= 0 || y1 <= 0 || x0 >= (float)RenderSystem::frameWidth() || y0 >= (float)RenderSystem::frameHeight())
         return true;
-    if (!r || !SDL_RenderIsClipEnabled(r)) return false;
     SDL_Rect clip;
-    SDL_RenderGetClipRect(r, &clip);
+    if (g_signing) {
+        if (!g_signClipOn) return false;
+        clip = g_signClip;
+    } else {
+        if (!r || !SDL_RenderIsClipEnabled(r)) return false;
+        SDL_RenderGetClipRect(r, &clip);
+    }
     return x1 <= (float)clip.x || y1 <= (float)clip.y || x0 >= (float)(clip.x + clip.w) ||
            y0 >= (float)(clip.y + clip.h);
 }
@@ -79,8 +87,12 @@ void DrawQuad(const Texture* tex, Rect uv, const Vector2 corners[4], Color tint)
     SDL_Renderer* r = renderer();
     if (!r || !corners) return;
     if (g_signing) {
+        // A quad the drawing would leave out changes nothing on screen (a scrolled list's rows below it).
+        SDL_Vertex v[4]{};
+        for (int i = 0; i < 4; ++i) v[i].position = {corners[i].x, FlipY(corners[i].y)};
+        if (ToSdl(tint).a == 0 || OutsideFrame(r, v)) return;
         SignTexture(tex);
-        for (float v : {uv.x, uv.y, uv.width, uv.height}) SignPixels(v);
+        for (float f : {uv.x, uv.y, uv.width, uv.height}) SignPixels(f);
         for (int i = 0; i < 4; ++i) SignPixels(corners[i].x), SignPixels(corners[i].y);
         SignColor(tint);
         return;
@@ -185,25 +197,36 @@ void SetClip(Rect rc) {
     if (g_signing) {
         SignInt(1);
         for (float v : {rc.x, rc.y, rc.width, rc.height}) SignPixels(v);
-        return;
     }
     if (rc.width <= 0 || rc.height <= 0) {
-        SDL_RenderSetClipRect(r, nullptr);
+        if (g_signing)
+            g_signClipOn = false;
+        else
+            SDL_RenderSetClipRect(r, nullptr);
         return;
     }
     int x0 = (int)std::floor(rc.x), x1 = (int)std::ceil(rc.x + rc.width);
     int top = (int)std::floor(FlipY(rc.y + rc.height)), bottom = (int)std::ceil(FlipY(rc.y));
     SDL_Rect s{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    if (g_signing) {
+        g_signClipOn = true;
+        g_signClip = s;
+        return;
+    }
     SDL_RenderSetClipRect(r, &s);
 }
 
 void ClearClip() {
-    if (g_signing) return SignInt(2);
+    if (g_signing) {
+        g_signClipOn = false;
+        return SignInt(2);
+    }
     if (SDL_Renderer* r = renderer()) SDL_RenderSetClipRect(r, nullptr);
 }
 
 void BeginSignature() {
     g_signing = true;
+    g_signClipOn = false;
     g_signature = kFnvOffset;
 }
 
