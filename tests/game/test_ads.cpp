@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "platform/ads/sim/AdOverlay.h"
 #include "platform/ads/sim/AdSimSettings.h"
 #include "platform/core/World.h"
+#include "platform/storage/FileIO.h"
 #include "state/Config.h"
 #include "support/BlankScene.h"
 
@@ -310,4 +314,79 @@ TEST(MainThreadQueueTest, JobsFromManyThreadsRunOnTheMainThreadInTheirOrder) {
         ASSERT_EQ((int)ran[t].size(), kJobs) << t;
         EXPECT_TRUE(std::is_sorted(ran[t].begin(), ran[t].end())) << t;
     }
+}
+
+// The settings parser's cases are the seed corpus of its fuzz target: each file says in "# expect" lines what
+// reading it gives, "error" (refused) and NETWORK.KEY=VALUE (the value a network then reads).
+TEST(AdSimSettingsTest, EveryCaseOfTheFuzzCorpusReadsAsItsCommentsExpect) {
+    namespace fs = std::filesystem;
+    const fs::path corpus = fs::path(BRIMLY_SOURCE_DIR) / "tests/fuzz/corpus/ad_sim_settings";
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(corpus)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << corpus;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        std::string text;
+        ASSERT_TRUE(FileIO::ReadAllText(file.string(), text));
+        bool wantError = false;
+        std::vector<std::pair<std::string, std::string>> wantValues;  // NETWORK.KEY, VALUE
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string mark = "# expect ";
+            if (line.rfind(mark, 0) != 0) continue;
+            std::string what = line.substr(mark.size());
+            if (what == "error") {
+                wantError = true;
+            } else if (auto eq = what.find('='); eq != std::string::npos) {
+                wantValues.push_back({what.substr(0, eq), what.substr(eq + 1)});
+            }
+        }
+        ASSERT_TRUE(wantError || !wantValues.empty()) << "a case says what it expects";
+        AdSimSettings::Reset(false);
+        std::string error;
+        bool ok = AdSimSettings::ApplyText(text, file.filename().string(), error);
+        EXPECT_EQ(ok, !wantError) << error;
+        if (!ok) {
+            EXPECT_NE(error.find(file.filename().string() + ":"), std::string::npos) << error;  // names the line
+        }
+        for (const auto& [networkKey, value] : wantValues) {
+            auto dot = networkKey.find('.');
+            EXPECT_EQ(AdSimSettings::Get(networkKey.substr(0, dot), networkKey.substr(dot + 1)), value) << networkKey;
+        }
+    }
+    AdSimSettings::Reset(true);
+}
+
+TEST(AdSimSettingsTest, ASettingsFileIsReadOnlyWhenItIsARegularFileOfABoundedSize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brimly-adsim-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string good = (dir / "good.txt").string(), big = (dir / "big.txt").string();
+    ASSERT_TRUE(FileIO::WriteAllText(good, "# latency for the test\nlatency=250\n"));
+    ASSERT_TRUE(FileIO::WriteAllText(big, std::string(65 * 1024, '#')));
+    struct Case {
+        std::string path;
+        const char* error;  // none: read
+    } cases[] = {
+        {good, nullptr},
+        {(dir / "missing.txt").string(), "no such file"},
+        {dir.string(), "a folder, not a file"},
+        {"/dev/zero", "not a regular file"},
+        {big, "not a regular file of at most 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        AdSimSettings::Reset(false);
+        std::string error;
+        bool ok = AdSimSettings::ApplyFile(c.path, error);
+        EXPECT_EQ(ok, c.error == nullptr) << error;
+        if (c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(AdSimSettings::Get("first", "latency"), "250");
+        }
+    }
+    AdSimSettings::Reset(true);
+    fs::remove_all(dir);
 }

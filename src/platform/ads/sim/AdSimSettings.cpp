@@ -1,15 +1,22 @@
 #include "platform/ads/sim/AdSimSettings.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
+#include <sstream>
+
+#include "platform/storage/FileIO.h"
 
 namespace {
 std::mutex g_m;
 std::map<std::string, std::string> g_values;
 
-// Which values a key takes: a number in a range, a flag, a word of a list, or any text.
+// Largest settings file read: a few dozen short lines are all there is to say.
+constexpr size_t kMaxFileBytes = 64 * 1024;
+
+// Which values a key takes: a number in a range, a flag, one word of a list (separated by spaces), or any text.
 struct Rule {
     enum Kind { Number, Flag, Word, Text } kind;
     double lo = 0, hi = 0;
@@ -21,8 +28,8 @@ const std::map<std::string, Rule>& Rules() {
         {"latency", {Rule::Number, 0, 60000}},
         {"offline", {Rule::Flag}},
         {"error", {Rule::Text}},
-        {"init", {Rule::Word, 0, 0, " ok fail never "}},
-        {"complete", {Rule::Word, 0, 0, " auto completed skipped other "}},
+        {"init", {Rule::Word, 0, 0, "ok fail never"}},
+        {"complete", {Rule::Word, 0, 0, "auto completed skipped other"}},
         {"callbacks", {Rule::Flag}},
         {"video", {Rule::Number, 0.5, 120}},
         {"closeDelay", {Rule::Number, 0, 60}},
@@ -30,12 +37,25 @@ const std::map<std::string, Rule>& Rules() {
     return r;
 }
 
+// A whole value as a number: nothing before or after it (not even a zero byte inside the text).
 bool ParseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.front() == ' ' || s.front() == '\t') return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
-    return *end == 0 && errno != ERANGE;
+    return end == s.c_str() + s.size() && errno != ERANGE;
+}
+
+bool IsWordOf(const char* list, const std::string& v) {
+    std::istringstream words(list);
+    for (std::string w; words >> w;)
+        if (w == v) return true;
+    return false;
+}
+
+std::string Trimmed(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
 bool Valid(const Rule& r, const std::string& v) {
@@ -45,12 +65,8 @@ bool Valid(const Rule& r, const std::string& v) {
             return ParseNumber(v, n) && n >= r.lo && n <= r.hi;
         case Rule::Flag:
             return v == "0" || v == "1";
-        case Rule::Word: {
-            std::string words = r.words;
-            for (size_t at = words.find(v); !v.empty() && at != std::string::npos; at = words.find(v, at + 1))
-                if (words[at - 1] == ' ' && words[at + v.size()] == ' ') return true;
-            return false;
-        }
+        case Rule::Word:
+            return IsWordOf(r.words, v);
         case Rule::Text:
             return true;
     }
@@ -75,11 +91,13 @@ void Reset(bool headless) {
 
 bool Apply(const std::string& kv, std::string& error) {
     auto eq = kv.find('=');
-    if (eq == std::string::npos || eq == 0) {
+    // Blanks around the key and the value are the writer's spacing, not part of either.
+    std::string key = eq == std::string::npos ? std::string() : Trimmed(kv.substr(0, eq));
+    if (key.empty()) {
         error = "ad simulation setting needs KEY=VALUE: " + kv;
         return false;
     }
-    std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+    std::string value = Trimmed(kv.substr(eq + 1));
     std::string bare = key;
     for (const char* prefix : {"first.", "second."})
         if (key.rfind(prefix, 0) == 0) bare = key.substr(std::string(prefix).size());
@@ -98,26 +116,41 @@ bool Apply(const std::string& kv, std::string& error) {
     return true;
 }
 
-bool ApplyFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read ad simulation settings " + path;
-        return false;
-    }
+bool ApplyText(const std::string& text, const std::string& origin, std::string& error) {
+    std::istringstream in(text);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) line.pop_back();
-        size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos) continue;
-        if (!Apply(line.substr(start), error)) {
-            error = path + ":" + std::to_string(n) + ": " + error;
+        line = Trimmed(line);
+        if (line.empty()) continue;
+        if (!Apply(line, error)) {
+            error = origin + ":" + std::to_string(n) + ": " + error;
             return false;
         }
     }
     return true;
+}
+
+bool ApplyFile(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = "cannot read ad simulation settings " + path + ": no such file";
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error = "cannot read ad simulation settings " + path + ": a folder, not a file";
+        return false;
+    }
+    // The same read as every other file: a regular file of a bounded size (a device or a pipe is refused).
+    std::string text;
+    if (!FileIO::ReadAllText(path, text, kMaxFileBytes)) {
+        error = "cannot read ad simulation settings " + path + ": not a regular file of at most " +
+                std::to_string(kMaxFileBytes) + " bytes";
+        return false;
+    }
+    return ApplyText(text, path, error);
 }
 
 std::string Get(const std::string& network, const std::string& key) {

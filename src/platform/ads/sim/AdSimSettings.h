@@ -19,9 +19,14 @@ const std::map<std::string, std::string>& Defaults();
 
 /// Back to the built-in values; headless runs start with no fill.
 void Reset(bool headless);
-/// Applies "KEY=VALUE"; false with a message for an unknown key or a malformed value.
+/// Applies "KEY=VALUE" (blanks around either are ignored); false with a message for an unknown key or a malformed
+/// value. A word value is exactly one word of its list.
 bool Apply(const std::string& keyValue, std::string& error);
-/// Applies a file of KEY=VALUE lines ('#' starts a comment); false with the first bad line's message.
+/// Applies KEY=VALUE lines ('#' starts a comment, blank lines are skipped); false with the first bad line's message,
+/// prefixed with origin and the line's number. Lines before the bad one stay applied.
+bool ApplyText(const std::string& text, const std::string& origin, std::string& error);
+/// Applies a settings file as ApplyText does; a missing file, a folder, a device or a file over 64 KiB is refused
+/// with a message saying which.
 bool ApplyFile(const std::string& path, std::string& error);
 
 /// A network's value of a key ("first" or "second").
