@@ -15,6 +15,7 @@
 #include "platform/image/ImageOps.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"

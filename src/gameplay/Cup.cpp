@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "state/Keys.h"

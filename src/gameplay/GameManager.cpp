@@ -30,6 +30,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"

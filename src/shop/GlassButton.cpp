@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/FileIO.h"
 #include "shop/ItemPicture.h"
 #include "shop/Shop.h"

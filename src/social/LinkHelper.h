@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/routine/Routine.h"
+#include "platform/core/RoutineRunner.h"
 
 class GameObject;
 struct ShareIntent;

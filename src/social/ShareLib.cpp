@@ -4,6 +4,7 @@
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"

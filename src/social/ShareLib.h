@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Singleton.h"
-#include "platform/routine/Routine.h"
+#include "platform/core/RoutineRunner.h"
 #include "ui/Alert.h"
 
 class ShareLib : public Singleton<ShareLib> {

@@ -11,6 +11,7 @@
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/render/WaterDroplet.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"

@@ -27,6 +27,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -16,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SaveFacility.h"

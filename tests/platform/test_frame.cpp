@@ -9,8 +9,8 @@
 #include "platform/core/FramePacer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RoutineRunner.h"
 #include "platform/core/Time.h"
-#include "platform/routine/Routine.h"
 
 namespace {
 class FrameTest : public ::testing::Test {

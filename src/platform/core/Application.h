@@ -1,5 +1,6 @@
 #pragma once
-/// App-level facts and requests: quit, product name, package identifier, target frame rate, data path.
+/// App-level facts and requests: quit, product name, package identifier, target frame rate (the data path is
+/// storage's: platform/storage/ApplicationPaths.h).
 #include <string>
 
 #include "platform/core/Math.h"
@@ -17,8 +18,6 @@ const std::string& dataFolder();
 /// Frames per second the window loop aims for; −1 is the platform default (60).
 int targetFrameRate();
 void SetTargetFrameRate(int fps);
-/// The app's private data folder (created on demand).
-std::string persistentDataPath();
 /// Whether the build was made with level-authoring controls.
 bool isDebugBuild();
 }  // namespace Application

@@ -1,4 +1,5 @@
-#include "platform/core/Application.h"
+#include "platform/storage/ApplicationPaths.h"
+
 #include "platform/storage/DataPaths.h"
 
 std::string Application::persistentDataPath() { return DataPaths::PersistentDataPath(); }

@@ -1,4 +1,4 @@
-#include "platform/routine/Routine.h"
+#include "platform/core/RoutineRunner.h"
 
 #include <vector>
 
