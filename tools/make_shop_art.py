@@ -2,7 +2,7 @@
 """Writes the shop's items: nine cup skins with their three faces, nine pencils and nine backgrounds as SVG in
 assets/art (rasterised by tools/build_art.sh; the first item of each list is the game's own look), their block of
 assets/art/manifest.txt, and assets/shop/items.json with prices, water colours and the shop's layout.
-Run it after changing an item; tools/make_shop_road.py reads the catalogue it writes."""
+Run it after changing an item."""
 import json
 import os
 

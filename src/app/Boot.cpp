@@ -31,6 +31,7 @@
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/ScriptTargets.h"
 #include "scenes/GameScenes.h"
 #include "state/Config.h"
 #include "transition/SceneTransition.h"
@@ -41,6 +42,12 @@ Boot::Options g_opts;
 std::vector<ScriptEvent> g_script;
 size_t g_scriptPos = 0;
 bool g_scriptQuit = false;
+// A script's press lets go a frame after it pressed, where it pressed.
+struct Release {
+    long frame;
+    Vector2 pos;
+};
+std::vector<Release> g_releases;
 std::vector<Boot::Event> g_queued;
 InputRecorder g_recorder;
 bool g_booted = false;
@@ -95,8 +102,23 @@ bool IsToolOption(const std::string& a) {
     return false;
 }
 
+// A press names its element: it is looked up in the layout of the frame before, wherever the window puts the frame.
+void Press(const std::string& name, long frame) {
+    Vector2 screen;
+    std::string why;
+    if (!ScriptTargets::Find(name, screen, why)) {
+        Debug::LogWarning("script, frame " + std::to_string(frame) + ": press " + name + ": " + why);
+        return;
+    }
+    Vector2 at = Letterbox::ScreenToOutput(screen);
+    Input::FeedOutputDown(at);
+    g_releases.push_back({frame + 1, at});
+}
+
 void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
     switch (kind) {
+        case ScriptEvent::Press:  // the script's loop presses by name
+            break;
         case ScriptEvent::Down:
             Input::FeedOutputDown(topLeft);
             break;
@@ -260,6 +282,7 @@ bool Init(const Options& o) {
     g_scriptPos = 0;
     g_scriptQuit = false;
     g_scriptRanOut = false;
+    g_releases.clear();
     g_queued.clear();
     // A script that does not read is an error, before anything is opened: the run would never end.
     if (!o.script.empty()) {
@@ -338,9 +361,19 @@ bool Init(const Options& o) {
 void RunFrame() {
     long frame = (long)Time::frameCount() + 1;
     Input::BeginFrame();
+    for (auto it = g_releases.begin(); it != g_releases.end();)
+        if (it->frame <= frame) {
+            Input::FeedOutputUp(it->pos);
+            it = g_releases.erase(it);
+        } else {
+            ++it;
+        }
     while (g_scriptPos < g_script.size() && g_script[g_scriptPos].frame <= frame) {
         const ScriptEvent& e = g_script[g_scriptPos++];
-        Feed(e.kind, e.pos, e.key);
+        if (e.kind == ScriptEvent::Press)
+            Press(e.key, frame);
+        else
+            Feed(e.kind, e.pos, e.key);
         if (e.kind == ScriptEvent::Quit && g_recorder.isOpen()) g_recorder.Record({frame, ScriptEvent::Quit, {}, ""});
     }
     for (auto& q : g_queued) {

@@ -118,6 +118,7 @@ void LevelManager::Start() {
 
 void LevelManager::MakeButton(int n, int levelOpen) {
     GameObject* b = Instantiate(btnLvPrefab, btnLvContainer->transform());
+    b->name = "LevelButton" + std::to_string(n);  // a script presses a level by name
     Transform* t = b->transform();
     if (auto* txt = b->GetComponentInChildren<Text>(true)) txt->text = std::to_string(n);
     // Without a picture (yet) the window shows a soft empty pane.

@@ -1,6 +1,7 @@
 #include "ui/Alert.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "audio/AudioManager.h"
 #include "debug/DConsole.h"
@@ -16,6 +17,15 @@ namespace {
 constexpr int kMaxButtons = 2;
 /// The smallest title size a long title is stepped down to, canvas units.
 constexpr int kMinTitleFontSize = 40;
+
+// A button is named after its label, letters and digits only ("Rate Now" -> "RateNowButton"), so a script
+// presses it by name.
+std::string ButtonName(const std::string& label) {
+    std::string name;
+    for (unsigned char c : label)
+        if (std::isalnum(c)) name += (char)c;
+    return name + "Button";
+}
 
 // The alert on top when the back key went down, taken once per frame.
 uint64_t g_pressFrame = 0;
@@ -72,6 +82,7 @@ Alert* Alert::Show(const std::string& title, const std::string& description, int
                 button->onClick.AddListener([a, action] { a->OnButtonClick(action); });
             }
             if (auto* label = b->GetComponentInChildren<Text>(true)) label->text = buttons[i].first;
+            b->name = ButtonName(buttons[i].first);
             if (i == backButtonCloseIndex) a->backButtonDelegate = buttons[i].second;
         }
     }

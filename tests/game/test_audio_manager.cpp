@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "audio/AudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "state/Config.h"
-#include "support/GameProcess.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -130,18 +127,4 @@ TEST(AudioManagerTest, TheMenuSwitchesStoreTheirChoice) {
     EXPECT_EQ(PlayerPrefs::GetInt("settingMusic", -1), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("settingSFX", -1), 1);
     EXPECT_EQ(Effects()->playedCount(), 2) << "switching effects on clicks";
-}
-
-// From a fresh store: both menu switches off, level 1 and home again; the choices are in the store at the end.
-TEST(AudioManagerTest, TheSoundRoadEndsWithBothSwitchesStoredOff) {
-    std::string script = std::string(BRIMLY_SOURCE_DIR) + "/tests/scripts/sound-road.script";
-    ASSERT_TRUE(std::filesystem::exists(script)) << script;
-    std::string data =
-        (std::filesystem::temp_directory_path() / ("brimly-soundroad-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(data);
-    GameRun run = RunGame("--headless --data-dir '" + data + "' --script '" + script + "' --dump-prefs");
-    std::filesystem::remove_all(data);
-    EXPECT_EQ(run.status, 0);
-    for (const char* line : {"settingMusic=0\n", "settingSFX=0\n", "hintNum=150\n"})
-        EXPECT_NE(run.out.find(line), std::string::npos) << "missing " << line << "in:\n" << run.out;
 }

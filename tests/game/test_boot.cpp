@@ -79,16 +79,19 @@ TEST(BootTest, CommandLineAndScriptErrorsAreReported) {
     }
     std::vector<ScriptEvent> ev;
     std::string err;
-    EXPECT_TRUE(
-        InputScript::Parse("1 down 10 20\n2 move 11 21\n# c\n\n3 up 11 21\n4 back\n5 key F5\n6 quit\n", ev, err));
-    EXPECT_EQ(ev.size(), 6u);
+    EXPECT_TRUE(InputScript::Parse(
+        "1 down 10 20\n2 move 11 21\n# c\n\n3 up 11 21\n4 back\n5 key F5\n6 press Board/CloseButton\n7 quit\n", ev,
+        err));
+    ASSERT_EQ(ev.size(), 7u);
+    EXPECT_EQ(ev[5].kind, ScriptEvent::Press);
+    EXPECT_EQ(InputScript::Format(ev[5]), "6 press Board/CloseButton");
     EXPECT_FALSE(InputScript::Parse("1 down 10\n", ev, err));
     EXPECT_NE(err.find("line 1"), std::string::npos);
     EXPECT_FALSE(InputScript::Parse("x quit\n", ev, err));
     EXPECT_TRUE(InputScript::Parse("1 down 10 20 # pressed\n2 quit # end\n", ev, err)) << err;
     for (const char* bad : {"1 quit\n2 down 10 20 junk\n", "1 quit\n2 up 10 20x\n", "1 quit\n2 back now\n",
                             "1 quit\n99999999999999999999 quit\n", "1 quit\n2 move nan 3\n", "1 quit\n2 key \x01\x02\n",
-                            "1 quit\n2 text\n"}) {
+                            "1 quit\n2 text\n", "1 quit\n2 press\n", "1 quit\n2 press Two Names\n"}) {
         EXPECT_FALSE(InputScript::Parse(bad, ev, err)) << bad;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
     }  // A key with modifiers and typed text read back as written; the text keeps its spaces and signs.

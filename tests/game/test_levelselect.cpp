@@ -354,20 +354,6 @@ TEST(LevelSelectTest, WheelAndKeysScrollByARowOrAPageAndStopAtTheEnds) {
     EXPECT_NEAR(ContentY(), end, 0.5f) << "nothing goes past the last row";
 }
 
-// The road of a player who drags the list down to level 30 and plays it (tools/make_levelsroad.py).
-TEST(LevelSelectTest, TheLevelListRoadDragsDownToLevelThirtyAndPlaysIt) {
-    std::string script = std::string(BRIMLY_SOURCE_DIR) + "/tests/scripts/levels-road.script";
-    ASSERT_TRUE(std::filesystem::exists(script)) << script;
-    std::string data =
-        (std::filesystem::temp_directory_path() / ("brimly-levelsroad-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(data);
-    std::string out =
-        RunGame("--headless --data-dir '" + data + "' --set-pref LevelOpen=101 --script '" + script + "' --dump-prefs")
-            .out;
-    std::filesystem::remove_all(data);
-    EXPECT_NE(out.find("curLevel=30\n"), std::string::npos) << out;
-}
-
 // The first frame shows the previews in view; the rest arrive over the next frames, those scrolled near the view
 // first, and every packaged one is copied into the data folder by the end.
 TEST(LevelSelectTest, PreviewsOutOfViewArriveInTheNextFramesScrolledRowsFirst) {

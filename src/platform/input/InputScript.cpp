@@ -31,15 +31,15 @@ bool InputScript::Parse(const std::string& text, std::vector<ScriptEvent>& out, 
         } else if (verb == "back") {
             e.kind = ScriptEvent::Key;
             e.key = "Escape";
-        } else if (verb == "key") {
-            e.kind = ScriptEvent::Key;
+        } else if (verb == "key" || verb == "press") {
+            e.kind = verb == "key" ? ScriptEvent::Key : ScriptEvent::Press;
             if (!(ls >> e.key)) {
-                error = "line " + std::to_string(lineNo) + ": key needs a name";
+                error = "line " + std::to_string(lineNo) + ": " + verb + " needs a name";
                 return false;
             }
             for (unsigned char c : e.key)
                 if (c < 0x21 || c > 0x7e) {
-                    error = "line " + std::to_string(lineNo) + ": a key name is letters, digits and signs";
+                    error = "line " + std::to_string(lineNo) + ": a name is letters, digits and signs";
                     return false;
                 }
         } else if (verb == "text") {
@@ -100,6 +100,8 @@ std::string InputScript::Format(const ScriptEvent& e) {
             break;
         case ScriptEvent::Text:
             return std::to_string(e.frame) + " text " + e.key;
+        case ScriptEvent::Press:
+            return std::to_string(e.frame) + " press " + e.key;
     }
     return buf;
 }

@@ -5,6 +5,7 @@
 //   <frame> down <x> <y>     pointer pressed at screen pixel (x, y), origin top-left
 //   <frame> move <x> <y>
 //   <frame> up <x> <y>
+//   <frame> press <name>     pressed at the centre of the UI element so named, released a frame later
 //   <frame> back             the back key
 //   <frame> key <name>       another key (F5, S, Ctrl+Shift+Z, ...)
 //   <frame> text <words>     typed text: the rest of the line, as it is
@@ -16,11 +17,11 @@
 #include "platform/core/Math.h"
 
 struct ScriptEvent {
-    enum Kind { Down, Move, Up, Key, Quit, Text };
+    enum Kind { Down, Move, Up, Key, Quit, Text, Press };
     int64_t frame = 0;
     Kind kind = Down;
     Vector2 pos{};    // screen pixels, origin top-left
-    std::string key;  // Key: its name; Text: the text
+    std::string key;  // Key: its name; Text: the text; Press: the element's name or path (ScriptTargets)
 };
 
 class InputScript {

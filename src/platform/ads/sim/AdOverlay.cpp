@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -15,6 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ScriptTargets.h"
 
 namespace {
 // The game's own colours: ink, paper, the gold of its buttons and the water blue.
@@ -173,6 +175,16 @@ bool bannerTop() { return g_banner.top; }
 bool ShowFullscreen(Kind kind, const std::string& network, float seconds, std::function<void(bool)> onClosed) {
     if (g_full.shown) return false;
     g_full = Fullscreen{true, kind, network, seconds, 0, std::move(onClosed)};
+    // A script presses the drawn buttons by name, as it presses the game's own.
+    auto centreOf = [](Rect (*rect)()) {
+        return [rect]() -> std::optional<Vector2> {
+            if (!g_full.shown) return std::nullopt;
+            Rect r = rect();
+            return Vector2{r.x + r.width / 2, r.y + r.height / 2};
+        };
+    };
+    ScriptTargets::Register("AdCloseButton", centreOf(CloseRect));
+    ScriptTargets::Register("AdSkipButton", centreOf(SkipRect));
     return true;
 }
 bool fullscreenShown() { return g_full.shown; }
