@@ -126,18 +126,27 @@ void DConsole::OpenConsole() {
 
 void DConsole::ClearConsole() { console(""); }
 
+void DConsole::ClearPrefsClick() {
+    // One stray tap on the button must not erase a player's progress: it only ever asks.
+    if (!askClearPrefs) {
+        Debug::LogWarning("Clear Prefs has no question to ask; nothing erased");
+        return;
+    }
+    askClearPrefs([] { PlayerPrefs::DeleteAll(); });
+}
+
 void DConsole::ChangeTimeScale(float value) {
     // In single precision, as the slider reports it: 0.35 lands on the half and goes to 0.4.
     float t = std::nearbyintf(value * 10.0f) / 10.0f;
     if (t == 0) t = 0.1f;
-    Time::SetTimeScale(t);
+    Time::SetSpeed(t);
     ShowTimeScale();
 }
 
 void DConsole::ShowTimeScale() {
     if (!_textTimeScale) return;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "Time x%.1f", Time::timeScale());
+    std::snprintf(buf, sizeof buf, "Time x%.1f", Time::speed());
     _textTimeScale->text = buf;
 }
 
@@ -156,7 +165,7 @@ void DConsole::Awake() {
     }
     if (_buttonClearPrefs) {
         _buttonClearPrefs->onClick.RemoveAllListeners();
-        _buttonClearPrefs->onClick.AddListener([] { PlayerPrefs::DeleteAll(); });
+        _buttonClearPrefs->onClick.AddListener([this] { ClearPrefsClick(); });
     }
     SetupExceptionHandling();
     if (_sliderTimeScale) {

@@ -2,6 +2,7 @@
 /// The in-game log console of debug runs and the managers' log front end: every operation is a no-op unless debug is
 /// on.
 #include <exception>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,12 +25,18 @@ public:
     Ref<Text> _textTimeScale;
     /// Frames per second applied at start-up; −1 is the platform's default.
     int _frameRate = -1;
-    KeyCode _openByKey = KeyCode::Escape;
+    /// Its own key, not the back key: a back press is the game's (pause, close, quit) and never also opens
+    /// the console over it.
+    KeyCode _openByKey = KeyCode::F12;
     bool _isShow = false;
     static inline bool isExceptionHandlingSetup = false;
 
     /// Lines of the log the panel shows: the newest ones.
     static constexpr int kViewLines = 24;
+    /// Asks the player before Clear Prefs erases the store: called with the erase, which it runs on "Yes".
+    /// Set by whoever builds the panel (the question is a popup of the game's); without it nothing is erased.
+    std::function<void(std::function<void()> erase)> askClearPrefs;
+
     /// The slider's range of time scales.
     static constexpr float kMinTimeScale = 0, kMaxTimeScale = 2;
 
@@ -63,7 +70,11 @@ public:
     static void SetupExceptionHandling();
     void OpenConsole();
     void ClearConsole();
-    /// The slider's handler: the time scale becomes the value to one decimal (halves to even), never 0.
+    /// The Clear Prefs button: asks first, and erases every key of the store only on "Yes".
+    void ClearPrefsClick();
+    /// The slider's handler: the speed of game time becomes the value to one decimal (halves to even), never 0.
+    /// It is a factor over the game's own time scale (Time::SetSpeed), so it neither stops drawing, which
+    /// wants the game's scale at 1, nor starts time the pause card or the hint board stopped.
     void ChangeTimeScale(float value);
 
     void Awake() override;

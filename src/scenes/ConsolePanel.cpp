@@ -2,11 +2,14 @@
 
 #include "debug/DConsole.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "ui/Alert.h"
+#include "ui/AlertVar.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -15,6 +18,8 @@ constexpr int kSortingOrder = 1100;
 // Canvas units at the 1080 × 1920 reference screen.
 constexpr float kPanelHeight = 1150, kStripHeight = 150;
 constexpr int kFontSize = 26;
+constexpr const char* kClearPrefsTitle = "Clear Prefs";
+constexpr const char* kClearPrefsQuestion = "Erase every key of the player store: all progress, stars and settings?";
 constexpr Color kPanelColor{0.05f, 0.07f, 0.1f, 0.78f};
 constexpr Color kTrackColor{0.35f, 0.38f, 0.42f, 1}, kFillColor{0.3f, 0.75f, 0.95f, 1};
 
@@ -62,6 +67,14 @@ GameObject* ConsolePanel::Build() {
     console->_sliderTimeScale = MakeSlider(pt);
     console->_textTimeScale =
         MakeText(pt, "TextTimeScale", "", 30, Color::white(), BottomRight, {-250, 115}, {420, 44});
+    console->askClearPrefs = [](std::function<void()> erase) {
+        Alert* a = Alert::Show(kClearPrefsTitle, kClearPrefsQuestion, 1, nullptr, {{"Yes", erase}, {"No", nullptr}},
+                               AlertDirection::Left);
+        // Over the console, whose panel would otherwise cover the question's buttons.
+        if (a && a->alertVar)
+            if (auto* canvas = a->alertVar->gameObject()->GetComponent<Canvas>())
+                canvas->sortingOrder = kSortingOrder + 1;
+    };
     root->SetActive(true);
     return root;
 }

@@ -1,9 +1,27 @@
 #include "transition/SceneTransition.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "transition/TransitionCovers.h"
+
+// Holds back every key and press of a frame while a cover comes in, before the canvas or any component
+// sees them.
+class CoverInputGate : public EngineSystem {
+public:
+    SystemOrder order() const override { return SystemOrder::InputGate; }
+    void PollInput() override {
+        if (SceneTransition::_coverComingIn) Input::ConsumeFrame();
+    }
+    void OnSceneUnloaded() override { SceneTransition::_coverComingIn = false; }
+    void OnReset() override { SceneTransition::_coverComingIn = false; }
+};
+
+namespace {
+CoverInputGate g_gate;
+}
 
 void SceneTransition::Awake() {
     if (_instance && _instance.get() != this) {
@@ -13,6 +31,7 @@ void SceneTransition::Awake() {
     }
     _instance = this;
     gameObject()->DontDestroyOnLoad();
+    Engine::AddSystem(&g_gate);
 }
 
 void SceneTransition::LoadScene(const std::string& s, TransitionType transitionType) {
@@ -23,6 +42,7 @@ void SceneTransition::LoadScene(const std::string& s, TransitionType transitionT
 
 Routine SceneTransition::In(std::string s) {
     isTransition = true;
+    _coverComingIn = true;
     switch (activeTransitionType) {
         case TransitionType::WaterLogo:
             Trigger(0, "in");
@@ -38,6 +58,7 @@ Routine SceneTransition::In(std::string s) {
             break;
     }
     SceneManager::LoadScene(s);
+    _coverComingIn = false;
 }
 
 void SceneTransition::Out() {

@@ -18,6 +18,10 @@ public:
     /// Lifts the cover that the last change left on screen.
     void Out();
     bool isTransition = true;
+    /// True while a change's cover comes in over the old scene, until the next scene is loaded. The old
+    /// scene takes no input then (no key, no press): a pause card or the hint board opened under the cover
+    /// would stop the game time the cover waits on and leave it frozen on screen.
+    static bool coverComingIn() { return _coverComingIn; }
 
     void Awake() override;
 
@@ -28,4 +32,6 @@ private:
     Routine In(std::string s);
     void Trigger(int child, const std::string& name);
     static inline Ref<SceneTransition> _instance;
+    static inline bool _coverComingIn = false;
+    friend class CoverInputGate;
 };

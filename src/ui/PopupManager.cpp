@@ -83,6 +83,8 @@ bool PopupManager::CheckIfAllPopupClosed() const {
 
 void PopupManager::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    // An alert stands over every popup: one press closes only it, not the popup under it too.
+    if (Alert::TopAtBackPress() != nullptr) return;
     if (Popup* top = Top()) {
         if (top->onBackPressClose()) PopupClose(top);
         return;
@@ -95,7 +97,7 @@ void PopupManager::Update() {
         PopupOpen(_onBackPressOpenPopup, false);
     } else if (!blankScene) {
         SceneManager::LoadScene(_onBackPressSceneChange);
-    } else if (_onBackPressQuitGame && Alert::TopAtBackPress() == nullptr) {
+    } else if (_onBackPressQuitGame) {
         ShowQuitAlert();
     }
 }

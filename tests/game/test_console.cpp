@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "debug/DConsole.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LineCreator.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
+#include "ui/Alert.h"
+#include "ui/AlertVar.h"
 
 namespace {
 DConsole* Console() { return GameObject::FindObjectOfType<DConsole>(); }
@@ -22,6 +26,7 @@ struct DebugGuard {
     ~DebugGuard() {
         Config::isDebug = was;
         Time::SetTimeScale(1);
+        Time::SetSpeed(1);
     }
 };
 }  // namespace
@@ -104,7 +109,7 @@ TEST(ConsoleTest, ExceptionsShowInRedOnce) {
     EXPECT_EQ(c->console(), "<color=#ff0000>thrown</color>\n") << "the console's own exception does not come back";
 }
 
-TEST(ConsoleTest, TheOpenKeyTogglesThePanel) {
+TEST(ConsoleTest, ItsOwnKeyTogglesThePanelAndTheBackKeyLeavesItAlone) {
     DebugGuard guard;
     TestHost host({.startScene = "Sandbox", .debug = true});
     host.Step();
@@ -113,12 +118,15 @@ TEST(ConsoleTest, TheOpenKeyTogglesThePanel) {
     for (bool shown : {true, false, true}) {
         host.Back();
         host.Step();
+        EXPECT_EQ(c->_isShow, !shown) << "the back key is the game's";
+        host.Key("F12");
+        host.Step();
         EXPECT_EQ(c->_isShow, shown);
         EXPECT_EQ(c->_panel->activeSelf(), shown);
     }
 }
 
-TEST(ConsoleTest, TheSliderSetsTheTimeScaleToOneDecimalAndNeverStopsIt) {
+TEST(ConsoleTest, TheSliderSetsTheSpeedOfGameTimeToOneDecimalAndNeverStopsIt) {
     DebugGuard guard;
     TestHost host({.startScene = "Sandbox", .debug = true});
     host.Step();
@@ -127,22 +135,57 @@ TEST(ConsoleTest, TheSliderSetsTheTimeScaleToOneDecimalAndNeverStopsIt) {
     EXPECT_FLOAT_EQ(c->_sliderTimeScale->value(), 1);
     EXPECT_EQ(c->_textTimeScale->text, "Time x1.0");
     const struct {
-        float slider, scale;
+        float slider, speed;
     } cases[] = {{0.04f, 0.1f}, {0.05f, 0.1f}, {0.25f, 0.2f}, {0.35f, 0.4f}, {1.26f, 1.3f}, {0, 0.1f}, {2, 2}};
-    for (auto [slider, scale] : cases) {
+    for (auto [slider, speed] : cases) {
         c->_sliderTimeScale->SetValue(slider);
-        EXPECT_FLOAT_EQ(Time::timeScale(), scale) << slider;
+        EXPECT_FLOAT_EQ(Time::speed(), speed) << slider;
+        EXPECT_EQ(Time::timeScale(), 1) << "the game's own scale is left as it is";
     }
     EXPECT_EQ(c->_textTimeScale->text, "Time x2.0");
+    host.Step();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 2.0f / 60);
+    // Time stopped by the game (a pause card, the hint board) stays stopped whatever the slider says.
+    Time::SetTimeScale(0);
+    c->_sliderTimeScale->SetValue(1.5f);
+    host.Step();
+    EXPECT_EQ(Time::deltaTime(), 0);
 }
 
-TEST(ConsoleTest, ClearPrefsErasesTheStoreOnly) {
+// One tap on Clear Prefs only asks; "No" keeps the store, "Yes" erases it.
+TEST(ConsoleTest, ClearPrefsAsksFirstAndErasesTheStoreOnlyOnYes) {
     DebugGuard guard;
     TestHost host({.startScene = "Sandbox", .debug = true, .prefs = {{"totalStar", "40"}}});
     host.Step();
     DConsole* c = Console();
     ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(PlayerPrefs::HasKey("totalStar"));
-    c->_buttonClearPrefs->onClick.Invoke();
+    for (const char* answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        c->_buttonClearPrefs->onClick.Invoke();
+        host.Step();
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), 40) << "nothing is erased before the answer";
+        ASSERT_EQ(Alert::alertStack.size(), 1u);
+        AlertVar* question = Alert::alertStack.back()->alertVar;
+        EXPECT_EQ(question->textTitle->text, "Clear Prefs");
+        host.Step(40);  // the question slides in
+        for (Button* b : question->buttonHolder->GetComponentsInChildren<Button>())
+            if (b->GetComponentInChildren<Text>(true)->text == answer) b->onClick.Invoke();
+        host.Step(30);  // and out, then the answer runs
+        EXPECT_TRUE(Alert::alertStack.empty());
+    }
     EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+}
+
+// The slider's slow motion keeps drawing (which waits only for time the game itself stopped).
+TEST(ConsoleTest, AStrokeDrawnAtHalfSpeedDrawsALine) {
+    DebugGuard guard;
+    TestHost host({.startScene = "MainGame", .debug = true, .prefs = {{"curLevel", "1"}}});
+    host.Step();
+    DConsole* c = Console();
+    ASSERT_NE(c, nullptr);
+    c->_sliderTimeScale->SetValue(0.5f);
+    host.Stroke({{-2, -7}, {-1.5f, -7}, {-1, -7}});
+    EXPECT_EQ(GameManager::Instance()->lineCreator->transform()->childCount(), 1u);
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
+    Time::SetSpeed(1);
 }

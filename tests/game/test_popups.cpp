@@ -89,6 +89,8 @@ TEST(PopupManagerTest, TheBackKeyClosesTheTopPopupOrRunsTheScenesBackAction) {
         {"a scene to load", -1, false, PopupID::None, "Menu", true, SceneLoaded},
         {"a blank scene name, then the quit question", -1, false, PopupID::None, "  ", true, QuitAsked},
         {"an alert shown: it takes the key and no question comes", -1, true, PopupID::None, "", true, AlertClosedOnly},
+        {"an alert over a popup that back closes: the alert alone closes", 1, true, PopupID::None, "", true,
+         AlertClosedOnly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +113,8 @@ TEST(PopupManagerTest, TheBackKeyClosesTheTopPopupOrRunsTheScenesBackAction) {
             EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
             continue;
         }
-        EXPECT_EQ(ps.open(), c.want == Nothing && c.openPopup >= 0 ? 1 : c.want == PopupOpened ? 1 : 0);
+        bool popupStays = c.openPopup >= 0 && c.want != TopClosed;
+        EXPECT_EQ(ps.open(), popupStays || c.want == PopupOpened ? 1 : 0);
         EXPECT_EQ(pause->closed, c.want == TopClosed ? 1 : 0);
         EXPECT_EQ(settings->opened, c.want == PopupOpened ? 1 : 0);
         EXPECT_EQ(SceneManager::activeSceneName(), "Blank");

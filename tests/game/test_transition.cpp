@@ -4,6 +4,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
 #include "transition/SceneTransition.h"
@@ -46,6 +48,27 @@ TEST(SceneTransitionTest, WaitsStandStillWhileGameTimeIsStopped) {
     Time::SetTimeScale(1);
     host.Step(25);
     EXPECT_EQ(SceneManager::activeSceneName(), "ChooseLevel");
+}
+
+// A back press or the bulb under a cover coming in would stop the game time the cover waits on: the old
+// scene takes no input then, the cover finishes and nothing opens over it.
+TEST(SceneTransitionTest, ABackPressOrTheBulbDuringACoverOpensNothing) {
+    for (const char* press : {"back", "bulb"}) {
+        SCOPED_TRACE(press);
+        TestHost host({.startScene = "MainGame", .prefs = {{"curLevel", "1"}}});
+        host.Step();
+        Vector2 bulb = UISystem::ScreenPointOf(GameObject::Find("HintButton")->GetComponent<RectTransform>());
+        T()->LoadScene("ChooseLevel", TransitionType::FadeToBlack);
+        host.Step(5);
+        if (std::string(press) == "back")
+            host.Back();
+        else
+            host.Tap(bulb);
+        host.Step(40);
+        EXPECT_EQ(SceneManager::activeSceneName(), "ChooseLevel");
+        EXPECT_EQ(Time::timeScale(), 1);
+        EXPECT_FALSE(T()->coverComingIn());
+    }
 }
 
 TEST(SceneTransitionTest, ADirectLoadLeavesTheFlagClearAndOutDoesNothing) {

@@ -9,7 +9,8 @@
 enum class SystemOrder : int {
     Routines = 0,  // resume before the tweens advance, and before anything else at the end of the frame
     Tweens = 10,
-    Input = 20,  // window events
+    Input = 20,      // window events
+    InputGate = 25,  // after every event of the frame is in, before anything reads it: may hold it all back
     Physics = 30,
     Ads = 150,        // ad answers of this frame, then a shown ad takes the pointer before the canvas
     Render = 100,     // draws, then writes screenshots and presents at the end of the frame
