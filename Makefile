@@ -6,7 +6,7 @@ WERROR ?= ON
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build asan setup bench clean fuzz levels-sheet difficulty format check-format deb install
+.PHONY: play test build asan setup bench clean fuzz fuzz-build levels-sheet difficulty format check-format deb install
 
 setup:
 	@sh tools/setup.sh
@@ -27,8 +27,9 @@ asan: setup $(ASAN)/build.ninja
 play: build
 	./$(BUILD)/brimly
 
-test: build asan
-	sh tools/run_tests.sh $(BUILD) $(ASAN)
+# The fuzz targets are built and run briefly too, so the fuzz build cannot rot unseen.
+test: build asan fuzz-build
+	sh tools/run_tests.sh $(BUILD) $(ASAN) $(FUZZ)
 
 # Every level's start picture on one sheet (BUILD/levels-sheet.png), and the share of random strokes that win each.
 levels-sheet: build
@@ -42,8 +43,10 @@ $(FUZZ)/build.ninja:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMLY_FUZZ=ON \
 	  -DBRIMLY_BENCH=OFF -DBRIMLY_WERROR=OFF
 
-fuzz: setup $(FUZZ)/build.ninja
+fuzz-build: setup $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
+
+fuzz: fuzz-build
 	sh tools/run_fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
 # The tree in .clang-format's style; check-format names the files that are not.

@@ -1,13 +1,18 @@
 #!/bin/sh
-# Runs every test headless: the release build's suites and level checks, then the sanitizer build's suites.
+# Runs every test headless: the release build's suites and level checks, then the sanitizer build's suites,
+# then (when the fuzz build is given) a short run of every fuzz target.
 # BRIMLY_LEVELS (default 1-100) narrows the level checks; BRIMLY_JOBS sets their worker processes (default: cores).
 set -e
 BUILD=${1:-build}
 ASAN=${2:-build-asan}
+FUZZ=${3:-}
 LEVELS=${BRIMLY_LEVELS:-1-100}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 JOBS=$(nproc)
+# Every test keeps its scratch files in a temporary folder of this run's own, which must be empty at the end.
+SCRATCH=$(mktemp -d)
+export TMPDIR="$SCRATCH"
 echo "== formatting"
 sh "$(dirname "$0")/check_format.sh"
 echo "== release build tests"
@@ -42,3 +47,16 @@ fi
 
 echo "== sanitizer build tests"
 ctest --test-dir "$ASAN" --output-on-failure -j "$JOBS"
+
+if [ -n "$FUZZ" ]; then
+    echo "== fuzz targets (a short fixed run of each)"
+    FUZZ_RUNS=${BRIMLY_FUZZ_RUNS:-300} sh "$(dirname "$0")/run_fuzz.sh" "$FUZZ" 20
+fi
+
+left=$(ls -A "$SCRATCH")
+if [ -n "$left" ]; then
+    echo "the tests left these in the temporary folder ($SCRATCH):"
+    echo "$left" | head -20
+    exit 1
+fi
+rmdir "$SCRATCH"

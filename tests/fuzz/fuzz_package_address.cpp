@@ -11,8 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Quiet();
     static const std::string prefix = [] {
-        std::string dir =
-            (std::filesystem::temp_directory_path() / ("brimly-fuzz-pkg-" + std::to_string(getpid()))).string();
+        std::string dir = Fuzz::TempFolder("pkg");
         std::filesystem::create_directories(dir);
         FileIO::WriteAllText(dir + "/hint1.txt", "1 2 3 4 \r\n");
         AssetPackage::Pack(dir + "/p.assets",

@@ -11,8 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Quiet();
     static const std::string root = [] {
-        std::string dir =
-            (std::filesystem::temp_directory_path() / ("brimly-fuzz-save-" + std::to_string(getpid()))).string();
+        std::string dir = Fuzz::TempFolder("save");
         DataPaths::SetRoot(dir);
         return dir;
     }();

@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Quiet();
-    static const std::string dir =
-        (std::filesystem::temp_directory_path() / ("brimly-fuzz-store-" + std::to_string(getpid()))).string();
+    static const std::string dir = Fuzz::TempFolder("store");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string db = dir + "/prefs.db";

@@ -73,8 +73,12 @@ TEST_F(StorageFilesTest, FailedWriteLeavesOldContentAndNoTemp) {
         const char* name;
         std::string target;
     };
+    ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0644), 0);
+    fs::create_symlink(dir + "/file", dir + "/link");
     for (const Case& c :
-         {Case{"parent is a file", dir + "/file/child"}, Case{"target is a folder", dir + "/folder/inner"}}) {
+         {Case{"parent is a file", dir + "/file/child"}, Case{"target is a folder", dir + "/folder/inner"},
+          Case{"target is a pipe (as a device node would be)", dir + "/pipe"},
+          Case{"target is a link", dir + "/link"}}) {
         SCOPED_TRACE(c.name);
         Debug::ClearCaptured();
         EXPECT_FALSE(FileIO::WriteAllText(c.target, "new"));
@@ -83,6 +87,9 @@ TEST_F(StorageFilesTest, FailedWriteLeavesOldContentAndNoTemp) {
     EXPECT_EQ(Text(dir + "/file"), "old");
     EXPECT_EQ(Text(dir + "/folder/inner/keep"), "kept");
     EXPECT_EQ(FolderNames(dir + "/folder"), std::vector<std::string>{"inner"});
+    EXPECT_TRUE(fs::is_fifo(dir + "/pipe")) << "a node that is not a file is left in place";
+    EXPECT_TRUE(fs::is_symlink(dir + "/link"));
+    EXPECT_EQ(FolderNames(dir), (std::vector<std::string>{"file", "folder", "link", "pipe"})) << "no temp left";
 }
 
 TEST_F(StorageFilesTest, DataRootComesFromFlagThenEnvironment) {

@@ -124,6 +124,13 @@ bool FileIO::WriteAtomically(const std::string& path, const char* data, size_t s
         Debug::LogError("could not write a file: empty path");
         return false;
     }
+    // Only a regular file is replaced, or a new name made: renamed over, a device node, a pipe or a link
+    // (a screenshot asked for at /dev/full, say) would be swapped for the new bytes.
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Debug::LogError("could not write " + path + ": it is not a regular file");
+        return false;
+    }
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {

@@ -17,7 +17,8 @@ public:
     static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = kMaxReadBytes);
     static bool ReadAllText(const std::string& path, std::string& out, size_t maxBytes = kMaxReadBytes);
     /// Writes through a temp file in the same folder, fsyncs it, renames it over `path` and fsyncs the folder.
-    /// On failure the temp is removed, an error is logged and the old file is untouched.
+    /// On failure the temp is removed, an error is logged and the old file is untouched. Only a regular file
+    /// or a new name is written: a folder, device, pipe or link at `path` is refused and left as it is.
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, mode_t mode = 0644);
     static bool WriteAllText(const std::string& path, const std::string& text, mode_t mode = 0644);
     /// Each line is followed by "\n".
