@@ -33,6 +33,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/ScriptTargets.h"
 #include "scenes/GameScenes.h"
+#include "settings/GameSettings.h"
 #include "state/Config.h"
 #include "transition/SceneTransition.h"
 
@@ -307,6 +308,7 @@ bool Init(const Options& o) {
     // before it has opened or written anything in the folder.
     g_folderBusy = DataFolderLock::Acquire(DataPaths::Root()) == DataFolderLock::Result::Busy;
     if (g_folderBusy) return false;
+    GameSettings::Reload();
     PlayerPrefs::Open(DataPaths::StorePath());
     DataFolder::TidyAtStart();
     ApplyPrefs(o.prefs);

@@ -2,6 +2,7 @@
 
 #include "debug/DConsole.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "settings/GameSettings.h"
 #include "state/Config.h"
 #include "state/KeyName.h"
 
@@ -57,7 +58,7 @@ void AudioManager::Background() {
     const AudioClips* e = m->GetClip(AudioTag::Background);
     if (!e) return;
     src->clip = e->clip();
-    src->volume = e->volume();
+    src->volume = e->volume() * GameSettings::Current().musicVolume;
     if (_isMusic && src->clip) src->Play();
 }
 
@@ -72,11 +73,19 @@ void AudioManager::Play(AudioTag tag) {
     AudioSource* src = m->_audioSource.get();
     if (!e || !src || !e->clip()) return;
     src->clip = e->clip();
-    src->volume = e->volume();
+    src->volume = e->volume() * GameSettings::Current().effectsVolume;
     src->Play();
 }
 
 void AudioManager::ToggleSFX(bool flag) { _isSFX = flag; }
+
+void AudioManager::ApplyMusicVolume() {
+    if (!HasInstance()) return;
+    AudioManager* m = Instance();
+    AudioSource* src = m->_audioSourceBackground.get();
+    const AudioClips* e = m->GetClip(AudioTag::Background);
+    if (src && e) src->volume = e->volume() * GameSettings::Current().musicVolume;
+}
 
 void AudioManager::ToggleMusic(bool flag) {
     if (flag == _isMusic) return;

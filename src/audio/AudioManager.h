@@ -31,6 +31,8 @@ public:
     /// Switch effects or music for this run (the settings controls store the choice).
     void ToggleSFX(bool flag);
     void ToggleMusic(bool flag);
+    /// The playing music follows the music volume of the settings at once.
+    static void ApplyMusicVolume();
 
     void Awake() override;
     /// The first frame: first-run settings, then the music.

@@ -1,7 +1,10 @@
 #include "controllers/MenuManager.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "audio/SoundSettings.h"
+#include "controllers/EraseProgress.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/Application.h"
@@ -50,7 +53,18 @@ void MenuManager::ShowAudio(int a) {
     AudioSystem::SetMasterVolume(a == 1 ? 1.0f : 0.0f);
 }
 
-void MenuManager::StartClick() { SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo); }
+void MenuManager::StartClick() {
+    // Play continues where the player has got to: the furthest level open, not the one last replayed.
+    PlayerPrefs::SetInt(Keys::curLevel, FurthestLevel());
+    SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
+}
+
+int MenuManager::FurthestLevel() {
+    // "LevelOpen" reads 101 once the last level is won: play goes on at the last level then.
+    return std::clamp(PlayerPrefs::GetInt(Keys::LevelOpen, 1), 1, kLevelCount);
+}
+
+void MenuManager::SettingsClick() { SceneTransition::Instance()->LoadScene("Settings", TransitionType::WaterLogo); }
 void MenuManager::ChooseGlassClick() { SceneTransition::Instance()->LoadScene("Choose", TransitionType::WaterLogo); }
 void MenuManager::ChooseLevelClick() {
     SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo);
@@ -70,24 +84,13 @@ void MenuManager::AudioClick() {
 
 void MenuManager::MoreApps() { AddressOpener::Open(Config::developerLink); }
 
-void MenuManager::ClearAllData() {
-    // The folder and the keys go together: a kill part-way never leaves progress without its pictures.
-    DataFolder::EraseAll();
-}
+void MenuManager::ClearAllData() { EraseProgress::EraseAll(); }
 
 void MenuManager::EraseClick() {
     Ref<MenuManager> self(this);
-    Alert::Show(kEraseTitle, kEraseDescription, 1, nullptr,
-                {{"Yes",
-                  [self] {
-                      if (MenuManager* m = self.get()) {
-                          m->ClearAllData();
-                          m->ShowResetState();
-                          Toast::ShowMessage(kErasedMessage, Toast::Position::top, kErasedSeconds);
-                      }
-                  }},
-                 {"No", nullptr}},
-                AlertDirection::Left);
+    EraseProgress::Ask([self] {
+        if (MenuManager* m = self.get()) m->ShowResetState();
+    });
 }
 
 void MenuManager::ShowResetState() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "controllers/EraseProgress.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
@@ -30,16 +31,22 @@ public:
     /// The water colour while the shop has stored none.
     static constexpr const char* kDefaultColor = Keys::kDefaultColor;
     /// The erase question, and the toast after an erase (seconds on screen).
-    static constexpr const char* kEraseTitle = "Erase all progress?";
-    static constexpr const char* kEraseDescription =
-        "Levels, stars, hints and the items you chose will be gone for good.";
-    static constexpr const char* kErasedMessage = "All progress erased";
-    static constexpr float kErasedSeconds = 2.5f;
+    static constexpr const char* kEraseTitle = EraseProgress::kTitle;
+    static constexpr const char* kEraseDescription = EraseProgress::kDescription;
+    static constexpr const char* kErasedMessage = EraseProgress::kErasedMessage;
+    static constexpr float kErasedSeconds = EraseProgress::kErasedSeconds;
+    /// The levels there are.
+    static constexpr int kLevelCount = 100;
 
     void Awake() override;
     void Start() override;
 
+    /// Plays the furthest level open.
     void StartClick();
+    /// The level Play opens: the highest unlocked one, within the levels there are.
+    static int FurthestLevel();
+    /// The settings screen.
+    void SettingsClick();
     /// The cosmetics shop.
     void ChooseGlassClick();
     /// The level selection (the menu's "Levels" entry).

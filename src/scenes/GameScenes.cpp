@@ -42,6 +42,7 @@ void RegisterAll(bool developmentScenes) {
     SceneManager::RegisterScene("Victory", BuildVictory);
     SceneManager::RegisterScene("Choose", BuildShop);
     SceneManager::RegisterScene("Editor", BuildEditor);
+    SceneManager::RegisterScene("Settings", BuildSettings);
     if (developmentScenes) SceneManager::RegisterScene("Sandbox", BuildSandbox);
 }
 

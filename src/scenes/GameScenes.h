@@ -35,6 +35,8 @@ void BuildMenu();
 void BuildChooseLevel();
 void BuildVictory();
 void BuildShop();
+/// The settings screen (volumes, window, motion, erasing progress).
+void BuildSettings();
 void BuildSandbox();
 /// The level editor, with the level on the editor's bench.
 void BuildEditor();

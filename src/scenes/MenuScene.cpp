@@ -104,8 +104,8 @@ void GameScenes::BuildMenu() {
     sound->btnEffects = MakeButton(c, "EffectsButton", "btn_sfx_on", TopRight, {-85, -90}, {120, 120},
                                    [sound] { sound->EffectsClick(); });
     soundObj->SetActive(true);
-    // Erasing sits small at the left, far from the buttons a player reaches for and clear of the banner.
-    MakeButton(c, "EraseButton", "btn_erase", BottomLeft, {70, 240}, {84, 84}, [menu] { menu->EraseClick(); });
+    // The settings (and erasing all progress, behind its question) sit in the top corner opposite the switches.
+    MakeButton(c, "SettingsButton", "btn_settings", TopLeft, {85, -90}, {120, 120}, [menu] { menu->SettingsClick(); });
     // "More" opens the links panel: the maker's games, rating, the social page and sharing.
     auto* share = GameObject::Create("ShareLib")->AddComponent<ShareLib>();
     LinkHelper* links = BuildLinksPanel(c, share);

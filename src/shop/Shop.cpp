@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "settings/GameSettings.h"
 #include "shop/ItemButton.h"
 #include "state/Keys.h"
 #include "state/StarBalance.h"
@@ -167,7 +168,10 @@ Routine Shop::Shake() {
     const Color ink = text->color();
     text->SetColor(kShortColor);
     for (float t = 0; t < kShakeSeconds; t += Time::deltaTime()) {
-        float swing = std::sin(t / kShakeSeconds * kShakeSwings * 2 * 3.14159265f) * (1 - t / kShakeSeconds);
+        // Calmer motion keeps the red flash and leaves the balance where it is.
+        float swing = GameSettings::Current().reduceMotion
+                          ? 0
+                          : std::sin(t / kShakeSeconds * kShakeSwings * 2 * 3.14159265f) * (1 - t / kShakeSeconds);
         r->SetAnchoredPosition({home.x + swing * kShakeWidth, home.y});
         co_await WaitForFrame();
     }

@@ -4,6 +4,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIImage.h"
+#include "settings/GameSettings.h"
 
 void CardFlip::Awake() {
     auto* a = GetComponent<Animator>();
@@ -19,6 +20,11 @@ void CardFlip::ShowSide(bool open) {
 void CardFlip::Turn(bool open) {
     Transform* t = transform();
     DOKill(t);
+    // Calmer motion: the card changes side where it stands.
+    if (GameSettings::Current().reduceMotion) {
+        ShowSide(open);
+        return;
+    }
     Vector3 s = t->localScale();
     DOScale(t, Vector3{0, s.y, s.z}, kTurnSeconds / 2).OnComplete([this, t, s, open] {
         ShowSide(open);

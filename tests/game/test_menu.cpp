@@ -161,50 +161,20 @@ TEST(MenuTest, InAWideWindowThePlayButtonAnswersWhereItIsDrawnAndTheBarsAnswerNo
     EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 90));
 }
 
-// The erase button only asks: "No" and the back key leave every key and file in place; "Yes" erases, says so
-// in a toast and shows the menu as a first start does.
-TEST(MenuTest, TheEraseButtonAsksFirstAndOnlyYesErases) {
-    for (const char* answer : {"No", "back", "Yes"}) {
-        SCOPED_TRACE(answer);
-        TestHost host({.startScene = "Menu",
-                       .prefs = {{"totalStar", "40"}, {"audio", "-1"}, {"color", "#FF0000"}, {"settingMusic", "0"}}});
+// Play goes on at the furthest level open, not at the level last played; after the last level, the last.
+TEST(MenuTest, PlayOpensTheFurthestLevelOpen) {
+    struct Case {
+        int levelOpen, curLevel, want;
+    };
+    for (Case c : {Case{15, 3, 15}, Case{1, 1, 1}, Case{101, 40, 100}}) {
+        SCOPED_TRACE(c.levelOpen);
+        TestHost host(
+            {.startScene = "Menu",
+             .prefs = {{"LevelOpen", std::to_string(c.levelOpen)}, {"curLevel", std::to_string(c.curLevel)}}});
         host.Step();
-        ASSERT_FALSE(AudioManager::_isMusic);
-        std::string picture = Application::persistentDataPath() + "/7.jpg";
-        ASSERT_TRUE(FileIO::WriteAllText(picture, "picture"));
-        auto before = PlayerPrefs::AllSorted();
-        host.Tap(UISystem::ScreenPointOf(host.Find("EraseButton")->GetComponent<RectTransform>()));
-        host.Step(35);
-        ASSERT_EQ(Alert::alertStack.size(), 1u);
-        Alert* erase = Alert::alertStack.back();
-        EXPECT_EQ(erase->alertVar->textTitle->text, MenuManager::kEraseTitle);
-        EXPECT_EQ(PlayerPrefs::AllSorted(), before) << "asking erases nothing";
-
-        if (std::string(answer) == "back") {
-            host.Back();
-        } else {
-            for (Button* b : erase->alertVar->buttonHolder->GetComponentsInChildren<Button>())
-                if (b->GetComponentInChildren<Text>()->text == answer)
-                    host.Tap(UISystem::ScreenPointOf(b->GetComponent<RectTransform>()));
-        }
-        host.Step(25);
-        EXPECT_TRUE(Alert::alertStack.empty());
-        GameObject* toast = host.Find("Message");
-        if (answer[0] != 'Y') {
-            EXPECT_EQ(PlayerPrefs::AllSorted(), before);
-            EXPECT_TRUE(FileIO::Exists(picture));
-            EXPECT_EQ(toast, nullptr);
-            continue;
-        }
-        EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
-        EXPECT_FALSE(FileIO::Exists(picture));
-        ASSERT_NE(toast, nullptr);
-        EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, MenuManager::kErasedMessage);
-        EXPECT_EQ(Menu()->btnAudio->GetComponent<UIImage>()->sprite, Menu()->audioOn);
-        EXPECT_FLOAT_EQ(AudioSystem::masterVolume(), 1);
-        EXPECT_EQ(Menu()->WaterColor->color, GameManager::ColorFromHex_color(MenuManager::kDefaultColor));
-        EXPECT_TRUE(AudioManager::_isMusic) << "the music switch is on again, as a first start finds it";
-        auto* music = GameObject::FindObjectOfType<SoundSettings>();
-        EXPECT_EQ(music->btnMusic->GetComponent<UIImage>()->sprite, music->musicOn);
+        host.Tap(UISystem::ScreenPointOf(host.Find("StartButton")->GetComponent<RectTransform>()));
+        ASSERT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "MainGame"; }, 90));
+        host.Step(2);
+        EXPECT_EQ(PlayerPrefs::GetInt("curLevel"), c.want);
     }
 }

@@ -78,7 +78,7 @@ TEST(RoadsTest, EachRoadEndsWithItsExpectedStore) {
         {"rate road", "rate-road.script", "", {"star_lv20=3", "star_lv21=3", "gamePlayed=1", "curLevel=22"}},
         {"erase road, after \"No\"",
          "erase-road.script",
-         progress + " --frames 85",
+         progress + " --frames 175",
          {"totalStar=40", "curLevel=7", "color=#FF0000"}},
         {"erase road, after \"Yes\"", "erase-road.script", progress, {}, {"totalStar", "curLevel", "color"}},
         // The music went off in the pause popup, the effects in the menu the road came home to.

@@ -20,7 +20,11 @@ TestHost::TestHost(const Options& o) {
     _dataDir = (std::filesystem::temp_directory_path() /
                 ("brimly-test-" + std::to_string(getpid()) + "-" + std::to_string(++g_counter)))
                    .string();
-    if (o.freshData) std::filesystem::remove_all(_dataDir);
+    if (!o.dataDir.empty()) {
+        _dataDir = o.dataDir;
+        _keepData = true;
+    }
+    if (o.freshData && !_keepData) std::filesystem::remove_all(_dataDir);
     Boot::Options b;
     b.headless = true;
     b.dataDir = _dataDir;
@@ -37,7 +41,7 @@ TestHost::TestHost(const Options& o) {
 TestHost::~TestHost() {
     Boot::Shutdown();
     std::error_code ec;
-    std::filesystem::remove_all(_dataDir, ec);
+    if (!_keepData) std::filesystem::remove_all(_dataDir, ec);
 }
 
 void TestHost::Step(int frames) {

@@ -13,8 +13,9 @@ public:
         std::string startScene = {};  // empty: the game's own first scene
         int width = 1080, height = 1920;
         unsigned seed = 1;
-        bool debug = false;     // --debug: the console and its logging (always on in the debug build)
-        bool freshData = true;  // a new empty data folder for this host
+        bool debug = false;        // --debug: the console and its logging (always on in the debug build)
+        bool freshData = true;     // a new empty data folder for this host
+        std::string dataDir = {};  // this folder instead of a new one, kept after the host (a second run reads it)
         std::vector<std::pair<std::string, std::string>> prefs = {};  // written before the first scene
     };
     TestHost();
@@ -56,4 +57,5 @@ public:
 
 private:
     std::string _dataDir;
+    bool _keepData = false;
 };

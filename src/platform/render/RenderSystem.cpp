@@ -307,6 +307,22 @@ void RenderSystem::OnResize(int width, int height) {
 
 void RenderSystem::Invalidate() { g.forceDraw = true; }
 
+void RenderSystem::SetWindowSize(int width, int height) {
+    if (!g.window) return;
+    if (g.fullscreen) ToggleFullscreen();
+    SDL_SetWindowSize(g.window, std::max(width, kMinWindowWidth), std::max(height, kMinWindowHeight));
+    UpdateScreenFromRenderer();
+}
+
+void RenderSystem::WindowSize(int& width, int& height) {
+    if (g.window) {
+        SDL_GetWindowSize(g.window, &width, &height);
+        return;
+    }
+    width = frameWidth();
+    height = frameHeight();
+}
+
 void RenderSystem::ToggleFullscreen() {
     if (!g.window) return;
     // A borderless window over the whole display: it needs no help from a window manager, and leaving it

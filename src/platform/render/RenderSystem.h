@@ -32,6 +32,10 @@ public:
     /// Switches the window between fullscreen (the desktop's size) and windowed.
     static void ToggleFullscreen();
     static bool fullscreen();
+    /// Gives the window this size in pixels (leaving fullscreen first); headless it does nothing.
+    static void SetWindowSize(int width, int height);
+    /// The window's size in pixels; headless, the offscreen picture's.
+    static void WindowSize(int& width, int& height);
     /// Writes a PNG of what the player sees at the end of the frame being drawn (frame and bars).
     static void RequestScreenshot(const std::string& path);
 

@@ -1,0 +1,111 @@
+// The settings screen: the way home, then one row a setting (music and effects, each a switch and a volume;
+// fullscreen; the window size; calmer motion), and erasing all progress apart at the foot.
+#include "audio/SoundSettings.h"
+#include "controllers/SettingsManager.h"
+#include "gameplay/Prefabs.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/GameScenes.h"
+#include "screen/FullScreen.h"
+#include "ui/PopupManager.h"
+#include "ui/UiFactory.h"
+
+namespace {
+using namespace UiFactory;
+constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+constexpr Color kCard{1, 1, 1, 0.72f};
+constexpr Color kTrack{0.14f, 0.2f, 0.29f, 0.25f}, kFill{0.16f, 0.66f, 0.94f, 1};
+constexpr float kLeft = 110, kRowHeight = 150, kFirstRow = 430;
+constexpr Vector2 kSwitch{130, 130}, kToggle{340, 110};
+
+float RowY(float row) { return -(kFirstRow + row * kRowHeight); }
+
+void Label(Transform* c, const std::string& text, float row) {
+    MakeText(c, text + " Label", text, 58, kInk, TopLeft, {kLeft + 300, RowY(row)}, {600, 110}, TextAnchor::MiddleLeft)
+        ->raycastTarget = false;
+}
+
+// A volume: a track the width of the row, its fill up to the value and a round handle.
+Slider* Volume(Transform* c, const std::string& name, float row) {
+    UIImage* track = MakeImage(c, name, "pill", Top, {0, RowY(row)}, {860, 40}, kTrack);
+    track->preserveAspect = false;
+    auto* s = track->gameObject()->AddComponent<Slider>();
+    UIImage* fill = MakeImage(track->transform(), "Fill", "pill", Left, {0, 0}, {0, 40}, kFill);
+    fill->preserveAspect = false;
+    fill->raycastTarget = false;
+    RectTransform* f = RectTransform::Of(fill->gameObject());
+    f->anchorMin = {0, 0};
+    f->anchorMax = {0, 1};
+    f->pivot = {0, 0.5f};
+    s->fillRect = f;
+    UIImage* handle = MakeImage(track->transform(), "Handle", "droplet", Left, {0, 0}, {96, 96}, kFill);
+    handle->raycastTarget = false;
+    s->handleRect = RectTransform::Of(handle->gameObject());
+    return s;
+}
+
+// A switch that reads "On" or "Off" at the right of its row; the label is returned for the controller.
+Text* Toggle(Transform* c, const std::string& name, float row, std::function<void()> click) {
+    Button* b = MakeLabelButton(c, name, "", TopRight, {-kLeft - kToggle.x / 2 + 40, RowY(row)}, kToggle, click);
+    return b->GetComponentInChildren<Text>();
+}
+}  // namespace
+
+void GameScenes::BuildSettings() {
+    MakeConfig();
+    MakeMainCamera("Main Camera", kSkyBackdrop);
+    Prefabs::MakeSprite("Background", "bg_menu", nullptr, {0, 0, 0}, 1, Prefabs::BackgroundOrder)
+        ->gameObject()
+        ->AddComponent<FullScreen>();
+
+    GameObject* managerObj = GameObject::Create("SettingsManager");
+    managerObj->SetActive(false);
+    auto* m = managerObj->AddComponent<SettingsManager>();
+
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    Transform* c = canvas->transform();
+    MakeImage(c, "Card", "panel", Top, {0, RowY(4)}, {980, 9.8f * kRowHeight}, kCard)->raycastTarget = false;
+    MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {150, 150}, [m] { m->HomeClick(); });
+    MakeText(c, "Title", "Settings", 96, kInk, Top, {0, -125}, {700, 140})->raycastTarget = false;
+
+    // The sound switches are the menu's own, so the two screens always agree.
+    GameObject* soundObj = GameObject::Create("SoundSettings");
+    soundObj->SetActive(false);
+    auto* sound = soundObj->AddComponent<SoundSettings>();
+    sound->musicOn = Sprite::Load("btn_music_on");
+    sound->musicOff = Sprite::Load("btn_music_off");
+    sound->effectsOn = Sprite::Load("btn_sfx_on");
+    sound->effectsOff = Sprite::Load("btn_sfx_off");
+    Label(c, "Music", 0);
+    sound->btnMusic = MakeButton(c, "MusicButton", "btn_music_on", TopRight, {-kLeft - 25, RowY(0)}, kSwitch,
+                                 [sound] { sound->MusicClick(); });
+    m->musicVolume = Volume(c, "MusicVolume", 0.85f);
+    Label(c, "Effects", 2);
+    sound->btnEffects = MakeButton(c, "EffectsButton", "btn_sfx_on", TopRight, {-kLeft - 25, RowY(2)}, kSwitch,
+                                   [sound] { sound->EffectsClick(); });
+    m->effectsVolume = Volume(c, "EffectsVolume", 2.85f);
+    soundObj->SetActive(true);
+    m->musicVolume->onValueChanged.AddListener([m](float v) { m->MusicVolumeChanged(v); });
+    m->effectsVolume->onValueChanged.AddListener([m](float v) { m->EffectsVolumeChanged(v); });
+
+    Label(c, "Fullscreen", 4);
+    m->fullscreenLabel = Toggle(c, "FullscreenButton", 4, [m] { m->FullscreenClick(); });
+    Label(c, "Window", 5);
+    m->windowLabel = Toggle(c, "WindowButton", 5, [m] { m->WindowClick(); });
+    Label(c, "Reduce motion", 6);
+    m->motionLabel = Toggle(c, "MotionButton", 6, [m] { m->MotionClick(); });
+
+    // Erasing is set apart and red: it asks first, and cannot be undone.
+    Button* erase = MakeLabelButton(c, "EraseButton", "Erase all progress", Top, {0, RowY(8)}, {700, 130},
+                                    [m] { m->EraseClick(); });
+    erase->GetComponent<UIImage>()->sprite = Sprite::Load("btn_wide_red");
+    managerObj->SetActive(true);
+
+    auto* popups = GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    popups->_onBackPressSceneChange = "Menu";
+}
