@@ -5,6 +5,7 @@ assets/art/manifest.txt, and assets/shop/items.json with prices, water colours a
 Run it after changing an item."""
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ART = os.path.join(ROOT, "assets/art")
@@ -284,6 +285,10 @@ def write(name, text):
 
 
 def main():
+    global ART
+    # Another repository root (make test's scratch copy) gets the files instead of this one.
+    root = sys.argv[1] if len(sys.argv) > 1 else ROOT
+    ART = os.path.join(root, "assets/art")
     manifest = []
     glass = [{"art": "cup", "faces": ["face_happy", "face_sad", "face_surprise"], "price": 0}]
     for i, (name, tints, back, deco, dc) in enumerate(CUPS, start=1):
@@ -324,8 +329,8 @@ def main():
         {"kind": "pen", "title": "Pencils", "picture": [170, 270], "row": 310, "items": pens},
         {"kind": "color", "title": "Water", "picture": [170, 170], "row": 210, "items": colors},
         {"kind": "background", "title": "Backgrounds", "picture": [170, 284], "row": 325, "items": backgrounds}]}
-    os.makedirs(os.path.join(ROOT, "assets/shop"), exist_ok=True)
-    with open(os.path.join(ROOT, "assets/shop/items.json"), "w") as f:
+    os.makedirs(os.path.join(root, "assets/shop"), exist_ok=True)
+    with open(os.path.join(root, "assets/shop/items.json"), "w") as f:
         json.dump(catalogue, f, indent=1)
         f.write("\n")
 
