@@ -1,7 +1,7 @@
 # Builds the asset package beside the binary: sources from assets/, art rasterised from SVG,
 # synthesised sounds and the font copied from its Debian package.
-add_executable(brimly_synth tools/synth/synth.cpp)
-add_executable(brimly_pack tools/pack_assets.cpp)
+add_executable(brimly_synth tools/build/synth/synth.cpp)
+add_executable(brimly_pack tools/build/pack_assets.cpp)
 target_link_libraries(brimly_pack PRIVATE brimly_platform)
 
 set(GEN_DIR ${CMAKE_BINARY_DIR}/generated_assets)
@@ -15,9 +15,9 @@ file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS
 add_custom_command(
   OUTPUT ${GEN_DIR}/art.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GEN_DIR}/art
-  COMMAND sh ${CMAKE_SOURCE_DIR}/tools/build_art.sh ${CMAKE_SOURCE_DIR}/assets/art ${GEN_DIR}/art
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tools/build/build_art.sh ${CMAKE_SOURCE_DIR}/assets/art ${GEN_DIR}/art
   COMMAND ${CMAKE_COMMAND} -E touch ${GEN_DIR}/art.stamp
-  DEPENDS ${ART_SVG} ${CMAKE_SOURCE_DIR}/assets/art/manifest.txt ${CMAKE_SOURCE_DIR}/tools/build_art.sh
+  DEPENDS ${ART_SVG} ${CMAKE_SOURCE_DIR}/assets/art/manifest.txt ${CMAKE_SOURCE_DIR}/tools/build/build_art.sh
   COMMENT "Rasterising art")
 add_custom_command(
   OUTPUT ${GEN_DIR}/sounds.stamp

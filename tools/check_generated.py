@@ -42,7 +42,9 @@ def check(repo):
     with tempfile.TemporaryDirectory() as scratch:
         prepare(repo, scratch)
         for rewrite, command, folders in generators(repo, scratch):
-            run = subprocess.run(command, capture_output=True, text=True, cwd=repo)
+            # Nothing is written into the tree, not even Python's byte-code caches.
+            env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
+            run = subprocess.run(command, capture_output=True, text=True, cwd=repo, env=env)
             if run.returncode != 0:
                 problems.append(f"{rewrite} failed:\n{run.stdout}{run.stderr}")
                 continue

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the shop's items: nine cup skins with their three faces, nine pencils and nine backgrounds as SVG in
-assets/art (rasterised by tools/build_art.sh; the first item of each list is the game's own look), their block of
+assets/art (rasterised by tools/build/build_art.sh; the first item of each list is the game's own look), their block of
 assets/art/manifest.txt, and assets/shop/items.json with prices, water colours and the shop's layout.
 Run it after changing an item."""
 import json

@@ -21,7 +21,7 @@ std::vector<HintFile::Line> StraightCandidates(const LevelProbe& probe, float ma
 /// Two-segment strokes made from a straight one: its middle pushed sideways, its end bent down.
 std::vector<HintFile::Line> BentVariants(const HintFile::Line& straight);
 /// ThreeStarLength for a solution of this ink: 1.2 × ink rounded up to a tenth (an exact tenth stays). The level
-/// generator (tools/levels/make_levels.py, star_length_for) does the same arithmetic.
+/// generator (tools/levels/level.py, star_length_for) does the same arithmetic.
 float StarLengthFor(float ink);
 /// --author-level N [--write] [--check]: search (or with --check, check the existing hint); with --write,
 /// store the hint, the level's three-star length and the stock preview in the authoring assets folder.

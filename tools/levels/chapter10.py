@@ -8,8 +8,9 @@ import os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+from level import Level, CUP_BOTTOM  # noqa: E402
+from level import FLOOR, cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 def level91():
@@ -184,7 +185,10 @@ def level100():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(91, 101) if f"level{n}" in globals()}
+CHAPTER = {
+    91: level91, 92: level92, 93: level93, 94: level94, 95: level95,
+    96: level96, 97: level97, 98: level98, 99: level99, 100: level100,
+}
 
 
 def main():

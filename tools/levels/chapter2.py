@@ -7,16 +7,8 @@ import os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from funnel import hint  # noqa: E402
-
-FLOOR = -4.6
-
-
-def cup_at(lv, cx, floor_y=FLOOR, w=1.8):
-    lv.slab(cx, floor_y, w)
-    lv.add({"type": "cup", "pos": [cx, round(floor_y + CUP_BOTTOM + 0.01, 3)]})
-    return lv
+from level import CUP_BOTTOM, FLOOR, Level, cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 def level11():
@@ -168,19 +160,10 @@ def level20():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(11, 21) if f"level{n}" in globals()}
-
-
-def write_chapter(chapter):
-    """Writes the chapter's level and hint files: into argv[1] (default the source assets), argv[2:] narrows it."""
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
-    only = [int(a) for a in sys.argv[2:]] or list(chapter)
-    from make_levels import write_level
-    for n in only:
-        lv = chapter[n]()
-        write_level(os.path.join(root, "levels", f"level{n}.json"), lv.data(n))
-        hint(os.path.join(root, "hints", f"hint{n}.txt"), lv.strokes)
-    print(f"wrote levels {only}")
+CHAPTER = {
+    11: level11, 12: level12, 13: level13, 14: level14, 15: level15,
+    16: level16, 17: level17, 18: level18, 19: level19, 20: level20,
+}
 
 
 def main():

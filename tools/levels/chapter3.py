@@ -7,8 +7,9 @@ import os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+from level import Level, CUP_BOTTOM  # noqa: E402
+from level import FLOOR, cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 def level21():
@@ -179,7 +180,10 @@ def level30():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(21, 31) if f"level{n}" in globals()}
+CHAPTER = {
+    21: level21, 22: level22, 23: level23, 24: level24, 25: level25,
+    26: level26, 27: level27, 28: level28, 29: level29, 30: level30,
+}
 
 
 def main():

@@ -7,8 +7,9 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM, GAP, LINE_HALF  # noqa: E402
-from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+from level import Level, CUP_BOTTOM, GAP, LINE_HALF  # noqa: E402
+from level import FLOOR, cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 def small_cup(lv, cx, floor_y, scale, w=1.2):

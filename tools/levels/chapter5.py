@@ -8,8 +8,9 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+from level import Level, CUP_BOTTOM  # noqa: E402
+from level import FLOOR, cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 def hanging_cup(lv, cx, bottom):
@@ -184,7 +185,10 @@ def level50():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(41, 51) if f"level{n}" in globals()}
+CHAPTER = {
+    41: level41, 42: level42, 43: level43, 44: level44, 45: level45,
+    46: level46, 47: level47, 48: level48, 49: level49, 50: level50,
+}
 
 
 def main():

@@ -7,9 +7,10 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level  # noqa: E402
-from chapter2 import cup_at, write_chapter  # noqa: E402
-from funnel import wall  # noqa: E402
+from level import Level  # noqa: E402
+from level import cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
+from geometry import wall  # noqa: E402
 
 
 def floor_slope(lv, a, b, hot_from, t=0.25):
@@ -183,7 +184,10 @@ def level60():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(51, 61) if f"level{n}" in globals()}
+CHAPTER = {
+    51: level51, 52: level52, 53: level53, 54: level54, 55: level55,
+    56: level56, 57: level57, 58: level58, 59: level59, 60: level60,
+}
 
 
 def main():

@@ -7,8 +7,9 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from chapter2 import cup_at, write_chapter  # noqa: E402
+from level import Level, CUP_BOTTOM  # noqa: E402
+from level import cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 def half_and_half():

@@ -7,9 +7,10 @@ import math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, CUP_BOTTOM  # noqa: E402
-from funnel import wall  # noqa: E402
-from chapter2 import FLOOR, cup_at, write_chapter  # noqa: E402
+from level import Level, CUP_BOTTOM  # noqa: E402
+from geometry import wall  # noqa: E402
+from level import FLOOR, cup_at  # noqa: E402
+from writing import write_chapter  # noqa: E402
 
 
 # How far a lever's pegs stand from the middle of the board held between them: a peg's radius, half a line
@@ -231,7 +232,10 @@ def level90():
     return lv
 
 
-CHAPTER = {n: globals()[f"level{n}"] for n in range(81, 91) if f"level{n}" in globals()}
+CHAPTER = {
+    81: level81, 82: level82, 83: level83, 84: level84, 85: level85,
+    86: level86, 87: level87, 88: level88, 89: level89, 90: level90,
+}
 
 
 def main():
