@@ -5,6 +5,7 @@
 #include "audio/AudioClips.h"
 #include "base/Singleton.h"
 #include "platform/audio/AudioSource.h"
+#include "state/PlayState.h"
 
 class AudioManager : public SingletonDontDestroy<AudioManager> {
 public:
@@ -13,8 +14,9 @@ public:
     /// Switches used when "settingMusic" / "settingSFX" are not stored yet.
     bool isMusicOnAwake = true;
     bool isSKFOnAwake = true;
-    static inline bool _isSFX = true;
-    static inline bool _isMusic = true;
+    /// The switches themselves, kept in the run's register.
+    static inline bool& _isSFX = PlayState::isSFX;
+    static inline bool& _isMusic = PlayState::isMusic;
     /// The effects source and the looping music source, children made at start-up.
     Ref<AudioSource> _audioSource;
     Ref<AudioSource> _audioSourceBackground;

@@ -7,7 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 #include "state/PlayState.h"
-#include "transition/TransitionType.h"
+#include "state/TransitionType.h"
 
 class Text;
 class GameObject;

@@ -1,12 +1,17 @@
 #pragma once
-/// The values that pass between scenes for the whole run without being saved: the play state, whether the next
-/// play scene draws its hint, the number of levels, the stars of the last win for the victory screen, and the
-/// attempt a count-down ended.
+/// The register of process-wide values: what passes between scenes for the whole run without being saved (the
+/// play state, whether the next play scene draws its hint, the number of levels, the stars of the last win for
+/// the victory screen, the attempt a count-down ended, the cover of the last scene change), the sound switches
+/// and the alerts on screen. Each owner keeps its own name for a value as a reference to it (the name after
+/// each line).
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "state/GameStatus.h"
+#include "state/TransitionType.h"
+
+class Alert;
 
 namespace PlayState {
 inline GameStatus gameStatus = GameStatus::WAITING;  // GameManager::GameStatus
@@ -21,4 +26,9 @@ struct LastAttempt {
     std::vector<std::vector<Vector3>> strokes;
 };
 inline LastAttempt lastAttempt;  // GameManager (the count-down and the next start)
+inline TransitionType activeTransitionType = TransitionType::FadeToBlack;  // SceneTransition::activeTransitionType
+inline bool isSFX = true;                                                   // AudioManager::_isSFX
+inline bool isMusic = true;                                                 // AudioManager::_isMusic
+inline bool isAlertShown = false;                                           // Alert::isAlertShown
+inline std::vector<Alert*> alertStack;                                      // Alert::alertStack
 }  // namespace PlayState

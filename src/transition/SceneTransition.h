@@ -4,14 +4,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "transition/TransitionType.h"
+#include "state/PlayState.h"
+#include "state/TransitionType.h"
 
 class SceneTransition : public Component {
 public:
     /// The one instance; made (covers and all) if the first scene did not hold one.
     static SceneTransition* Instance();
     /// The cover of the change under way, or of the last one.
-    static inline TransitionType activeTransitionType = TransitionType::FadeToBlack;
+    static inline TransitionType& activeTransitionType = PlayState::activeTransitionType;
 
     /// Plays the cover, waits, and loads scene s; dropped while a cover is on screen.
     void LoadScene(const std::string& s, TransitionType transitionType);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "state/PlayState.h"
 
 class AlertVar;
 
@@ -26,13 +27,13 @@ public:
     float openAnimationTime = 0.5f;
     float closeAnimationTime = 0.3f;
     /// True from the creation of an alert until the alert stack is empty again.
-    static inline bool isAlertShown = false;
+    static inline bool& isAlertShown = PlayState::isAlertShown;
     CallbackDelegate theDelegate;
     /// What the back key runs: the action of the button at the back-key index.
     ButtonDelegate backButtonDelegate;
     Ref<AlertVar> alertVar;
     /// The alerts shown, oldest first; the last one owns the back key.
-    static inline std::vector<Alert*> alertStack;
+    static inline std::vector<Alert*>& alertStack = PlayState::alertStack;
 
     /// Creates and shows an alert over the scene. backButtonCloseIndex is the position in buttons of the
     /// button the back key presses; commonCallback may be empty. The alert lives with its view.

@@ -19,11 +19,17 @@ struct Owner {
 };
 
 AudioSystem g_system;
-bool g_initialized = false, g_sdlAudio = false, g_open = false;
-bool g_failLogged = false, g_busyLogged = false;
+// The device and its channels, from Init to Shutdown, which starts it over by assignment.
+struct Device {
+    bool initialized = false, sdlAudio = false, open = false;
+    bool busyLogged = false;
+    std::vector<Owner> owners;  // per mixer channel: who started what is on it
+};
+Device g_device;
+// What a shutdown keeps: the master volume, the play tokens' count, and the one warning of a failed device.
+bool g_failLogged = false;
 float g_master = 1;
 uint64_t g_nextToken = 0;
-std::vector<Owner> g_owners;  // per mixer channel: who started what is on it
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -35,16 +41,16 @@ void FailOnce(const std::string& what) {
 }  // namespace
 
 bool AudioSystem::Init(bool headless, bool openDevice) {
-    if (g_initialized) return g_open;
-    g_initialized = true;
+    if (g_device.initialized) return g_device.open;
+    g_device.initialized = true;
     Engine::AddSystem(&g_system);
     // Tools that replay levels many times track sound state without a device (opening and closing one costs ~50 ms).
     if (!openDevice) return false;
 
     if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    g_sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    g_device.sdlAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (headless) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!g_sdlAudio) {
+    if (!g_device.sdlAudio) {
         FailOnce("no audio device");
         return false;
     }
@@ -52,32 +58,29 @@ bool AudioSystem::Init(bool headless, bool openDevice) {
         FailOnce("could not open the mixer");
         return false;
     }
-    g_open = true;
+    g_device.open = true;
     int channels = Mix_AllocateChannels(kMixChannels);
-    g_owners.assign(static_cast<size_t>(std::max(channels, 0)), Owner{});
+    g_device.owners.assign(static_cast<size_t>(std::max(channels, 0)), Owner{});
     Mix_MasterVolume(MixVolume(g_master));
-    g_busyLogged = false;
+    g_device.busyLogged = false;
     return true;
 }
 
 void AudioSystem::Shutdown() {
-    if (!g_initialized) return;
+    if (!g_device.initialized) return;
     AudioClip::ClearCache();
-    if (g_open) {
+    if (g_device.open) {
         Mix_HaltChannel(-1);
         AudioClip::ReleaseAllChunks();
         Mix_CloseAudio();
     }
-    g_owners.clear();
-    g_open = false;
-    if (g_sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    g_sdlAudio = false;
+    if (g_device.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Engine::RemoveSystem(&g_system);
-    g_initialized = false;
+    g_device = Device{};
 }
 
-bool AudioSystem::initialized() { return g_initialized; }
-bool AudioSystem::mixerOpen() { return g_open; }
+bool AudioSystem::initialized() { return g_device.initialized; }
+bool AudioSystem::mixerOpen() { return g_device.open; }
 
 void AudioSystem::SetMasterVolume(float v) {
     if (std::isnan(v)) {
@@ -85,48 +88,48 @@ void AudioSystem::SetMasterVolume(float v) {
         return;
     }
     g_master = std::clamp(v, 0.0f, 1.0f);
-    if (g_open) Mix_MasterVolume(MixVolume(g_master));
+    if (g_device.open) Mix_MasterVolume(MixVolume(g_master));
 }
 
 float AudioSystem::masterVolume() { return g_master; }
 
 int AudioSystem::StartChannel(AudioSource* owner, Mix_Chunk* chunk, bool loop, float volume, uint64_t& token) {
     token = ++g_nextToken;
-    if (!g_open || !chunk) return -1;
+    if (!g_device.open || !chunk) return -1;
     // Pick the channel ourselves so its volume is set before the first sample plays. Paused channels count as busy.
-    for (int ch = 0; ch < static_cast<int>(g_owners.size()); ++ch) {
+    for (int ch = 0; ch < static_cast<int>(g_device.owners.size()); ++ch) {
         if (Mix_Playing(ch)) continue;
         Mix_Volume(ch, MixVolume(volume));
         if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
             Debug::LogWarning(std::string("Audio: could not start a sound: ") + Mix_GetError());
             return -1;
         }
-        g_owners[static_cast<size_t>(ch)] = Owner{Ref<AudioSource>(owner), token};
+        g_device.owners[static_cast<size_t>(ch)] = Owner{Ref<AudioSource>(owner), token};
         return ch;
     }
-    if (!g_busyLogged) {
-        g_busyLogged = true;
-        Debug::LogWarning("Audio: all " + std::to_string(g_owners.size()) + " channels busy; sounds are being dropped");
+    if (!g_device.busyLogged) {
+        g_device.busyLogged = true;
+        Debug::LogWarning("Audio: all " + std::to_string(g_device.owners.size()) + " channels busy; sounds are being dropped");
     }
     return -1;
 }
 
 bool AudioSystem::Owns(int channel, uint64_t token) {
-    return g_open && token != 0 && channel >= 0 && channel < static_cast<int>(g_owners.size()) &&
-           g_owners[static_cast<size_t>(channel)].token == token;
+    return g_device.open && token != 0 && channel >= 0 && channel < static_cast<int>(g_device.owners.size()) &&
+           g_device.owners[static_cast<size_t>(channel)].token == token;
 }
 
 void AudioSystem::Halt(int channel, uint64_t token) {
     if (!Owns(channel, token)) return;
     Mix_HaltChannel(channel);
-    g_owners[static_cast<size_t>(channel)] = Owner{};
+    g_device.owners[static_cast<size_t>(channel)] = Owner{};
 }
 
 void AudioSystem::OnSceneUnloaded() {
     // Sources stop themselves when their object goes; this catches any sound whose source vanished without it.
-    for (size_t ch = 0; ch < g_owners.size(); ++ch) {
-        if (g_owners[ch].token == 0 || g_owners[ch].source) continue;
+    for (size_t ch = 0; ch < g_device.owners.size(); ++ch) {
+        if (g_device.owners[ch].token == 0 || g_device.owners[ch].source) continue;
         Mix_HaltChannel(static_cast<int>(ch));
-        g_owners[ch] = Owner{};
+        g_device.owners[ch] = Owner{};
     }
 }

@@ -8,13 +8,20 @@
 #include "platform/core/Time.h"
 
 namespace {
-bool g_down = false, g_up = false, g_held = false, g_captured = false, g_captureEndsThisFrame = false;
-Vector2 g_pos{};
-std::vector<Vector2> g_framePositions;
+// The pointer, keys and text as fed for this frame; Reset starts it over by assignment.
+struct PointerState {
+    bool down = false, up = false, held = false;
+    bool captured = false, captureEndsThisFrame = false;  // the UI has this press (to its release)
+    bool pressOffFrame = false;  // the current press began on a bar: its moves and release are dropped too
+    Vector2 pos{};
+    std::vector<Vector2> framePositions;
+    std::map<KeyCode, unsigned> keys;  // pressed this frame, with their modifiers
+    std::string text;
+    float scroll = 0;
+};
+PointerState g_in;
 const std::vector<Vector2> kNoPositions;
-std::map<KeyCode, unsigned> g_keys;  // pressed this frame, with their modifiers
-std::string g_text;
-float g_scroll = 0;
+// What outlives a reset: the recorder, and the counters that name frames.
 std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
 uint64_t g_serial = 0;
@@ -29,100 +36,98 @@ const char* kNames[] = {"None", "Escape", "Space",  "Return",   "F1",   "F2",  "
                         "Left", "Right",  "PageUp", "PageDown", "Home", "End", "Backspace", "Delete"};
 // Modifier names as they lead a key's name, in this order.
 const std::pair<unsigned, const char*> kMods[] = {{kModCtrl, "Ctrl+"}, {kModShift, "Shift+"}};
-bool g_pressOffFrame = false;  // the current press began on a bar: its moves and release are dropped too
 }  // namespace
 
 namespace Input {
-bool GetMouseButtonDown(int b) { return b == 0 && g_down && !g_captured; }
-bool GetMouseButtonUp(int b) { return b == 0 && g_up && !g_captured && !g_captureEndsThisFrame; }
-bool GetMouseButton(int b) { return b == 0 && g_held && !g_captured; }
-Vector3 mousePosition() { return {g_pos.x, g_pos.y, 0}; }
-const std::vector<Vector2>& framePositions() { return g_captured ? kNoPositions : g_framePositions; }
-bool GetKeyDown(KeyCode k) { return g_keys.count(k) > 0; }
+bool GetMouseButtonDown(int b) { return b == 0 && g_in.down && !g_in.captured; }
+bool GetMouseButtonUp(int b) { return b == 0 && g_in.up && !g_in.captured && !g_in.captureEndsThisFrame; }
+bool GetMouseButton(int b) { return b == 0 && g_in.held && !g_in.captured; }
+Vector3 mousePosition() { return {g_in.pos.x, g_in.pos.y, 0}; }
+const std::vector<Vector2>& framePositions() { return g_in.captured ? kNoPositions : g_in.framePositions; }
+bool GetKeyDown(KeyCode k) { return g_in.keys.count(k) > 0; }
 bool GetKeyDown(KeyCode k, unsigned mods) {
-    auto it = g_keys.find(k);
-    return it != g_keys.end() && it->second == mods;
+    auto it = g_in.keys.find(k);
+    return it != g_in.keys.end() && it->second == mods;
 }
-const std::string& inputString() { return g_text; }
+const std::string& inputString() { return g_in.text; }
 uint64_t frameSerial() { return g_serial; }
-float mouseScrollDelta() { return g_scroll; }
-bool rawDown() { return g_down; }
-bool rawUp() { return g_up; }
-bool rawHeld() { return g_held; }
-void CaptureByUI() { g_captured = true; }
+float mouseScrollDelta() { return g_in.scroll; }
+bool rawDown() { return g_in.down; }
+bool rawUp() { return g_in.up; }
+bool rawHeld() { return g_in.held; }
+void CaptureByUI() { g_in.captured = true; }
 void ConsumeFrame() {
-    g_down = g_up = false;
-    g_captured = g_held;
-    g_captureEndsThisFrame = false;
-    g_framePositions.clear();
-    g_keys.clear();
-    g_text.clear();
-    g_scroll = 0;
+    g_in.down = g_in.up = false;
+    g_in.captured = g_in.held;
+    g_in.captureEndsThisFrame = false;
+    g_in.framePositions.clear();
+    g_in.keys.clear();
+    g_in.text.clear();
+    g_in.scroll = 0;
 }
 
 void BeginFrame() {
     g_inputFrame = Time::frameCount() + 1;
     ++g_serial;
-    if (!g_held) g_captured = false;  // a tap the UI took within one frame is over now
-    g_down = g_up = false;
-    g_captureEndsThisFrame = false;
-    g_framePositions.clear();
-    g_keys.clear();
-    g_text.clear();
-    g_scroll = 0;
+    if (!g_in.held) g_in.captured = false;  // a tap the UI took within one frame is over now
+    g_in.down = g_in.up = false;
+    g_in.captureEndsThisFrame = false;
+    g_in.framePositions.clear();
+    g_in.keys.clear();
+    g_in.text.clear();
+    g_in.scroll = 0;
 }
 void FeedDown(Vector2 p) {
     Record(ScriptEvent::Down, p);
-    g_pos = p;
-    g_framePositions.assign(1, p);
-    g_down = true;
-    g_held = true;
+    g_in.pos = p;
+    g_in.framePositions.assign(1, p);
+    g_in.down = true;
+    g_in.held = true;
 }
 void FeedMove(Vector2 p) {
     Record(ScriptEvent::Move, p);
-    g_pos = p;
-    g_framePositions.push_back(p);
+    g_in.pos = p;
+    g_in.framePositions.push_back(p);
 }
 void FeedUp(Vector2 p) {
     Record(ScriptEvent::Up, p);
-    g_pos = p;
-    g_framePositions.push_back(p);
-    g_up = true;
-    g_held = false;
+    g_in.pos = p;
+    g_in.framePositions.push_back(p);
+    g_in.up = true;
+    g_in.held = false;
     // The release of a UI press is still the UI's in this frame; the next press is free again.
-    if (g_captured) {
-        g_captured = false;
-        g_captureEndsThisFrame = true;
+    if (g_in.captured) {
+        g_in.captured = false;
+        g_in.captureEndsThisFrame = true;
     }
 }
 void FeedKey(KeyCode k, unsigned mods) {
     Record(ScriptEvent::Key, {}, KeyName(k, mods));
-    g_keys[k] = mods;
+    g_in.keys[k] = mods;
 }
 void FeedText(const std::string& utf8) {
     if (utf8.empty()) return;
     Record(ScriptEvent::Text, {}, utf8);
-    g_text += utf8;
+    g_in.text += utf8;
 }
-void FeedScroll(float s) { g_scroll += s; }
+void FeedScroll(float s) { g_in.scroll += s; }
 void FeedOutputDown(Vector2 o) {
     bool inside = false;
     Vector2 p = Letterbox::OutputToScreen(o, &inside);
-    g_pressOffFrame = !inside;
+    g_in.pressOffFrame = !inside;
     if (inside) FeedDown(p);
 }
 void FeedOutputMove(Vector2 o) {
-    if (!g_pressOffFrame) FeedMove(Letterbox::OutputToScreen(o));
+    if (!g_in.pressOffFrame) FeedMove(Letterbox::OutputToScreen(o));
 }
 void FeedOutputUp(Vector2 o) {
-    if (!g_pressOffFrame) FeedUp(Letterbox::OutputToScreen(o));
-    g_pressOffFrame = false;
+    if (!g_in.pressOffFrame) FeedUp(Letterbox::OutputToScreen(o));
+    g_in.pressOffFrame = false;
 }
 void SetRecorder(std::function<void(const ScriptEvent&)> r) { g_recorder = std::move(r); }
 void Reset() {
     BeginFrame();
-    g_held = g_captured = g_pressOffFrame = false;
-    g_pos = {};
+    g_in = PointerState{};
 }
 
 KeyCode KeyFromName(const std::string& name, unsigned* mods) {
