@@ -1,9 +1,9 @@
 #pragma once
 /// The register of process-wide values: what passes between scenes for the whole run without being saved (the
 /// play state, whether the next play scene draws its hint, the number of levels, the stars of the last win for
-/// the victory screen, the attempt a count-down ended, the cover of the last scene change), the sound switches
-/// and the alerts on screen. Each owner keeps its own name for a value as a reference to it (the name after
-/// each line).
+/// the victory screen, the attempt a count-down ended, the cover of the last scene change), the sound switches,
+/// and the alerts and back-key panels on screen. Each owner keeps its own name for a value as a reference to it
+/// (the name after each line).
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "state/TransitionType.h"
 
 class Alert;
+class BackKeyPanel;
 
 namespace PlayState {
 inline GameStatus gameStatus = GameStatus::WAITING;  // GameManager::GameStatus
@@ -31,4 +32,5 @@ inline bool isSFX = true;                                                   // A
 inline bool isMusic = true;                                                 // AudioManager::_isMusic
 inline bool isAlertShown = false;                                           // Alert::isAlertShown
 inline std::vector<Alert*> alertStack;                                      // Alert::alertStack
+inline std::vector<const BackKeyPanel*> openBackKeyPanels;                  // BackKeyPanel::_open
 }  // namespace PlayState

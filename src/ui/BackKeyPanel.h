@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "state/PlayState.h"
 
 class BackKeyPanel : public Component {
 public:
@@ -17,5 +18,5 @@ public:
     void Update() override;
 
 private:
-    static inline std::vector<const BackKeyPanel*> _open;
+    static inline std::vector<const BackKeyPanel*>& _open = PlayState::openBackKeyPanels;
 };

@@ -109,7 +109,8 @@ int AudioSystem::StartChannel(AudioSource* owner, Mix_Chunk* chunk, bool loop, f
     }
     if (!g_device.busyLogged) {
         g_device.busyLogged = true;
-        Debug::LogWarning("Audio: all " + std::to_string(g_device.owners.size()) + " channels busy; sounds are being dropped");
+        Debug::LogWarning("Audio: all " + std::to_string(g_device.owners.size()) +
+                          " channels busy; sounds are being dropped");
     }
     return -1;
 }
