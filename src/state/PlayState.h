@@ -28,9 +28,9 @@ struct LastAttempt {
 };
 inline LastAttempt lastAttempt;  // GameManager (the count-down and the next start)
 inline TransitionType activeTransitionType = TransitionType::FadeToBlack;  // SceneTransition::activeTransitionType
-inline bool isSFX = true;                                                   // AudioManager::_isSFX
-inline bool isMusic = true;                                                 // AudioManager::_isMusic
-inline bool isAlertShown = false;                                           // Alert::isAlertShown
-inline std::vector<Alert*> alertStack;                                      // Alert::alertStack
-inline std::vector<const BackKeyPanel*> openBackKeyPanels;                  // BackKeyPanel::_open
+inline bool isSFX = true;                                                  // AudioManager::_isSFX
+inline bool isMusic = true;                                                // AudioManager::_isMusic
+inline bool isAlertShown = false;                                          // Alert::isAlertShown
+inline std::vector<Alert*> alertStack;                                     // Alert::alertStack
+inline std::vector<const BackKeyPanel*> openBackKeyPanels;                 // BackKeyPanel::_open
 }  // namespace PlayState
