@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the layer order of src/: a file includes only from its own folder and from folders below it.
 
-The order is the `layers` block of CONVENTIONS.md, lowest first, one folder of src/ a line. Inside
-src/platform, core/ includes no other platform folder and the platform's folders have no cycle.
+The order is the `layers` block of CONVENTIONS.md, lowest first, one folder of src/ a line. Below the top
+level no folder's subfolders include each other in a cycle (src/platform's, src/platform/ads' ...), and
+platform/core/ includes no other platform folder.
 Every wrong include is named with both files; a folder of src/ missing from the order fails too.
 Usage: tools/check_layers.py [REPO]   (default: the repository this script lies in)
 Exit status 0 when the tree keeps the order, 1 otherwise.
@@ -92,7 +93,8 @@ def check(repo):
     for folder in sorted(os.listdir(src)):
         if os.path.isdir(os.path.join(src, folder)) and folder not in rank:
             problems.append(f"src/{folder}/ has no place in the layers block of CONVENTIONS.md: add it there")
-    platform_edges = {}
+    # Below the top level, the folders inside any one folder (platform's, ads' ...) must not include in a circle.
+    nested = {}  # parent folder -> {(child, child): first include that makes the edge}
     for rel in sources(src):
         parts = rel.split(os.sep)
         folder = parts[0] if len(parts) > 1 else "."
@@ -102,17 +104,27 @@ def check(repo):
                 pass
             elif folder in rank and rank[target] > rank[folder]:
                 problems.append(f"src/{rel}:{number} includes src/{inc}: {folder}/ sits below {target}/")
-            if folder == "platform" and inc.startswith("platform/"):
-                here = parts[1] if len(parts) > 2 else "."
-                there = inc.split("/")[1] if inc.count("/") > 1 else "."
-                if here != there:
-                    platform_edges.setdefault((here, there), f"src/{rel}:{number} includes src/{inc}")
-                    if here == "core":
-                        problems.append(f"src/{rel}:{number} includes src/{inc}: platform/core/ includes no "
-                                        "other platform folder")
-    for group in cycles(platform_edges):
-        witnesses = [w for (a, b), w in sorted(platform_edges.items()) if a in group and b in group]
-        problems.append("platform folders in a cycle: " + " <-> ".join(group) + "; " + "; ".join(witnesses))
+            if "/" not in inc:
+                continue
+            here, there = parts[:-1], inc.split("/")[:-1]
+            # The deepest folder both lie in, and the child of it that each lies in.
+            depth = 0
+            while depth < min(len(here), len(there)) and here[depth] == there[depth]:
+                depth += 1
+            if depth == 0 or depth >= len(here) and depth >= len(there):
+                continue
+            a = here[depth] if depth < len(here) else "."
+            b = there[depth] if depth < len(there) else "."
+            parent = "/".join(here[:depth])
+            nested.setdefault(parent, {}).setdefault((a, b), f"src/{rel}:{number} includes src/{inc}")
+            if parent == "platform" and a == "core":
+                problems.append(f"src/{rel}:{number} includes src/{inc}: platform/core/ includes no other platform "
+                                "folder")
+    for parent, edges in sorted(nested.items()):
+        for group in cycles(edges):
+            witnesses = [w for (a, b), w in sorted(edges.items()) if a in group and b in group]
+            problems.append(f"folders of src/{parent}/ in a cycle: " + " <-> ".join(group) + "; " +
+                            "; ".join(witnesses))
     return problems
 
 

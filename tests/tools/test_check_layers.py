@@ -16,7 +16,11 @@ PLANTS = [
     ("src/platform/core/Core.h", '#include "platform/render/Render.h"\n',
      "src/platform/core/Core.h:1 includes src/platform/render/Render.h: platform/core/ includes no other"),
     ("src/extra/Extra.h", '#include "low/Low.h"\n', "src/extra/ has no place in the layers block"),
+    ("src/high/one/One.h", '#include "high/two/Two.h"\n', "folders of src/high/ in a cycle: one <-> two"),
 ]
+
+# Files every tree gets before its plant: two subfolders of high/, two includes away from a cycle.
+FILES = {"src/high/two/Two.h": '#include "high/one/One.h"\n', "src/high/one/One.h": "#pragma once\n"}
 
 
 def run(repo):
@@ -29,6 +33,10 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         clean = os.path.join(scratch, "clean")
         shutil.copytree(os.path.join(HERE, "layers"), clean)
+        for path, text in FILES.items():
+            os.makedirs(os.path.dirname(os.path.join(clean, path)), exist_ok=True)
+            with open(os.path.join(clean, path), "w") as f:
+                f.write(text)
         status, out = run(clean)
         if status != 0:
             failures.append(f"the clean tree fails:\n{out}")
