@@ -15,6 +15,7 @@
 #include "state/Config.h"
 #include "transition/CoverLifter.h"
 #include "transition/SceneTransition.h"
+#include "ui/SaveNotice.h"
 #include "ui/Toast.h"
 #include "ui/UiFactory.h"
 
@@ -54,6 +55,7 @@ void CreateAppObjects() {
     // A page that cannot be opened is told to the player, over whatever screen asked for it.
     AddressOpener::SetFailureHandler(TellAddressFailed);
     AdObjects::Create();
+    SaveNotice::Create();
     // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
     Shop::ReconcilePurchase();
 }

@@ -16,6 +16,7 @@
 #include "state/Keys.h"
 #include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
+#include "ui/SaveNotice.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -122,24 +123,47 @@ void Shop::ShowBalance() {
 }
 
 bool Shop::BuyItem(const std::string& type, int price, int index) {
-    const int before = balance, after = balance - price;
-    shopdata.PurchasedItems.push_back({type, index});
-    // The record goes first, marked with the spend: a crash before the balance is written is finished at start-up.
-    shopdata.pending = PendingSpend{before, after};
-    if (!Save()) {
-        shopdata.PurchasedItems.pop_back();
-        shopdata.pending.reset();
-        Debug::LogError("the purchase could not be saved; nothing was bought");
+    // The price is taken from the balance stored now, under the store's write lock: a shop left open while
+    // another copy of the game won stars charges that balance, not the one it showed.
+    PlayerPrefs::Transaction purchase;
+    if (purchase.Failed()) return PurchaseFailed("the store cannot be written now");
+    const int before = StarBalance::Get(), after = before - price;
+    if (before < price) {
+        balance = before;
+        ShowBalance();
+        NotEnoughStars();
         return false;
     }
+    StarBalance::Set(after);
+    shopdata.PurchasedItems.push_back({type, index});
+    // The record goes before the store commits, marked with the spend: a kill in between is finished at start-up.
+    shopdata.pending = PendingSpend{before, after};
+    if (purchase.Failed() || !Save()) {
+        shopdata.PurchasedItems.pop_back();
+        shopdata.pending.reset();
+        return PurchaseFailed("the purchase could not be saved");
+    }
+    if (!purchase.Commit()) {
+        // The charge did not land, so neither does the item: the record goes back to what it was.
+        shopdata.PurchasedItems.pop_back();
+        shopdata.pending.reset();
+        Save();
+        return PurchaseFailed("the balance could not be written");
+    }
     balance = after;
-    StarBalance::Set(balance);
     Debug::Log("balance:" + std::to_string(balance));
     Debug::Log("balance in pref:" + std::to_string(StarBalance::Get()));
     ShowBalance();
     shopdata.pending.reset();
     SaveData();
     return true;
+}
+
+bool Shop::PurchaseFailed(const std::string& why) {
+    Debug::LogError(why + "; nothing was bought");
+    SaveNotice::Told();  // this toast says it for the purchase
+    Toast::ShowMessage(kNotSaved, Toast::Position::bottom, kToastSeconds);
+    return false;
 }
 
 bool Shop::Save() {

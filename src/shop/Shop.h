@@ -27,8 +27,10 @@ public:
     /// The back key goes home.
     void Update() override;
 
-    /// Records the purchase of item `index` of kind `type` for `price` stars. The record is saved before the
-    /// balance is written, so a failed save buys nothing (false) and a crash in between is mended at next start.
+    /// Records the purchase of item `index` of kind `type` for `price` stars, charged once against the balance
+    /// stored at that moment, inside one batch of the store. The record is saved before the batch commits, so
+    /// a failed save or a failed balance write buys nothing and charges nothing (false), and a kill in between
+    /// is finished at the next start. Too few stars stored refuses it with the not-enough-stars note.
     bool BuyItem(const std::string& type, int price, int index);
     void SaveData();
     void homeClick();
@@ -42,8 +44,13 @@ public:
     /// Loads the saved record; false leaves the default record (a missing, damaged or foreign one).
     static bool LoadRecord(ShopData& out);
 
+    /// Said when a purchase could not be stored; nothing was bought and nothing was charged.
+    static constexpr const char* kNotSaved = "The purchase could not be saved";
+
 private:
     bool Save();
+    /// Logs why a purchase was refused, tells the player, and returns false.
+    bool PurchaseFailed(const std::string& why);
     void ShowBalance();
     Routine Shake();
     bool _shaking = false;

@@ -9,7 +9,9 @@
 #include "controllers/SettingsManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
 #include "platform/storage/ApplicationPaths.h"
+#include "platform/storage/DataPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UISystem.h"
 #include "settings/GameSettings.h"
+#include "support/StoreHolder.h"
 #include "support/TestHost.h"
 #include "ui/Alert.h"
 #include "ui/AlertVar.h"
@@ -148,4 +151,30 @@ TEST(SettingsTest, TheEraseButtonAsksFirstAndOnlyYesErases) {
         auto* music = GameObject::FindObjectOfType<SoundSettings>();
         EXPECT_EQ(music->btnMusic->GetComponent<UIImage>()->sprite, music->musicOn);
     }
+}
+
+// An erase the store refuses (another copy of the game holds it) erases nothing and says so; it never claims
+// that progress was erased.
+TEST(MenuTest, AFailedEraseKeepsEverythingAndSaysNothingWasErased) {
+    TestHost host({.startScene = "Settings", .prefs = {{"totalStar", "40"}}});
+    host.Step();
+    std::string picture = Application::persistentDataPath() + "/7.jpg";
+    ASSERT_TRUE(FileIO::WriteAllText(picture, "picture"));
+    StoreHolder other(DataPaths::StorePath());
+    ASSERT_TRUE(other.Hold());
+    host.Tap(UISystem::ScreenPointOf(host.Find("EraseButton")->GetComponent<RectTransform>()));
+    host.Step(35);
+    ASSERT_EQ(Alert::alertStack.size(), 1u);
+    for (Button* b : Alert::alertStack.back()->alertVar->buttonHolder->GetComponentsInChildren<Button>())
+        if (b->GetComponentInChildren<Text>()->text == "Yes")
+            host.Tap(UISystem::ScreenPointOf(b->GetComponent<RectTransform>()));
+    host.Step(25);
+    other.Release();
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), 40);
+    EXPECT_TRUE(FileIO::Exists(picture));
+    std::vector<std::string> notes;
+    for (GameObject* root : World::Get().roots())
+        if (root->name == "Message" && !root->GetComponentsInChildren<Text>().empty())
+            notes.push_back(root->GetComponentInChildren<Text>()->text);
+    EXPECT_EQ(notes, std::vector<std::string>{EraseProgress::kEraseFailedMessage}) << "one note, and no erased one";
 }

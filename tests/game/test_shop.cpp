@@ -17,6 +17,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/ApplicationPaths.h"
+#include "platform/storage/DataPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SaveFacility.h"
@@ -28,6 +29,7 @@
 #include "shop/ItemPicture.h"
 #include "shop/PenButton.h"
 #include "shop/Shop.h"
+#include "support/StoreHolder.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -325,4 +327,50 @@ TEST(ShopTest, TheBackKeyAndTheHomeButtonGoToTheMenu) {
     host.Step(70);
     host.Tap({110, 125});
     EXPECT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "Menu"; }, 200));
+}
+
+// A purchase charges the balance stored at that moment, once: stars another copy of the game won while the
+// shop stood open are kept, and a store another copy holds buys nothing and charges nothing, and says so.
+TEST(ShopTest, APurchaseChargesTheStoredBalanceOnceOrNothingAtAll) {
+    struct Case {
+        const char* what;
+        bool otherCopyWins, otherCopyHolds;
+        bool owned;
+        int balance;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"another copy won 30 stars meanwhile", true, false, true, 500 + 30 - 50, nullptr},
+        {"another copy holds the store", false, true, false, 500, Shop::kNotSaved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host(ShopAt({{"curLevel", "25"}, {"totalStar", "500"}}));
+        host.Step();
+        StoreHolder other(DataPaths::StorePath());
+        if (c.otherCopyWins) {
+            ASSERT_TRUE(other.SetInt("totalStar", 530));
+        }
+        if (c.otherCopyHolds) {
+            ASSERT_TRUE(other.Hold());
+        }
+        ItemButton* pen = ButtonAt("pen", 1);
+        ASSERT_EQ(pen->price, 50);
+        pen->ButtonClick();
+        other.Release();
+        EXPECT_EQ(Owned("pen", 1), c.owned);
+        EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), c.balance);
+        EXPECT_EQ(TheShop()->txtTotalStar->text, std::to_string(c.balance));
+        ShopData saved;
+        bool hasRecord = Shop::LoadRecord(saved);
+        EXPECT_EQ(hasRecord && saved.PurchasedItems.size() == 5u, c.owned) << "the record holds the item or not";
+        EXPECT_EQ(TheShop()->shopdata.PurchasedItems.size(), c.owned ? 5u : 4u);
+        GameObject* toast = host.Find("Message");
+        EXPECT_EQ(toast ? toast->GetComponentInChildren<Text>()->text : "", c.toast ? c.toast : "");
+        if (!c.owned) {
+            pen->ButtonClick();
+            EXPECT_TRUE(Owned("pen", 1)) << "once the other copy lets go the same press buys";
+            EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), 450);
+        }
+    }
 }

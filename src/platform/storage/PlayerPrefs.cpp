@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -24,8 +25,12 @@ struct Store {
     bool batchFailed = false;  // a write or an inner scope failed: the whole batch rolls back
     bool batchBegun = false;   // BEGIN reached the database
 };
-// Long enough for another copy of the game to finish a write, short enough not to look hung.
-constexpr int kBusyTimeoutMs = 2000;
+// Opening waits long enough for another copy of the game to finish a write; a write made while the frame
+// runs waits no longer than the frame's budget and then fails (the game says so), so a store held by
+// another copy never freezes the screen.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kWriteBusyTimeoutMs = 8;
+std::atomic<uint64_t> g_failedWrites{0};
 std::recursive_mutex g_mutex;
 Store g_store;
 void (*g_writeListener)(const std::string& key) = nullptr;
@@ -79,7 +84,7 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std
         why = g_store.db ? sqlite3_errmsg(g_store.db) : "out of memory";
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    sqlite3_busy_timeout(g_store.db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(g_store.db, kOpenBusyTimeoutMs);
     sqlite3_extended_result_codes(g_store.db, 1);
     auto failure = [&] {
         return IsDamage(sqlite3_extended_errcode(g_store.db)) ? OpenResult::Damaged : OpenResult::Failed;
@@ -116,7 +121,10 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std
                     Prepare("DELETE FROM prefs WHERE key = ?1", &g_store.erase, why) &&
                     Prepare("DELETE FROM prefs", &g_store.eraseAll, why) &&
                     Prepare("SELECT key, type, value FROM prefs ORDER BY key", &g_store.all, why);
-    if (prepared) return OpenResult::Ok;
+    if (prepared) {
+        sqlite3_busy_timeout(g_store.db, kWriteBusyTimeoutMs);
+        return OpenResult::Ok;
+    }
     return (sqlite3_extended_errcode(g_store.db) & 0xff) == SQLITE_ERROR ? OpenResult::Damaged : failure();
 }
 
@@ -223,8 +231,10 @@ bool PlayerPrefs::IsOpen() {
 
 bool PlayerPrefs::Writable(const char* what) {
     // A batch that could not begin takes no writes: they would land one by one, not all or none.
+    // (The batch's failure to begin was counted once.)
     if (g_store.db && g_store.batchDepth > 0 && !g_store.batchBegun) return false;
     if (g_store.db) return true;
+    if (g_store.batchDepth == 0) ++g_failedWrites;
     if (!g_store.warnedClosed) {
         g_store.warnedClosed = true;
         Debug::LogError(std::string("player state store is not open; dropping ") + what + " and later writes");
@@ -252,21 +262,28 @@ void PlayerPrefs::SetWriteListener(void (*listener)(const std::string& key)) {
 
 void PlayerPrefs::WriteFailed(const std::string& what) {
     Debug::LogError("could not " + what + " the player state store: " + sqlite3_errmsg(g_store.db));
+    ++g_failedWrites;
     if (g_store.batchDepth > 0) g_store.batchFailed = true;
 }
+
+uint64_t PlayerPrefs::FailedWrites() { return g_failedWrites.load(); }
 
 PlayerPrefs::Transaction::Transaction() {
     g_mutex.lock();  // held until the batch ends, so no other thread's write slips into it
     if (g_store.batchDepth++ > 0) return;
     g_store.batchFailed = false;
     g_store.batchBegun = false;
-    if (!g_store.db) return;
+    if (!g_store.db) {
+        ++g_failedWrites;
+        return;
+    }
     std::string why;
     // IMMEDIATE takes the write lock now, so a busy store fails here and not half-way through.
     if (Exec("BEGIN IMMEDIATE", why)) {
         g_store.batchBegun = true;
     } else {
         Debug::LogError("could not start a batch of writes in the player state store: " + why);
+        ++g_failedWrites;
         g_store.batchFailed = true;
     }
 }
@@ -274,6 +291,8 @@ PlayerPrefs::Transaction::Transaction() {
 PlayerPrefs::Transaction::~Transaction() {
     if (!ended) Finish(false);
 }
+
+bool PlayerPrefs::Transaction::Failed() const { return ended || g_store.batchFailed || !g_store.batchBegun; }
 
 bool PlayerPrefs::Transaction::Commit() {
     if (ended) return false;
@@ -288,6 +307,7 @@ bool PlayerPrefs::Transaction::Finish(bool keep) {
         std::string why;
         if (landed && !Exec("COMMIT", why)) {
             Debug::LogError("could not commit a batch of writes to the player state store: " + why);
+            ++g_failedWrites;
             landed = false;
         }
         if (!landed) {

@@ -26,6 +26,8 @@ public:
         Transaction& operator=(const Transaction&) = delete;
         /// Ends the batch; true when its writes are stored (for a nested batch: when nothing failed so far).
         bool Commit();
+        /// True once nothing of the batch can land: it could not take the write lock, or a write failed.
+        bool Failed() const;
 
     private:
         bool ended = false;
@@ -33,7 +35,8 @@ public:
     };
 
     /// Opens (or creates) the store. Only a damaged database (not a database, corrupt, failing its
-    /// check) is moved aside and a fresh one started; a busy store is waited for; any other failure
+    /// check) is moved aside and a fresh one started; a busy store is waited for (up to 2 s; once open,
+    /// a write waits for another copy's lock no longer than a frame and then fails); any other failure
     /// (locked, read-only, full disk, I/O error) leaves the file untouched and the session runs on
     /// defaults with writes refused. False when no store is open.
     static bool Open(const std::string& dbPath);
@@ -54,6 +57,9 @@ public:
     /// Called with the key after each write or delete has reached the database (inside an open batch:
     /// before the batch commits); "" for DeleteAll. The crash tests stop the process there; nullptr removes it.
     static void SetWriteListener(void (*listener)(const std::string& key));
+    /// How many changes did not reach the store since the process started: a failed or refused write, a
+    /// batch that could not begin or commit. The game compares it between frames to tell the player.
+    static uint64_t FailedWrites();
 
 private:
     enum class ValueType { Int = 0, String = 1 };
