@@ -81,7 +81,7 @@ void GameManager::Start() {
     SceneTransition::Instance()->Out();
     // The hint balance starts at 150.
     if (!PlayerPrefs::HasKey(Keys::hintNum)) PlayerPrefs::SetInt(Keys::hintNum, 150);
-    if (HintNumTxt) HintNumTxt->text = std::to_string(PlayerPrefs::GetInt(Keys::hintNum, 150));
+    RefreshHintBoard();  // the hint button's count, and its tag while this level's hint is paid
     // The pencil and the water as the shop chose them.
     if (Pencil)
         if (auto s = StoredPicture::Load(Keys::pen, {0.5f, 0.0f},
@@ -97,6 +97,7 @@ void GameManager::Start() {
 
 void GameManager::DrawHintLines() {
     int level = _builtLevel;
+    _hintDrawn = true;
     WebRequest req = WebRequest::Get(AssetPackage::Address(HintFile::FileName(level)));
     req.Send();
     while (!req.isDone) req.Poll();  // the scene start waits for the packaged file
@@ -216,6 +217,8 @@ Routine GameManager::VictoryIEnumerator() {
             int gift = PlayerPrefs::GetInt(Keys::countForGift, 0);
             if (gift <= 1) PlayerPrefs::SetInt(Keys::countForGift, gift + 1);
         }
+        // A paid hint is free to show again until its level is won.
+        if (PlayerPrefs::GetInt(Keys::hintPaidLevel, 0) == cur) PlayerPrefs::DeleteKey(Keys::hintPaidLevel);
         win.Commit();
     }
     PlayState::numStar = s;  // the victory screen reads it as VictoryManager::numStar
@@ -276,8 +279,11 @@ Image GameManager::ScaleTexture(const Image& source, int tw, int th) { return Im
 Color GameManager::ColorFromHex_color(const std::string& hex) { return ColorText::FromHex(hex); }
 
 void GameManager::ReplayClick() {
-    if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING)
-        SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
+    if (GameStatus != ::GameStatus::PLAYING && GameStatus != ::GameStatus::WAITING) return;
+    if (SceneTransition::Instance()->isTransition) return;
+    // An attempt that began with the paid hint drawn begins again with it.
+    if (_hintDrawn && HintPaidHere()) showHint = true;
+    SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
 }
 
 void GameManager::HomeClick() {

@@ -39,6 +39,12 @@ public:
     Ref<Button> UseHint;
     Ref<Button> BuyHint;
     Ref<Text> HintNumTxt;
+    /// The board's star balance, and the lines under its two buttons that say what a press does now.
+    Ref<Text> BoardStars;
+    Ref<Text> UseHintNote;
+    Ref<Text> BuyHintNote;
+    /// On the hint button: shown while the level's hint is paid, so showing it again is free.
+    Ref<GameObject> HintFreeTag;
     std::vector<Template> listLevel;
     Ref<GameObject> getHintPanel;
     Ref<SpriteRenderer> Pencil;
@@ -101,8 +107,16 @@ public:
     void showHintBoard();
     /// Game time and the water sound run again.
     void hideHintBoard();
+    /// Shows the hint: free while this level's hint is paid, else 50 from the balance (which pays it for the level
+    /// until it is won); with no hint left it opens the shop panel.
     void UsehintClick();
+    /// One hint for 50 stars, charged against the balance stored at that moment in the same write as the hint.
     void BuyHintClick();
+    /// Whether the hint of the level on screen is paid and the level not yet won since.
+    bool HintPaidHere() const;
+    /// Sets the board's counts, labels, notes and buttons, and the hint button's tag, to what each press would do
+    /// now (after any change of the hint or star balance).
+    void RefreshHintBoard();
     void GetHintPanelClose();
     void PanelShopClose();
 
@@ -141,6 +155,7 @@ private:
     /// The back key on the hint board closes what is on top: the shop panel, the get-hints panel, then the board.
     void HintBoardBack();
     bool _hintBoardOpen = false;
+    bool _hintDrawn = false;   // this attempt started with the hint drawn: its restart draws it again
     bool _cardPicked = false;  // one pick per gift box: a second press on the picked card pays nothing
     /// Whether play runs on: waiting or playing, with game time not held by the hint board.
     bool PlayRuns() const;

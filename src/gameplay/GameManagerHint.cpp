@@ -23,11 +23,7 @@ void Show(Text* t, int value) {
 
 void GameManager::showHintBoard() {
     if (GameStatus != ::GameStatus::PLAYING && GameStatus != ::GameStatus::WAITING) return;
-    int hints = PlayerPrefs::GetInt(Keys::hintNum, 150);
-    // Only an empty balance greys the use out; a negative one still opens the shop panel when pressed.
-    if (hints == 0 && UseHint) UseHint->SetInteractable(false);
-    if (StarBalance::Get() < kHintPrice && BuyHint) BuyHint->SetInteractable(false);
-    Show(HintNumTxt, hints);
+    RefreshHintBoard();
     Trigger(HintPanel, "hintIn");
     Time::SetTimeScale(0);
     if (auto* s = Source(0)) s->Pause();
@@ -40,15 +36,55 @@ void GameManager::hideHintBoard() {
     _hintBoardOpen = false;
 }
 
-void GameManager::UsehintClick() {
-    int hints = PlayerPrefs::GetInt(Keys::hintNum, 0);
-    if (hints < 1) {
-        if (ShopPanel) ShopPanel->SetActive(true);
-        return;
-    }
-    hints -= kHintCost;
-    PlayerPrefs::SetInt(Keys::hintNum, hints);
+bool GameManager::HintPaidHere() const { return PlayerPrefs::GetInt(Keys::hintPaidLevel, 0) == _builtLevel; }
+
+void GameManager::RefreshHintBoard() {
+    const int hints = PlayerPrefs::GetInt(Keys::hintNum, 150), stars = StarBalance::Get();
+    const bool paid = HintPaidHere();
+    const std::string h = std::to_string(hints);
     Show(HintNumTxt, hints);
+    Show(BoardStars, stars);
+    if (HintFreeTag) HintFreeTag->SetActive(paid);
+    // Only an empty balance greys the use out; a negative one still opens the shop panel when pressed.
+    if (UseHint) {
+        UseHint->SetInteractable(paid || hints != 0);
+        if (Text* label = UseHint->GetComponentInChildren<Text>(true)) label->text = paid ? "SHOW AGAIN" : "USE HINT";
+    }
+    if (UseHintNote) {
+        if (paid)
+            UseHintNote->text = "Free on this level until you win it";
+        else if (hints >= 1)
+            UseHintNote->text = "Takes " + std::to_string(kHintCost) + " hints: " + h + " \u2192 " +
+                                std::to_string(SaturatingAdd(hints, -kHintCost));
+        else if (hints == 0)
+            UseHintNote->text = "No hints left: buy one below, or get more with +";
+        else
+            UseHintNote->text = "No hints left: opens more ways to get hints";
+    }
+    const bool canBuy = stars >= kHintPrice;
+    if (BuyHint) BuyHint->SetInteractable(canBuy);
+    if (BuyHintNote)
+        BuyHintNote->text =
+            canBuy ? "Adds 1 hint: " + h + " \u2192 " + std::to_string(SaturatingAdd(hints, 1)) + ", stars " +
+                         std::to_string(stars) + " \u2192 " + std::to_string(stars - kHintPrice)
+                   : "Needs " + std::to_string(kHintPrice) + " stars; you have " + std::to_string(stars);
+}
+
+void GameManager::UsehintClick() {
+    if (!HintPaidHere()) {
+        // The use and the level it pays for land together, so a quit after it keeps the hint paid.
+        PlayerPrefs::Transaction use;
+        int hints = PlayerPrefs::GetInt(Keys::hintNum, 0);
+        if (hints < 1) {
+            use.Commit();
+            if (ShopPanel) ShopPanel->SetActive(true);
+            return;
+        }
+        PlayerPrefs::SetInt(Keys::hintNum, hints - kHintCost);
+        PlayerPrefs::SetInt(Keys::hintPaidLevel, _builtLevel);
+        use.Commit();
+        Show(HintNumTxt, PlayerPrefs::GetInt(Keys::hintNum, 0));
+    }
     if (UseHint) UseHint->SetInteractable(false);
     showHint = true;
     Time::SetTimeScale(1);
@@ -57,21 +93,18 @@ void GameManager::UsehintClick() {
 }
 
 void GameManager::BuyHintClick() {
-    int stars = StarBalance::Get();
-    if (stars < kHintPrice) return;
-    int hints = SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), 1);
-    stars -= kHintPrice;
     {
-        // The hint and its price land together or not at all.
+        // Charged against the stars stored at this moment, in the same write as the hint.
         PlayerPrefs::Transaction purchase;
-        PlayerPrefs::SetInt(Keys::hintNum, hints);
-        StarBalance::Set(stars);
+        int stars = StarBalance::Get();
+        if (stars >= kHintPrice) {
+            PlayerPrefs::SetInt(Keys::hintNum, SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), 1));
+            StarBalance::Set(stars - kHintPrice);
+        }
         purchase.Commit();
     }
-    if (stars < kHintPrice && BuyHint) BuyHint->SetInteractable(false);
-    Show(txtTotalStar, stars);
-    Show(HintNumTxt, hints);
-    if (UseHint) UseHint->SetInteractable(true);
+    Show(txtTotalStar, StarBalance::Get());
+    RefreshHintBoard();
 }
 
 void GameManager::GetHintPanelClose() {

@@ -20,14 +20,22 @@ constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
 // Seconds of the board's opening and closing looks (real time: game time stands still under the board).
 constexpr float kOpenSeconds = 0.28f, kCloseSeconds = 0.16f;
 
-// A full-screen panel: a dim that keeps presses from the level, and a card of the given size in the middle.
-Transform* MakeSheet(Transform* hud, const std::string& name, Vector2 size, GameObject*& root) {
+// A full-screen panel: a dim that keeps presses from the level, and a card of the given size centred
+// centreY above the screen's centre.
+Transform* MakeSheet(Transform* hud, const std::string& name, Vector2 size, GameObject*& root, float centreY = 60) {
     root = MakeObject(hud, name);
     Fill(root);
     UIImage* dim = MakeImage(root->transform(), "Dim", "", Center, {0, 0}, {0, 0}, kDim);
     Fill(dim->gameObject());
     dim->blocksWorldInput = true;
-    return MakeImage(root->transform(), "Board", "panel", Center, {0, 60}, size)->transform();
+    return MakeImage(root->transform(), "Board", "panel", Center, {0, centreY}, size)->transform();
+}
+
+// A line under a button of the board that says what a press of it does now.
+Text* PressNote(Transform* board, const std::string& name, Vector2 at) {
+    Text* t = MakeText(board, name, "", 34, Color{0.3f, 0.36f, 0.46f, 1}, Center, at, {800, 56});
+    t->horizontalOverflow = Text::WrapMode::Overflow;
+    return t;
 }
 
 Text* Title(Transform* board, const std::string& text, int fontSize = 76) {
@@ -56,13 +64,22 @@ Text* GameScenes::BuildHintButton(Transform* hud, GameManager* gm) {
     Text* t = MakeText(b->transform(), "HintNumTxt", "150", 34, Color::white(), Center, {44, -56}, {112, 50});
     t->shadowColor = Color{0.5f, 0.12f, 0.08f, 0.7f};
     t->shadowOffset = {2, -2};
+    // Shown while this level's hint is paid: a press shows it again for nothing.
+    UIImage* tag =
+        MakeImage(b->transform(), "HintFreeTag", "badge", Center, {-40, 62}, {120, 52}, Color{0.35f, 0.85f, 0.4f, 1});
+    tag->raycastTarget = false;
+    Text* free = MakeText(tag->transform(), "Label", "FREE", 30, Color::white(), Center, {0, 2}, {120, 48});
+    free->shadowColor = Color{0.1f, 0.3f, 0.1f, 0.7f};
+    tag->gameObject()->SetActive(false);
+    gm->HintFreeTag = tag->gameObject();
     return t;
 }
 
 void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     // The board
     GameObject* root = nullptr;
-    Transform* board = MakeSheet(hud, "HintPanel", {860, 860}, root);
+    // Its top edge lies 490 above the centre, where the get-hints button's place is counted from.
+    Transform* board = MakeSheet(hud, "HintPanel", {860, 960}, root, 490 - 960 / 2);
     root->SetActive(false);
     auto* group = root->AddComponent<CanvasGroup>();
     auto* anim = root->AddComponent<Animator>();
@@ -96,10 +113,15 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     MakeButton(board, "GetHintsButton", "btn_plus", Top, {270, -250}, {110, 110}, [gm] {
         if (gm->getHintPanel) gm->getHintPanel->SetActive(true);
     });
-    Note(board, "A hint draws the solution for you.\nEach use costs 50 hints.", {0, 30}, {780, 120});
+    // The stars the board's purchase is paid from.
+    MakeImage(board, "StarIcon", "star", TopLeft, {95, -95}, {70, 70})->raycastTarget = false;
+    gm->BoardStars = MakeText(board, "Stars", "0", 52, kInk, TopLeft, {220, -97}, {160, 80}, TextAnchor::MiddleLeft);
+    Note(board, "A hint draws the solution for you.\nA use takes 50 hints; a purchase adds 1.", {0, 100}, {780, 110});
     gm->UseHint =
-        MakeLabelButton(board, "UseHint", "USE HINT", Center, {0, -130}, {580, 144}, [gm] { gm->UsehintClick(); });
-    gm->BuyHint = GoldButton(board, "BuyHint", "BUY 1", {0, -300}, {580, 144}, [gm] { gm->BuyHintClick(); });
+        MakeLabelButton(board, "UseHint", "USE HINT", Center, {0, -80}, {580, 144}, [gm] { gm->UsehintClick(); });
+    gm->UseHintNote = PressNote(board, "UseHintNote", {0, -182});
+    gm->BuyHint = GoldButton(board, "BuyHint", "BUY 1", {0, -290}, {580, 144}, [gm] { gm->BuyHintClick(); });
+    gm->BuyHintNote = PressNote(board, "BuyHintNote", {0, -392});
     Transform* buy = gm->BuyHint->transform();
     RectTransform::Of(buy->GetChild(0)->gameObject())->SetAnchoredPosition({-135, 6});
     MakeImage(buy, "Bulb", "bulb", Center, {0, 6}, {76, 76})->raycastTarget = false;
@@ -112,7 +134,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     root->SetActive(false);
     gm->ShopPanel = root;
     Title(shop, "NO HINTS LEFT", 64);
-    Note(shop, "Buy one for 50 stars\non the board, or find more.", {0, 50}, {740, 140});
+    Note(shop, "A use needs at least 1 hint.\nStars buy 1 hint for 50, or find more.", {0, 50}, {740, 140});
     MakeLabelButton(shop, "GetHints", "GET HINTS", Center, {0, -110}, {520, 140}, [gm] {
         gm->PanelShopClose();
         if (gm->getHintPanel) gm->getHintPanel->SetActive(true);
@@ -124,7 +146,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     root->SetActive(false);
     gm->getHintPanel = root;
     Title(more, "MORE HINTS", 64);
-    Note(more, "Win levels with better results\nfor stars: 50 buy one hint.", {0, 90}, {740, 140});
+    Note(more, "Better wins earn stars:\n50 stars buy 1 hint on the board.", {0, 90}, {740, 140});
     MakeImage(more, "Star", "star", Center, {-230, -80}, {110, 110})->raycastTarget = false;
     Text* rate = MakeText(more, "Price", "50  =  1", 64, kInk, Center, {0, -80}, {300, 100});
     rate->horizontalOverflow = Text::WrapMode::Overflow;

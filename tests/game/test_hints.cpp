@@ -7,6 +7,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Pump.h"
+#include "gameplay/StarSlider.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -43,6 +44,13 @@ bool Restarted(TestHost& host, const Ref<GameManager>& before) {
     return host.StepUntil([&] { return !before && GM() && !SceneTransition::Instance()->isTransition; }, 200);
 }
 
+// Leaves for another level, as the level list would.
+void PlayLevel(TestHost& host, int level) {
+    PlayerPrefs::SetInt("curLevel", level);
+    SceneManager::LoadScene("MainGame");
+    host.Step(2);
+}
+
 Transform* Card(int i) { return GM()->GiftBoxPanel->transform()->GetChild(i); }
 Vector2 PlaceOf(int i) { return RectTransform::Of(Card(i)->gameObject())->anchoredPosition(); }
 bool Pickable(int i) { return Card(i)->gameObject()->GetComponent<Button>()->interactable(); }
@@ -53,11 +61,13 @@ int Droplets() {
 }
 }  // namespace
 
-TEST(HintBoardTest, ThreeUsesWalkTheBalanceToZeroAndEachRestartDrawsTheHint) {
+TEST(HintBoardTest, ThreeUsesOnThreeLevelsWalkTheBalanceToZeroAndEachRestartDrawsTheHint) {
     TestHost host(PlayAt(1));
     host.Step();
+    int level = 1;
     for (int expected : {100, 50, 0}) {
         SCOPED_TRACE(expected);
+        if (expected != 100) PlayLevel(host, ++level);
         GM()->showHintBoard();
         EXPECT_EQ(Time::timeScale(), 0);
         EXPECT_TRUE(GM()->UseHint->interactable());
@@ -72,6 +82,7 @@ TEST(HintBoardTest, ThreeUsesWalkTheBalanceToZeroAndEachRestartDrawsTheHint) {
         EXPECT_FALSE(GM()->listHintLine.empty()) << "the restarted level shows its solution";
         EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(expected));
     }
+    PlayLevel(host, ++level);
     GM()->showHintBoard();
     EXPECT_FALSE(GM()->UseHint->interactable()) << "an empty balance greys the use out";
     GM()->hideHintBoard();
@@ -98,6 +109,93 @@ TEST(HintBoardTest, StarsBuyOneHintForFiftyUntilTooFewAreLeft) {
     GM()->BuyHintClick();
     EXPECT_EQ(Hints(), 2) << "without 50 stars a purchase changes nothing";
     EXPECT_EQ(Stars(), 0);
+}
+
+// What the board says each button does is what a press of it does: its balances, the use's and the purchase's
+// results written out before the press, and the same numbers after it.
+TEST(HintBoardTest, TheBoardSaysWhatEachPressWillDo) {
+    struct Case {
+        int hints, stars;
+        const char *useNote, *buyNote;
+    };
+    const Case cases[] = {
+        {151, 60, "Takes 50 hints: 151 \u2192 101", "Adds 1 hint: 151 \u2192 152, stars 60 \u2192 10"},
+        {20, 50, "Takes 50 hints: 20 \u2192 -30", "Adds 1 hint: 20 \u2192 21, stars 50 \u2192 0"},
+        {0, 49, "No hints left: buy one below, or get more with +", "Needs 50 stars; you have 49"},
+        {-49, 0, "No hints left: opens more ways to get hints", "Needs 50 stars; you have 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hints) + " hints, " + std::to_string(c.stars) + " stars");
+        TestHost host(PlayAt(1, {{"hintNum", std::to_string(c.hints)}, {"totalStar", std::to_string(c.stars)}}));
+        host.Step();
+        GM()->showHintBoard();
+        EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(c.hints));
+        EXPECT_EQ(GM()->BoardStars->text, std::to_string(c.stars));
+        EXPECT_EQ(GM()->UseHintNote->text, c.useNote);
+        EXPECT_EQ(GM()->BuyHintNote->text, c.buyNote);
+        if (c.stars < 50) continue;
+        GM()->BuyHintClick();
+        EXPECT_EQ(Hints(), c.hints + 1) << "as the purchase's line said";
+        EXPECT_EQ(Stars(), c.stars - 50);
+        EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(c.hints + 1));
+        EXPECT_EQ(GM()->BoardStars->text, std::to_string(c.stars - 50));
+        EXPECT_EQ(GM()->txtTotalStar->text, std::to_string(c.stars - 50));
+        Ref<GameManager> before = GM();
+        GM()->UsehintClick();
+        EXPECT_EQ(Hints(), c.hints + 1 - 50) << "as the use's line said";
+        ASSERT_TRUE(Restarted(host, before));
+    }
+}
+
+// A hint paid for a level stays paid until the level is won, also across runs (it is stored): the count-down's
+// restart draws it again, the bulb says it is free, and showing it again costs nothing.
+TEST(HintBoardTest, APaidHintIsShownAgainForFreeUntilItsLevelIsWon) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    EXPECT_FALSE(GM()->HintFreeTag->activeSelf());
+    GM()->showHintBoard();
+    Ref<GameManager> before = GM();
+    GM()->UsehintClick();
+    ASSERT_TRUE(Restarted(host, before));
+    EXPECT_EQ(Hints(), 100);
+    EXPECT_EQ(PlayerPrefs::GetInt("hintPaidLevel"), 1) << "stored, so a quit keeps it paid";
+    EXPECT_FALSE(GM()->listHintLine.empty());
+    EXPECT_TRUE(GM()->HintFreeTag->activeSelf()) << "the bulb says the hint is free here";
+
+    // A failed attempt: a line is drawn (the hint fades), then the count-down runs out and restarts the level.
+    host.Stroke({{-2, -8}, {-1.5f, -8}, {-1, -8}});
+    ASSERT_TRUE(host.StepUntil([] { return GM()->listHintLine.empty(); }, 60));
+    before = GM();
+    GM()->StartCountDown();
+    ASSERT_TRUE(host.StepUntil([&] { return !before; }, 900)) << "the count-down restarts the level";
+    ASSERT_TRUE(Restarted(host, before));
+    EXPECT_FALSE(GM()->listHintLine.empty()) << "the restart after the hinted attempt shows the hint again";
+    EXPECT_EQ(Hints(), 100);
+
+    GM()->showHintBoard();
+    EXPECT_TRUE(GM()->UseHint->interactable());
+    EXPECT_EQ(GM()->UseHint->GetComponentInChildren<Text>()->text, "SHOW AGAIN");
+    EXPECT_EQ(GM()->UseHintNote->text, "Free on this level until you win it");
+    before = GM();
+    GM()->UsehintClick();
+    ASSERT_TRUE(Restarted(host, before));
+    EXPECT_EQ(Hints(), 100) << "showing it again is free";
+    EXPECT_FALSE(GM()->listHintLine.empty());
+
+    // Another level's hint is paid for on its own.
+    PlayLevel(host, 2);
+    EXPECT_FALSE(GM()->HintFreeTag->activeSelf());
+    PlayLevel(host, 1);
+    EXPECT_TRUE(GM()->HintFreeTag->activeSelf());
+
+    // A win ends it: the next hint of the level is paid again.
+    GM()->starSlider->starNum = 3;
+    GM()->StartRoutine(GM()->VictoryIEnumerator());
+    EXPECT_FALSE(PlayerPrefs::HasKey("hintPaidLevel"));
+    PlayLevel(host, 1);
+    EXPECT_FALSE(GM()->HintFreeTag->activeSelf());
+    GM()->showHintBoard();
+    EXPECT_EQ(GM()->UseHint->GetComponentInChildren<Text>()->text, "USE HINT");
 }
 
 TEST(HintBoardTest, TheBoardOpensWithItsButtonsSetByTheBalances) {
@@ -140,6 +238,7 @@ TEST(HintBoardTest, AUseAtOneLeavesMinusFortyNineAndTheNextOpensTheShopPanel) {
     EXPECT_EQ(Hints(), -49);
     ASSERT_TRUE(Restarted(host, before));
     EXPECT_EQ(GM()->HintNumTxt->text, "-49");
+    PlayLevel(host, 2);
     GM()->showHintBoard();
     GM()->UsehintClick();
     EXPECT_TRUE(GM()->ShopPanel->activeSelf());
