@@ -54,8 +54,9 @@ AudioSource* GameManager::Source(int i) const {
 
 void GameManager::Start() {
     GameStatus = ::GameStatus::WAITING;
-    // The gift box is offered after every second improving win.
-    if (PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 && GiftBoxPanel) GiftBoxPanel->SetActive(true);
+    // The gift box is offered after every second improving win, and again while an opened one is not picked.
+    bool gift = PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 || PlayerPrefs::GetInt(Keys::giftOpen, 0) == 1;
+    if (gift && GiftBoxPanel) GiftBoxPanel->SetActive(true);
     if (txtTotalStar) txtTotalStar->text = std::to_string(StarBalance::Get());
     int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
     if (txtLevel) txtLevel->text = std::to_string(cur);
@@ -72,6 +73,7 @@ void GameManager::Start() {
         if (txtLevel) txtLevel->text = std::to_string(_builtLevel);
     }
     if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
+    if (gift) PlaceGiftBox();
     if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider)
         starSlider->setThreeStarLength(info->ThreeStarLength);
     if (showHint) {

@@ -129,6 +129,9 @@ public:
     /// The player picked card i (its child index 0, 1 or 2 in the gift panel).
     void cardClick(int i);
     Routine giftBoxClickIEnumerator();
+    /// Canvas places (from the screen's centre) the gift box may rest at, the first one clear of every cup first.
+    static constexpr Vector2 kGiftBoxPlaces[] = {{0, -560},   {-290, -560}, {290, -560}, {0, -250}, {-290, -250},
+                                                 {290, -250}, {0, 320},     {-290, 320}, {290, 320}};
     Routine cardClickIE(int idx);
 
     Routine VictoryIEnumerator();
@@ -152,6 +155,8 @@ private:
     void ShowLastAttempt();
     /// Fades lines out over half a second and lets them go.
     static void FadeOut(std::vector<Ref<LineRenderer>>& lines);
+    /// Moves the gift box to the first of its places that leaves every cup of the level in view.
+    void PlaceGiftBox();
     /// The back key on the hint board closes what is on top: the shop panel, the get-hints panel, then the board.
     void HintBoardBack();
     bool _hintBoardOpen = false;

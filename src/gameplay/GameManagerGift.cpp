@@ -1,12 +1,15 @@
 // The gift box of the play scene: opening it deals three cards face up, turns them over, gathers and
 // shuffles them; the card the player picks pays its reward, then all are shown and the panel goes.
+#include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GiftBox.h"
 #include "gameplay/LineCreator.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -36,13 +39,60 @@ void SetPickable(Transform* card, bool on) {
 }
 }  // namespace
 
+namespace {
+// The box's picture and its caption below it, canvas units around the box's centre.
+constexpr Rect kBoxPicture{-150, -150, 300, 300}, kBoxCaption{-300, -225, 600, 70};
+constexpr float kBoxHop = GiftBox::kHopHeight;
+// The play scene's world at the canvas's scale: canvas units per world unit, centre on centre.
+constexpr float kCanvasPerWorld = 100;
+constexpr float kCupMargin = 12;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
+void GameManager::PlaceGiftBox() {
+    Transform* boxT = Child(GiftBoxPanel, kBoxChild);
+    auto* box = boxT ? boxT->gameObject()->GetComponent<GiftBox>() : nullptr;
+    if (!box) return;
+    std::vector<Rect> cups;
+    for (Cup* cup : GetComponentsInChildren<Cup>())
+        if (auto* r = cup->GetComponent<SpriteRenderer>()) {
+            Bounds b = r->bounds();
+            Vector3 lo = b.min(), hi = b.max();
+            cups.push_back({lo.x * kCanvasPerWorld - kCupMargin, lo.y * kCanvasPerWorld - kCupMargin,
+                            (hi.x - lo.x) * kCanvasPerWorld + 2 * kCupMargin,
+                            (hi.y - lo.y) * kCanvasPerWorld + 2 * kCupMargin});
+        }
+    for (Vector2 at : kGiftBoxPlaces) {
+        Rect picture{at.x + kBoxPicture.x, at.y + kBoxPicture.y, kBoxPicture.width, kBoxPicture.height + kBoxHop};
+        Rect caption{at.x + kBoxCaption.x, at.y + kBoxCaption.y, kBoxCaption.width, kBoxCaption.height};
+        bool clear = true;
+        for (const Rect& c : cups) clear = clear && !Overlaps(picture, c) && !Overlaps(caption, c);
+        if (clear) {
+            box->PlaceAt(at);
+            return;
+        }
+    }
+    Debug::LogWarning("the gift box finds no place clear of the cups; it stays where it was built");
+}
+
 void GameManager::giftBoxClick() {
     if (GameStatus == ::GameStatus::WAITING) StartRoutine(giftBoxClickIEnumerator());
 }
 
 Routine GameManager::giftBoxClickIEnumerator() {
     GameStatus = ::GameStatus::PAUSE;
-    PlayerPrefs::SetInt(Keys::countForGift, (PlayerPrefs::GetInt(Keys::countForGift, 0) + 1) % 3);
+    {
+        // Using the box up and keeping its gift are one write: a quit before the pick finds the box again.
+        PlayerPrefs::Transaction open;
+        if (PlayerPrefs::GetInt(Keys::giftOpen, 0) != 1) {
+            PlayerPrefs::SetInt(Keys::countForGift, (PlayerPrefs::GetInt(Keys::countForGift, 0) + 1) % 3);
+            PlayerPrefs::SetInt(Keys::giftOpen, 1);
+        }
+        open.Commit();
+    }
     if (Pencil) {
         DOKill(Pencil);
         DOFade(Pencil, 0.0f, 0.1f);
@@ -51,6 +101,8 @@ Routine GameManager::giftBoxClickIEnumerator() {
     if (lineCreator) lineCreator->activeLine = nullptr;
     GameObject* panel = GiftBoxPanel;
     if (!panel) co_return;
+    if (Transform* boxT = Child(panel, kBoxChild))
+        if (auto* box = boxT->gameObject()->GetComponent<GiftBox>()) box->Open();
     if (auto* backdrop = panel->GetComponent<UIImage>()) {
         backdrop->raycastTarget = true;  // the HUD under the cards takes no presses now
         DOFade(backdrop, 1.0f, 0.5f);
@@ -105,15 +157,18 @@ void GameManager::cardClick(int i) {
 }
 
 Routine GameManager::cardClickIE(int idx) {
-    int stars = StarBalance::Get();
-    if (idx < 2) {
-        stars = StarBalance::Add(kCardStars[idx]);
-    } else {
-        int hints = SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), kCardHints);
-        PlayerPrefs::SetInt(Keys::hintNum, hints);
-        if (HintNumTxt) HintNumTxt->text = std::to_string(hints);  // the hint button shows its new balance too
+    {
+        // The reward and the end of the gift land together: paid once, or still waiting in its box.
+        PlayerPrefs::Transaction pick;
+        if (idx < 2)
+            StarBalance::Add(kCardStars[idx]);
+        else
+            PlayerPrefs::SetInt(Keys::hintNum, SaturatingAdd(PlayerPrefs::GetInt(Keys::hintNum, 150), kCardHints));
+        PlayerPrefs::DeleteKey(Keys::giftOpen);
+        pick.Commit();
     }
-    if (txtTotalStar) txtTotalStar->text = std::to_string(stars);
+    if (txtTotalStar) txtTotalStar->text = std::to_string(StarBalance::Get());
+    RefreshHintBoard();  // the hint button shows its new balance too
     GameObject* panel = GiftBoxPanel;
     if (!panel) co_return;
     SetOpen(Child(panel, idx), true);

@@ -25,9 +25,14 @@ public:
 
     void Start() override;
     void Update() override;
+    /// The box has been opened: its lid, and the caption that asks for a pick.
+    void Open();
+    /// Where the box rests (and hops from), canvas units from its anchor.
+    void PlaceAt(Vector2 rest);
 
 private:
     Vector2 _rest;
+    bool _placed = false;
     float _t = 0;
     bool _opened = false;
 };

@@ -4,11 +4,12 @@
 
 namespace Keys {
 // Progress
-inline constexpr const char* totalStar = "totalStar";          // int, the star balance
-inline constexpr const char* curLevel = "curLevel";            // int 1..100, the level the play scene builds next
-inline constexpr const char* LevelOpen = "LevelOpen";          // int 1..101, the highest unlocked level
-inline constexpr const char* countForGift = "countForGift";    // int 0..2, improving wins towards the gift box
-inline constexpr const char* hintNum = "hintNum";              // int, the hint balance (may go negative)
+inline constexpr const char* totalStar = "totalStar";        // int, the star balance
+inline constexpr const char* curLevel = "curLevel";          // int 1..100, the level the play scene builds next
+inline constexpr const char* LevelOpen = "LevelOpen";        // int 1..101, the highest unlocked level
+inline constexpr const char* countForGift = "countForGift";  // int 0..2, improving wins towards the gift box
+inline constexpr const char* giftOpen = "giftOpen";          // int 1 while an opened gift box's card is not yet picked
+inline constexpr const char* hintNum = "hintNum";            // int, the hint balance (may go negative)
 inline constexpr const char* hintPaidLevel = "hintPaidLevel";  // int, the level whose hint is paid until won
 inline constexpr const char* GamePlayed = "GamePlayed";        // int, victory screens since the last interstitial
 inline constexpr const char* audio = "audio";                  // int 1 on, -1 off: the menu's master switch

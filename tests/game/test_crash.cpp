@@ -20,6 +20,7 @@ namespace {
 struct KillPoint {
     long frame = -1;
     int winWrite = 0;
+    bool giftRoad = false;  // the gift road (seed 1) instead of the main road
 };
 
 const char* const kWinKeys[] = {"LevelOpen", "totalStar", "star_lv1", "countForGift"};
@@ -40,7 +41,9 @@ pid_t RunRoadUntilKilled(const std::string& data, KillPoint at) {
     Boot::Options o;
     o.headless = true;
     o.dataDir = data;
-    o.script = std::string(BRIMLY_SOURCE_DIR) + "/tests/scripts/main-road.script";
+    o.script = std::string(BRIMLY_SOURCE_DIR) +
+               (at.giftRoad ? "/tests/scripts/gift-road.script" : "/tests/scripts/main-road.script");
+    o.seed = 1;
     o.frames = 3000;
     if (!Boot::Init(o)) _exit(3);
     for (long frame = 1; !Boot::Finished(); ++frame) {
@@ -53,9 +56,9 @@ pid_t RunRoadUntilKilled(const std::string& data, KillPoint at) {
 int Int(const char* key) { return PlayerPrefs::GetInt(key, -1); }
 }  // namespace
 
-// The main road is killed at random frames and between the writes of its win. After every kill the
-// store opens, and the win of level 1 is stored whole (with or without the victory screen's bonus)
-// or not at all.
+// The main road is killed at random frames and between the writes of its win, the gift road between opening
+// its box and picking a card. After every kill the store opens, the win of level 1 is stored whole (with or
+// without the victory screen's bonus) or not at all, and the gift is kept or paid, never lost.
 TEST(CrashTest, AKilledRoadLeavesAStoreThatOpensWithNoHalfStoredWin) {
     constexpr int kRandomKills = 24;
     constexpr long kRoadFrames = 1041;  // the road's quit
@@ -65,6 +68,9 @@ TEST(CrashTest, AKilledRoadLeavesAStoreThatOpensWithNoHalfStoredWin) {
     std::vector<KillPoint> kills;
     for (int i = 0; i < kRandomKills; ++i) kills.push_back({frames(random), 0});
     for (int n = 1; n <= 4; ++n) kills.push_back({-1, n});
+    // The gift road opens the box at frame 1708 and picks the middle card (a hint, with seed 1) at frame 1968:
+    // a quit in between keeps the gift in its box.
+    for (long frame : {1709L, 1712L, 1800L, 1966L, 1970L}) kills.push_back({frame, 0, true});
 
     const std::string root = (fs::temp_directory_path() / ("brimly-crash-" + std::to_string(getpid()))).string();
     int killed = 0;
@@ -79,8 +85,9 @@ TEST(CrashTest, AKilledRoadLeavesAStoreThatOpensWithNoHalfStoredWin) {
             int status = 0;
             ASSERT_EQ(waitpid(pid, &status, 0), pid);
             KillPoint k = kills[i];
-            SCOPED_TRACE(k.frame > 0 ? "killed at frame " + std::to_string(k.frame)
-                                     : "killed after win write " + std::to_string(k.winWrite));
+            SCOPED_TRACE((k.giftRoad ? "gift road " : "main road ") +
+                         (k.frame > 0 ? "killed at frame " + std::to_string(k.frame)
+                                      : "killed after win write " + std::to_string(k.winWrite)));
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the road ended before its kill";
             ++killed;
 
@@ -88,7 +95,17 @@ TEST(CrashTest, AKilledRoadLeavesAStoreThatOpensWithNoHalfStoredWin) {
             Debug::ClearCaptured();
             ASSERT_TRUE(PlayerPrefs::Open(root + "/" + std::to_string(i) + "/prefs.db"));
             EXPECT_FALSE(Debug::Contains("unreadable"));
-            if (PlayerPrefs::HasKey("star_lv1")) {
+            if (k.giftRoad) {
+                // Both wins are in (33 each); the gift is still in its box, or paid once and gone.
+                EXPECT_EQ(Int("totalStar"), 66);
+                EXPECT_EQ(Int("countForGift"), 0) << "the box was opened";
+                if (PlayerPrefs::HasKey("giftOpen")) {
+                    EXPECT_EQ(Int("giftOpen"), 1);
+                    EXPECT_EQ(Int("hintNum"), 150) << "kept, not yet paid";
+                } else {
+                    EXPECT_EQ(Int("hintNum"), 151) << "a box used up without its gift lost it";
+                }
+            } else if (PlayerPrefs::HasKey("star_lv1")) {
                 EXPECT_EQ(Int("star_lv1"), 3);
                 EXPECT_EQ(Int("LevelOpen"), 2);
                 EXPECT_EQ(Int("countForGift"), 1);

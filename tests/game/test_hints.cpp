@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <set>
 
+#include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GiftBox.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Pump.h"
 #include "gameplay/StarSlider.h"
@@ -12,7 +14,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -20,6 +24,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UISystem.h"
 #include "support/TestHost.h"
 #include "transition/SceneTransition.h"
 
@@ -460,4 +466,55 @@ TEST(GiftBoxTest, ALineBeingDrawnWhenTheBoxOpensIsDroppedUnfinished) {
     EXPECT_EQ(GM()->lineCreator->transform()->GetChild(0)->gameObject(), line) << "it stays on screen";
     EXPECT_EQ(line->GetComponent<LineRenderer>()->positionCount(), 3);
     EXPECT_EQ(line->GetComponent<PolygonCollider2D>()->pathCount(), 0) << "without a body";
+}
+
+// A gift cannot be lost: a box opened and left before its card is picked (a quit, a restart) is offered
+// again, opened again without using up another, and pays once when a card is picked.
+TEST(GiftBoxTest, AnOpenedGiftLeftBeforeThePickWaitsInItsBoxAndPaysOnce) {
+    TestHost host(PlayAt(3, {{"countForGift", "2"}, {"totalStar", "10"}}));
+    host.Step();
+    GM()->giftBoxClick();
+    host.Step(60);  // the cards are being dealt
+    EXPECT_EQ(PlayerPrefs::GetInt("countForGift", -1), 0) << "the box is used up";
+    EXPECT_EQ(PlayerPrefs::GetInt("giftOpen", 0), 1) << "and its gift kept, in the same write";
+    PlayLevel(host, 3);  // the level is left before the pick
+    ASSERT_TRUE(GM()->GiftBoxPanel->activeSelf()) << "the kept gift is offered again";
+    GM()->giftBoxClick();
+    EXPECT_EQ(PlayerPrefs::GetInt("countForGift", -1), 0) << "opening it again uses up nothing more";
+    ASSERT_TRUE(host.StepUntil([] { return Pickable(1); }, 400));
+    GM()->cardClick(1);
+    host.Step();
+    EXPECT_EQ(Stars(), 15);
+    EXPECT_FALSE(PlayerPrefs::HasKey("giftOpen")) << "paid and gone together";
+    PlayLevel(host, 3);
+    EXPECT_FALSE(GM()->GiftBoxPanel->activeSelf());
+}
+
+// The pause card over a box not yet opened leaves it shut (it was shown open with no cards); and the box rests
+// where no cup of the level lies under it.
+TEST(GiftBoxTest, TheBoxStaysShutUnderThePauseCardAndNeverCoversACup) {
+    for (int level : {3, 14, 40, 75}) {
+        SCOPED_TRACE(level);
+        TestHost host(PlayAt(level, {{"countForGift", "2"}}));
+        host.Step(5);
+        GameObject* box = GM()->GiftBoxPanel->transform()->GetChild(3)->gameObject();
+        Vector2 centre = UISystem::ScreenPointOf(RectTransform::Of(box));
+        for (Cup* cup : GM()->GetComponentsInChildren<Cup>()) {
+            Bounds b = cup->GetComponent<SpriteRenderer>()->bounds();
+            Vector2 topLeft = TestHost::ScreenOf({b.min().x, b.max().y}),
+                    bottomRight = TestHost::ScreenOf({b.max().x, b.min().y});
+            bool apart = topLeft.x > centre.x + 150 || bottomRight.x < centre.x - 150 || topLeft.y > centre.y + 150 ||
+                         bottomRight.y < centre.y - 150;
+            EXPECT_TRUE(apart) << "box at " << centre.x << "," << centre.y << " over the cup at " << topLeft.x << ","
+                               << topLeft.y;
+        }
+        if (level != 3) continue;
+        const std::string caption = box->GetComponentInChildren<Text>()->text;
+        GM()->PauseClick();
+        host.Step(30);
+        ASSERT_EQ(GameManager::GameStatus, GameStatus::PAUSE);
+        EXPECT_EQ(box->GetComponentInChildren<Text>()->text, caption) << "still asks to be opened";
+        EXPECT_EQ(box->GetComponent<UIImage>()->sprite, box->GetComponent<GiftBox>()->image->sprite);
+        EXPECT_NE(box->GetComponent<UIImage>()->sprite, box->GetComponent<GiftBox>()->openSprite);
+    }
 }
