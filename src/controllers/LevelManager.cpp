@@ -30,6 +30,7 @@
 #include "state/PlayState.h"
 #include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
+#include "ui/Toast.h"
 
 namespace {
 // Children of a level button the selection uses.
@@ -116,6 +117,10 @@ void LevelManager::Start() {
     SceneTransition::Instance()->Out();
 }
 
+std::string LevelManager::LockedMessage(int level) {
+    return "Win level " + std::to_string(level - 1) + " to open level " + std::to_string(level);
+}
+
 void LevelManager::MakeButton(int n, int levelOpen) {
     GameObject* b = Instantiate(btnLvPrefab, btnLvContainer->transform());
     b->name = "LevelButton" + std::to_string(n);  // a script presses a level by name
@@ -132,6 +137,10 @@ void LevelManager::MakeButton(int n, int levelOpen) {
     } else {
         if (button) button->SetInteractable(false);
         Show(t->GetChild(kPassed), false);
+        // A locked level says what opens it.
+        if (button)
+            button->onRefusedClick.AddListener(
+                [n] { Toast::ShowMessage(LockedMessage(n), Toast::Position::bottom, kLockedSeconds); });
     }
     if (n <= levelOpen && button) button->onClick.AddListener([this, n] { btnLvClick(n); });
     int stars = PlayerPrefs::GetInt(Keys::StarLevel(n), 0);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,6 +28,10 @@ public:
 
     void btnLvClick(int lv);
     void homeClick();
+    /// What a press on a locked level says: the win that opens it.
+    static std::string LockedMessage(int level);
+    /// Seconds that note stays.
+    static constexpr float kLockedSeconds = 2;
     /// The preview of level lv from the private data folder, copied there from the package the first time; none without
     /// one.
     std::shared_ptr<Sprite> LoadPreview(int lv);

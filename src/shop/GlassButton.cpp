@@ -22,7 +22,7 @@ void GlassButton::ButtonClick() {
         Debug::Log("Balanace money:" + std::to_string(shop->balance));
         if (shop->balance < price) {
             Debug::Log("not Possible buy:");
-            shop->NotEnoughStars();
+            shop->NotEnoughStars(price);
             return;
         }
         Debug::Log("Possible buy:");

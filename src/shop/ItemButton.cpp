@@ -34,7 +34,7 @@ void ItemButton::Buy(Shop& shop) {
 
 void ItemButton::BuyIfAffordable(Shop& shop) {
     if (shop.balance < price) {
-        shop.NotEnoughStars();
+        shop.NotEnoughStars(price);
         return;
     }
     Buy(shop);

@@ -23,7 +23,7 @@ void PenButton::ButtonClick() {
         return;
     }
     if (shop->balance < price) {
-        shop->NotEnoughStars();
+        shop->NotEnoughStars(price);
         return;
     }
     Debug::Log("Possible buy:");

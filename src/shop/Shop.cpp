@@ -1,5 +1,6 @@
 #include "shop/Shop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -32,16 +33,29 @@ constexpr float kToastSeconds = 2;
 }  // namespace
 
 bool Shop::LoadRecord(ShopData& out) {
-    bool loaded = false;
+    bool loaded = false, damaged = false;
     SaveFacility::Load(kRecord, true, [&](SaveResult result, std::string, std::string json) {
+        damaged = result == SaveResult::Error;
         if (result != SaveResult::Success) return;
         std::string why;
-        if (ShopData::FromJson(json, out, why))
+        if (ShopData::FromJson(json, out, why)) {
             loaded = true;
-        else
+        } else {
+            damaged = true;
             Debug::LogError("the saved shop record is unreadable (" + why + "); starting from the default record");
+        }
     });
+    if (damaged) FollowDefaultRecord();
     return loaded;
+}
+
+void Shop::FollowDefaultRecord() {
+    // The default record chooses the game's own looks, so the scenes show them too (and not a cup the record
+    // no longer says is bought).
+    PlayerPrefs::Transaction looks;
+    for (const char* key : {Keys::glass, Keys::pen, Keys::background, Keys::color, Keys::penColor})
+        if (PlayerPrefs::HasKey(key)) PlayerPrefs::DeleteKey(key);
+    looks.Commit();
 }
 
 void Shop::ReconcilePurchase() {
@@ -86,16 +100,26 @@ void Shop::Awake() {
             ItemButton::ShowMark(item, ItemButton::kCupSaleMark, false);
         else
             ItemButton::ShowLock(item, false);
+        // What is bought stays the player's to choose.
+        if (auto* b = item->gameObject()->GetComponent<Button>()) b->SetInteractable(true);
     }
 
-    const int n = PlayerPrefs::GetInt(Keys::curLevel, 1) / kLevelsPerUnlock;
+    // The furthest level open unlocks, not the level last played: replaying an early level locks nothing again.
+    const int n = UnlockedPositions(PlayerPrefs::GetInt(Keys::LevelOpen, 1));
     for (const char* type : {"glass", "pen", "color", "background"}) {
         GameObject* list = ListOf(type);
         if (!list) continue;
-        for (int i = 0; i <= n && i < list->transform()->childCount(); ++i) {
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
             Transform* item = list->transform()->GetChild(i);
-            if (auto* b = item->gameObject()->GetComponent<Button>()) b->SetInteractable(true);
-            if (std::string(type) != "glass") ItemButton::ShowLock(item, false);
+            auto* b = item->gameObject()->GetComponent<Button>();
+            if (i <= n) {
+                if (b) b->SetInteractable(true);
+                if (std::string(type) != "glass") ItemButton::ShowLock(item, false);
+            } else if (b) {
+                // A locked item says what opens it.
+                b->onRefusedClick.AddListener(
+                    [i] { Toast::ShowMessage(LockedMessage(i), Toast::Position::bottom, kToastSeconds); });
+            }
         }
     }
 
@@ -131,7 +155,7 @@ bool Shop::BuyItem(const std::string& type, int price, int index) {
     if (before < price) {
         balance = before;
         ShowBalance();
-        NotEnoughStars();
+        NotEnoughStars(price);
         return false;
     }
     StarBalance::Set(after);
@@ -179,8 +203,19 @@ void Shop::SaveData() { Save(); }
 
 void Shop::homeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); }
 
-void Shop::NotEnoughStars() {
-    Toast::ShowMessage(kNotEnoughStars, Toast::Position::bottom, kToastSeconds);
+int Shop::UnlockedPositions(int levelOpen) { return std::max(1, levelOpen) / kLevelsPerUnlock; }
+
+std::string Shop::LockedMessage(int position) {
+    return "Opens when you reach level " + std::to_string(position * kLevelsPerUnlock);
+}
+
+std::string Shop::NotEnoughStarsMessage(int price, int balance) {
+    return std::string(kNotEnoughStars) + ": it costs " + std::to_string(price) + ", you have " +
+           std::to_string(balance);
+}
+
+void Shop::NotEnoughStars(int price) {
+    Toast::ShowMessage(NotEnoughStarsMessage(price, balance), Toast::Position::bottom, kToastSeconds);
     if (!_shaking && txtTotalStar) StartRoutine(Shake());
 }
 

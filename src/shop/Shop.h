@@ -34,20 +34,27 @@ public:
     bool BuyItem(const std::string& type, int price, int index);
     void SaveData();
     void homeClick();
-    /// Tells the player that an item costs more stars than they have.
-    void NotEnoughStars();
+    /// Tells the player that an item costs more stars than they have, with both numbers.
+    void NotEnoughStars(int price);
+    static std::string NotEnoughStarsMessage(int price, int balance);
+    /// Positions of every list open to buy at this furthest open level (one more per ten levels; position 0 always).
+    static int UnlockedPositions(int levelOpen);
+    /// What a press on a locked item at this position says.
+    static std::string LockedMessage(int position);
     /// The list of a kind's items ("glass", "pen", "color", "background"); none for another kind.
     GameObject* ListOf(const std::string& type) const;
 
     /// At app start: finishes a purchase whose record was saved but whose balance was not written.
     static void ReconcilePurchase();
-    /// Loads the saved record; false leaves the default record (a missing, damaged or foreign one).
+    /// Loads the saved record; false leaves the default record (a missing, damaged or foreign one). After a
+    /// damaged or foreign one the chosen looks in the store go back to the default record's too.
     static bool LoadRecord(ShopData& out);
 
     /// Said when a purchase could not be stored; nothing was bought and nothing was charged.
     static constexpr const char* kNotSaved = "The purchase could not be saved";
 
 private:
+    static void FollowDefaultRecord();
     bool Save();
     /// Logs why a purchase was refused, tells the player, and returns false.
     bool PurchaseFailed(const std::string& why);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "controllers/LevelManager.h"
 #include "gameplay/BackGround.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 #include "shop/ColorButton.h"
 #include "shop/GlassButton.h"
 #include "shop/ItemPicture.h"
@@ -91,26 +94,55 @@ TEST(ShopTest, AFirstVisitOwnsAndChoosesTheFirstItemOfEveryListAndOffersOnlyThat
     EXPECT_FALSE(PlayerPrefs::HasKey("glass")) << "nothing is written before the player chooses";
 }
 
-TEST(ShopTest, TheLevelUnlocksOnePositionPerTenLevels) {
+// The furthest level open unlocks one position per ten levels; the level last played (a replay of an early
+// one) locks nothing again.
+TEST(ShopTest, TheFurthestOpenLevelUnlocksOnePositionPerTenLevels) {
     struct Case {
-        int curLevel, lastPressable;
+        int levelOpen, curLevel, lastPressable;
     };
-    for (Case c : {Case{9, 0}, Case{10, 1}, Case{25, 2}, Case{100, 9}}) {
-        TestHost host(ShopAt({{"curLevel", std::to_string(c.curLevel)}}));
+    for (Case c : {Case{9, 9, 0}, Case{10, 10, 1}, Case{25, 25, 2}, Case{25, 3, 2}, Case{101, 1, 9}}) {
+        SCOPED_TRACE("open " + std::to_string(c.levelOpen) + ", played " + std::to_string(c.curLevel));
+        TestHost host(ShopAt({{"LevelOpen", std::to_string(c.levelOpen)}, {"curLevel", std::to_string(c.curLevel)}}));
         host.Step();
         for (const char* kind : kKinds)
             for (int i = 0; i < 10; ++i) {
-                EXPECT_EQ(Pressable(kind, i), i <= c.lastPressable)
-                    << "level " << c.curLevel << " " << kind << " " << i;
+                EXPECT_EQ(Pressable(kind, i), i <= c.lastPressable) << kind << " " << i;
                 if (std::string(kind) != "glass") {
-                    EXPECT_EQ(LockShown(kind, i), i > c.lastPressable)
-                        << "level " << c.curLevel << " " << kind << " " << i;
+                    EXPECT_EQ(LockShown(kind, i), i > c.lastPressable) << kind << " " << i;
                 }
             }
     }
 }
 
-TEST(ShopTest, AnOwnedItemBeyondTheUnlockKeepsItsMarksButNotItsButton) {
+// A press on a locked item says which level opens it; one on a tile of a locked level says which win opens it.
+TEST(ShopTest, LockedItemsAndLevelsSayWhatOpensThem) {
+    struct Case {
+        const char* scene;
+        std::function<Transform*()> locked;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Choose", [] { return ItemAt("pen", 2); }, Shop::LockedMessage(2)},
+        {"ChooseLevel",
+         [] { return GameObject::FindObjectOfType<LevelManager>()->btnLvContainer->transform()->GetChild(12); },
+         LevelManager::LockedMessage(13)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TestHost host({.startScene = c.scene, .prefs = {{"LevelOpen", "12"}}});
+        host.Step(70);
+        Transform* item = c.locked();
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->gameObject()->GetComponent<Button>()->interactable());
+        host.Tap(UISystem::ScreenPointOf(RectTransform::Of(item->gameObject())));
+        host.Step();
+        GameObject* toast = host.Find("Message");
+        ASSERT_NE(toast, nullptr) << "the press says something";
+        EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, c.message);
+    }
+}
+
+TEST(ShopTest, AnOwnedItemBeyondTheUnlockKeepsItsMarksAndCanBeChosen) {
     TestHost host(ShopAt({{"curLevel", "25"}}));
     host.Step();
     ShopData d;
@@ -123,10 +155,11 @@ TEST(ShopTest, AnOwnedItemBeyondTheUnlockKeepsItsMarksButNotItsButton) {
     EXPECT_TRUE(Owned("pen", 5));
     EXPECT_TRUE(ChooseShown("pen", 5));
     EXPECT_FALSE(LockShown("pen", 5));
-    EXPECT_FALSE(Pressable("pen", 5));
+    EXPECT_TRUE(Pressable("pen", 5)) << "what is bought stays the player's to choose";
     EXPECT_TRUE(Owned("glass", 7));
     EXPECT_FALSE(Shown(ItemAt("glass", 7), ItemButton::kCupSaleMark));
-    EXPECT_FALSE(Pressable("glass", 7));
+    EXPECT_TRUE(Pressable("glass", 7));
+    EXPECT_FALSE(Pressable("glass", 6));
 }
 
 TEST(ShopTest, APurchaseTakesThePriceStoresTheBalanceAndSavesTheRecordEnciphered) {
@@ -178,7 +211,8 @@ TEST(ShopTest, AButtonBuysWhenTheBalanceCoversThePriceExactlyAndNotOneStarBelow)
         EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), c.buys ? 0 : c.balance);
         EXPECT_EQ(FileIO::Exists(SaveFacility::RecordPath("ShopData")), c.buys) << "a refused press saves nothing";
         GameObject* toast = host.Find("Message");
-        EXPECT_EQ(toast && toast->GetComponentInChildren<Text>()->text == "Not enough stars", !c.buys)
+        EXPECT_EQ(toast && toast->GetComponentInChildren<Text>()->text == "Not enough stars: it costs 80, you have 79",
+                  !c.buys)
             << "a toast tells why nothing happened";
         EXPECT_FALSE(PlayerPrefs::HasKey("pen")) << "buying does not choose";
     }
@@ -294,6 +328,37 @@ TEST(ShopTest, ADamagedRecordStartsFromTheDefaultRecord) {
         EXPECT_FALSE(ChooseShown("pen", 0));
         EXPECT_EQ(TheShop()->shopdata.selectedPen, 0);
     }
+}
+
+// A damaged record falls back to the default one, and the looks the scenes show follow it: the play scene shows
+// the game's own cup, not the one the lost record had chosen.
+TEST(ShopTest, AfterADamagedRecordThePlaySceneShowsTheDefaultLooks) {
+    TestHost host(ShopAt({{"curLevel", "10"}, {"LevelOpen", "10"}}));
+    host.Step();
+    for (const char* kind : {"glass", "color"}) {
+        ButtonAt(kind, 1)->ButtonClick();
+        ButtonAt(kind, 1)->ButtonClick();
+    }
+    ASSERT_TRUE(PlayerPrefs::HasKey("glass"));
+    std::string path = SaveFacility::RecordPath("ShopData");
+    std::vector<uint8_t> raw = FileBytes(path);
+    raw[raw.size() / 2] ^= 0x20;
+    ASSERT_TRUE(FileIO::WriteAllBytes(path, raw));
+
+    SceneManager::LoadScene("Choose");
+    host.Step(2);
+    EXPECT_FALSE(Owned("glass", 1)) << "the shop offers the cup for sale again";
+    SceneManager::LoadScene("MainGame");
+    host.Step(2);
+    Cup* cup = GameObject::FindObjectOfType<Cup>();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->GetComponent<SpriteRenderer>()->sprite->texture(), Texture::Load("cup"));
+    EXPECT_EQ(cup->transform()->GetChild(2)->gameObject()->GetComponent<SpriteRenderer>()->sprite->texture(),
+              Texture::Load("face_happy"));
+    Color water = GameManager::Instance()->WaterColor->color;
+    Color own = GameManager::ColorFromHex_color("#28BEF3");
+    EXPECT_NEAR(water.b, own.b, 0.003f);
+    EXPECT_NEAR(water.g, own.g, 0.003f);
 }
 
 TEST(ShopTest, APurchaseCutShortAfterItsRecordIsFinishedAtStartUp) {

@@ -6,6 +6,8 @@
 class Button : public Selectable {
 public:
     UIEvent<> onClick;
+    /// Fired when a press is released over the button while it is not interactable, so it can say why.
+    UIEvent<> onRefusedClick;
 
     void OnPointerUp(Vector2 p, bool over) override;
 };

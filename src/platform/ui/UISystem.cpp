@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Font.h"
@@ -89,6 +90,7 @@ struct Press {
     Vector2 downAt{};
     Ref<Selectable> control;
     Ref<ScrollRect> scroll;
+    Ref<Button> refused;  // a button that is not interactable, pressed: it may say why on release
     bool dragging = false;
 } g_press;
 
@@ -105,6 +107,11 @@ void HandleDown(Vector2 p) {
     if (!hit) return;
     GameObject* obj = hit->gameObject();
     Selectable* control = Nearest<Selectable>(obj);
+    if (control && !control->IsInteractable() && control->isActiveAndEnabled())
+        if (auto* b = dynamic_cast<Button*>(control); b && b->onRefusedClick.listenerCount() > 0) {
+            g_press.refused = b;
+            Input::CaptureByUI();
+        }
     if (control && (!control->IsInteractable() || !control->isActiveAndEnabled())) control = nullptr;
     ScrollRect* scroll = Nearest<ScrollRect>(obj);
     if (control && control->ownsDrag()) scroll = nullptr;
@@ -118,6 +125,7 @@ void HandleHeld(Vector2 p) {
     if (!g_press.dragging && g_press.scroll && Vector2::Distance(p, g_press.downAt) > UISystem::kDragThreshold) {
         if (auto* c = g_press.control.get()) c->OnPointerCancel();
         g_press.control = nullptr;
+        g_press.refused = nullptr;
         g_press.dragging = true;
         g_press.scroll->OnBeginDrag(g_press.downAt);
     }
@@ -135,6 +143,8 @@ void HandleUp(Vector2 p) {
         if (auto* s = done.scroll.get()) s->OnEndDrag();
     } else if (auto* c = done.control.get()) {
         c->OnPointerUp(p, Over(c, p));
+    } else if (Button* b = done.refused.get(); b && Over(b, p) && !b->IsInteractable()) {
+        b->onRefusedClick.Invoke();
     }
 }
 }  // namespace
