@@ -169,6 +169,16 @@ ROADS = [
      [at(10), press("StartButton", SCENE_UP, "the menu's play button")] + win(1) + win(2) +
      open_gift("level 3 starts with the gift box: open it") +
      [quit_("the panel has gone and level 3 waits for its first line")]),
+    ("economy-road.script",
+     ["The economy road from a fresh store, run with --seed 1: levels 1 and 2 won (3 + 30 stars each: 66), the",
+      "gift at level 3 (its hint card: 150 -> 151 hints), one hint bought on the board for 50 stars (16 stars,",
+      "152 hints), the hint used (102, paid for level 3), the restarted level 3 won by drawing it (16 + 3 + 30)."],
+     [at(10), press("StartButton", SCENE_UP, "the menu's play button")] + win(1) + win(2) +
+     open_gift("level 3 starts with the gift box: open it") +
+     [press("HintButton", BOARD_UP, "the hint button opens the board"),
+      press("BuyHint", 10, "buy one hint for 50 stars"),
+      press("UseHint", SCENE_UP, "use the hint: the level restarts behind the logo cover"),
+      draw(3, TO_VICTORY, "the hint lines are up: draw them"), quit_("the victory screen is up")]),
     ("ad-road.script",
      ["The ad road from a fresh store, with the simulated networks filling (--ad-sim fill=1): level 1,",
       "the hint board, its get-hints panel, the hint shop, a rewarded video watched and closed; the hint",

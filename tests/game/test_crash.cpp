@@ -68,7 +68,7 @@ TEST(CrashTest, AKilledRoadLeavesAStoreThatOpensWithNoHalfStoredWin) {
     std::vector<KillPoint> kills;
     for (int i = 0; i < kRandomKills; ++i) kills.push_back({frames(random), 0});
     for (int n = 1; n <= 4; ++n) kills.push_back({-1, n});
-    // The gift road opens the box at frame 1708 and picks the middle card (a hint, with seed 1) at frame 1968:
+    // The gift road opens the box at frame 1708 and picks the hint card at frame 1968:
     // a quit in between keeps the gift in its box.
     for (long frame : {1709L, 1712L, 1800L, 1966L, 1970L}) kills.push_back({frame, 0, true});
 

@@ -72,6 +72,13 @@ TEST(RoadsTest, EachRoadEndsWithItsExpectedStore) {
         {"hint road", "hint-road.script", "", {"hintNum=100", "star_lv1=3", "LevelOpen=2"}},
         // Two improving wins bring the box; its hint card adds one (150 -> 151).
         {"gift road", "gift-road.script", "--seed 1", {"countForGift=0", "hintNum=151", "totalStar=66", "curLevel=3"}},
+        // The economy of a new player: 66 stars won, the gift's hint (151), one hint bought (16 stars, 152), used
+        // (102), level 3 won by it (16 + 3 + 30 stars); the gift and the paid hint leave nothing behind.
+        {"economy road",
+         "economy-road.script",
+         "--seed 1",
+         {"hintNum=102", "totalStar=49", "star_lv3=3", "countForGift=1"},
+         {"hintPaidLevel", "giftOpen"}},
         // A rewarded video watched to its end from the hint board adds 150 hints.
         {"ad road", "ad-road.script", "--ad-sim fill=1", {"hintNum=300"}},
         // The 21st finished level asks for a rating (the count starts again at 1); "Later" goes on to level 22.
