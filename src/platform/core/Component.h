@@ -33,7 +33,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     /// Starts a routine owned by this component; it runs at once up to its first wait. The routine runner
-    /// (platform/routine) defines these three: it joins the frame with the first routine.
+    /// (core/RoutineRunner) defines these three: it joins the frame with the first routine.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();

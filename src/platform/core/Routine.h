@@ -1,6 +1,6 @@
 #pragma once
 /// Routines: C++20 coroutines owned by a component that wait between their steps on scaled game time. What a
-/// routine is lives here with the component; the runner that resumes routines is platform/routine.
+/// routine is lives here with the component; the runner that resumes routines is core/RoutineRunner.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
