@@ -1,32 +1,31 @@
 #include "platform/core/Time.h"
 
 namespace {
-double g_time = 0, g_unscaled = 0;
-float g_dt = 0, g_udt = 0, g_scale = 1, g_speed = 1;
-int64_t g_frame = 0;
+// The game's clock; Reset starts it over by assignment.
+struct Clock {
+    double time = 0, unscaled = 0;
+    float dt = 0, udt = 0, scale = 1, speed = 1;
+    int64_t frame = 0;
+};
+Clock g_clock;
 }  // namespace
 
 namespace Time {
-double time() { return g_time; }
-float deltaTime() { return g_dt; }
-float unscaledDeltaTime() { return g_udt; }
-double unscaledTime() { return g_unscaled; }
-float timeScale() { return g_scale; }
-void SetTimeScale(float s) { g_scale = s < 0 ? 0 : s; }
-float speed() { return g_speed; }
-void SetSpeed(float s) { g_speed = s < 0 ? 0 : s; }
-int64_t frameCount() { return g_frame; }
+double time() { return g_clock.time; }
+float deltaTime() { return g_clock.dt; }
+float unscaledDeltaTime() { return g_clock.udt; }
+double unscaledTime() { return g_clock.unscaled; }
+float timeScale() { return g_clock.scale; }
+void SetTimeScale(float s) { g_clock.scale = s < 0 ? 0 : s; }
+float speed() { return g_clock.speed; }
+void SetSpeed(float s) { g_clock.speed = s < 0 ? 0 : s; }
+int64_t frameCount() { return g_clock.frame; }
 void BeginFrame(float udt) {
-    g_udt = udt;
-    g_dt = udt * g_scale * g_speed;
-    g_unscaled += udt;
-    g_time += g_dt;
-    ++g_frame;
+    g_clock.udt = udt;
+    g_clock.dt = udt * g_clock.scale * g_clock.speed;
+    g_clock.unscaled += udt;
+    g_clock.time += g_clock.dt;
+    ++g_clock.frame;
 }
-void Reset() {
-    g_time = g_unscaled = 0;
-    g_dt = g_udt = 0;
-    g_scale = g_speed = 1;
-    g_frame = 0;
-}
+void Reset() { g_clock = Clock{}; }
 }  // namespace Time
