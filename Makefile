@@ -4,9 +4,10 @@ BUILD ?= build
 ASAN ?= build-asan
 WERROR ?= ON
 FUZZ ?= build-fuzz
+TSAN ?= build-tsan
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build asan setup bench clean fuzz fuzz-build levels-sheet difficulty format check-format deb install
+.PHONY: play test build asan setup bench clean fuzz fuzz-build tsan levels-sheet difficulty format check-format deb install
 
 setup:
 	@sh tools/setup.sh
@@ -49,6 +50,15 @@ fuzz-build: setup $(FUZZ)/build.ninja
 fuzz: fuzz-build
 	sh tools/run_fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
+# The ad simulation's threads under ThreadSanitizer: the ad tests, and the ad road with free-running answers.
+$(TSAN)/build.ninja:
+	cmake -S . -B $(TSAN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMLY_TSAN=ON -DBRIMLY_BENCH=OFF \
+	  -DBRIMLY_WERROR=$(WERROR)
+
+tsan: setup $(TSAN)/build.ninja
+	cmake --build $(TSAN) -j $(JOBS) --target game_tests
+	sh tools/run_tsan.sh $(TSAN)
+
 # The tree in .clang-format's style; check-format names the files that are not.
 format: setup
 	find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -exec clang-format -i {} +
@@ -70,4 +80,4 @@ bench: build
 	sh tools/perf_report.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(TSAN)

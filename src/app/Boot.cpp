@@ -458,7 +458,20 @@ int Main(int argc, char** argv) {
             std::fprintf(stderr, "the game could not start\n");
         return 1;
     }
-    while (!Finished()) RunFrame();
+    // A headless run whose ad answers run free of the frames keeps to real time, so that an answer due in so many
+    // milliseconds comes at the frame a window would see it.
+    bool paced = o.headless && (AdSim::FreeRunning("first") || AdSim::FreeRunning("second"));
+    auto next = std::chrono::steady_clock::now();
+    while (!Finished()) {
+        RunFrame();
+        if (!paced) continue;
+        next += std::chrono::microseconds(16667);
+        auto now = std::chrono::steady_clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
+    }
     if (o.dumpPrefs)
         for (auto& [k, v] : PlayerPrefs::AllSorted()) std::printf("%s=%s\n", DumpText(k).c_str(), DumpText(v).c_str());
     Shutdown();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -389,4 +390,33 @@ TEST(AdSimSettingsTest, ASettingsFileIsReadOnlyWhenItIsARegularFileOfABoundedSiz
     }
     AdSimSettings::Reset(true);
     fs::remove_all(dir);
+}
+
+// Free-running delivery: the networks answer on their own threads while frames run, as a real SDK does; whatever
+// the answers touch reaches the game through the main-thread queue (the ThreadSanitizer build checks this test).
+TEST(FreeRunningAdsTest, AnswersComeWhileFramesRunAndAWatchedVideoPays) {
+    AdsRig rig(Net::AdMob, Net::None, {"delivery=free", "latency=40", "video=0.5"});
+    rig.Listen();
+    auto stepUntilHeard = [&](const std::string& what) {
+        // Real time must pass for the answers; each frame gives them a moment.
+        for (int i = 0; i < 1500; ++i) {
+            if (std::find(rig.heard.begin(), rig.heard.end(), what) != rig.heard.end()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            rig.s.host.Step();
+        }
+        return false;
+    };
+    rig.ads->LoadReward(Net::None);
+    ASSERT_TRUE(stepUntilHeard("loaded"));
+    ASSERT_TRUE(rig.ads->IsRewardLoaded());
+    rig.ads->ShowReward();
+    ASSERT_TRUE(AdOverlay::fullscreenShown());
+    rig.s.host.Step(40);  // the half-second video, in frames
+    rig.TapClose();
+    ASSERT_TRUE(stepUntilHeard("closed"));
+    EXPECT_EQ(rig.heard, (std::vector<std::string>{"loaded", "earned", "closed"}));
+    // The next video loads the same way.
+    rig.heard.clear();
+    rig.ads->LoadReward(Net::None);
+    EXPECT_TRUE(stepUntilHeard("loaded") && rig.ads->IsRewardLoaded());
 }

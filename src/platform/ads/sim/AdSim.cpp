@@ -104,11 +104,15 @@ void Shutdown() {
 bool headless() { return g_headless; }
 
 SdkThread& Worker(const std::string& network) {
+    bool free = FreeRunning(network);
     std::lock_guard lock(g_m);
     auto& w = g_workers[network];
     if (!w) w = std::make_unique<SdkThread>(network);
+    w->SetFreeRunning(free);
     return *w;
 }
+
+bool FreeRunning(const std::string& network) { return AdSimSettings::Get(network, "delivery") == "free"; }
 
 void AddShutdownHook(std::function<void()> fn) { ShutdownHooks().push_back(std::move(fn)); }
 

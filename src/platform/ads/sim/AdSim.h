@@ -12,8 +12,11 @@ void Init(bool headless);
 /// Stops the workers (unanswered requests are dropped) and removes what is shown.
 void Shutdown();
 bool headless();
-/// The worker of a network ("first", "second"), started at its first use.
+/// The worker of a network ("first", "second"), started at its first use, in the delivery the settings ask for.
 SdkThread& Worker(const std::string& network);
+/// Whether a network's answers run free of the frames ("delivery=free"): they come on the clock while frames run,
+/// and a run no longer replays exactly.
+bool FreeRunning(const std::string& network);
 bool onMainThread();
 /// Runs fn on the main thread: at once when called there, else at the start of the next frame.
 void RunOnMain(std::function<void()> fn);

@@ -33,6 +33,7 @@ const std::map<std::string, Rule>& Rules() {
         {"callbacks", {Rule::Flag}},
         {"video", {Rule::Number, 0.5, 120}},
         {"closeDelay", {Rule::Number, 0, 60}},
+        {"delivery", {Rule::Word, 0, 0, "lockstep free"}},
     };
     return r;
 }
@@ -78,7 +79,7 @@ namespace AdSimSettings {
 const std::map<std::string, std::string>& Defaults() {
     static const std::map<std::string, std::string> d = {
         {"fill", "1"},        {"latency", "500"}, {"offline", "0"}, {"error", "No fill"}, {"init", "ok"},
-        {"complete", "auto"}, {"callbacks", "1"}, {"video", "5"},   {"closeDelay", "3"},
+        {"complete", "auto"}, {"callbacks", "1"}, {"video", "5"},   {"closeDelay", "3"},  {"delivery", "lockstep"},
     };
     return d;
 }

@@ -15,6 +15,8 @@ namespace AdSimSettings {
 ///   callbacks     0: a shown rewarded video never reports back (1)
 ///   video         seconds a rewarded video plays (5)
 ///   closeDelay    seconds before an interstitial can be closed (3)
+///   delivery      lockstep: answers at frames fixed when asked, so runs replay; free: on the clock, while frames run
+///                 (lockstep)
 const std::map<std::string, std::string>& Defaults();
 
 /// Back to the built-in values; headless runs start with no fill.

@@ -4,7 +4,9 @@
 
 namespace {
 std::atomic<int64_t> g_frame{0};
-}
+// A frame of delay in free-running delivery.
+constexpr std::chrono::microseconds kFrame{16667};
+}  // namespace
 
 int64_t SdkThread::currentFrame() { return g_frame.load(); }
 void SdkThread::SetCurrentFrame(int64_t frame) { g_frame.store(frame); }
@@ -18,40 +20,68 @@ SdkThread::~SdkThread() {
         std::lock_guard lock(_m);
         _stop = true;
         _events.clear();
+        _timed.clear();
     }
     _wake.notify_all();
     _thread.join();
 }
 
-void SdkThread::Post(int frames, std::function<void()> fn) {
-    int64_t due = currentFrame() + (frames < 1 ? 1 : frames);
+void SdkThread::SetFreeRunning(bool freeRunning) {
     std::lock_guard lock(_m);
-    if (!_stop) _events.emplace(due, std::move(fn));
+    _free = freeRunning;
+}
+
+void SdkThread::Post(int frames, std::function<void()> fn) {
+    int delay = frames < 1 ? 1 : frames;
+    std::lock_guard lock(_m);
+    if (_stop) return;
+    if (_free) {
+        _timed.emplace(Clock::now() + delay * kFrame, std::move(fn));
+        // The worker may be asleep until a later answer: it looks again.
+        _wake.notify_all();
+    } else {
+        _events.emplace(currentFrame() + delay, std::move(fn));
+    }
 }
 
 void SdkThread::Deliver(int64_t frame) {
     std::unique_lock lock(_m);
     _openFrame = frame;
     // Most frames have no answer due: the worker sleeps on and the frame does not wait for it.
-    if (!_busy && !DueLocked()) return;
+    if (!FrameDueLocked()) return;
     _wake.notify_all();
-    _idle.wait(lock, [this] { return _stop || (!_busy && !DueLocked()); });
+    _idle.wait(lock, [this] { return _stop || (!_busy && !FrameDueLocked()); });
 }
 
 void SdkThread::Drop() {
     std::unique_lock lock(_m);
     _events.clear();
+    _timed.clear();
     _idle.wait(lock, [this] { return !_busy; });
 }
 
 void SdkThread::Loop() {
     std::unique_lock lock(_m);
     for (;;) {
-        _wake.wait(lock, [this] { return _stop || DueLocked(); });
         if (_stop) break;
-        auto it = _events.begin();
-        std::function<void()> fn = std::move(it->second);
-        _events.erase(it);
+        std::function<void()> fn;
+        if (FrameDueLocked()) {
+            auto it = _events.begin();
+            fn = std::move(it->second);
+            _events.erase(it);
+        } else if (TimeDueLocked()) {
+            auto it = _timed.begin();
+            fn = std::move(it->second);
+            _timed.erase(it);
+        } else {
+            if (_timed.empty()) {
+                _wake.wait(lock);
+            } else {
+                Clock::time_point until = _timed.begin()->first;  // a copy: the answer may be dropped meanwhile
+                _wake.wait_until(lock, until);
+            }
+            continue;
+        }
         _busy = true;
         // The answer runs unlocked: it may post further requests to this worker or the other one.
         lock.unlock();
