@@ -189,6 +189,18 @@ ROADS = [
       press("GetHintsVideo", 30, "the get-hints panel's free-hints button opens the hint shop"),
       press("FreeHintRow/Watch", 5 * 60 + 20, "the free hints' watch button starts the video (5 s)"),
       press("AdCloseButton", 30, "the video is over: close it"), quit_("the hints are granted")]),
+    ("ad-six-road.script",
+     ["Six rewarded videos in a row from the hint board, run with the first network filling half its loads and",
+      "the fallback all (--ad-sim first.fill=0.5 --ad-sim second.fill=1): the board stays open, and a second",
+      "after each video the next one is ready; each adds 150 hints (150 -> 1050)."],
+     [at(10), press("StartButton", SCENE_UP, "the menu's play button"),
+      press("HintButton", BOARD_UP, "level 1: the hint button opens the board"),
+      press("GetHintsButton", 10, "the board's get-hints button")] +
+     [step for n in range(1, 7) for step in (
+         press("GetHintsVideo", 60, f"video {n}: the free-hints button opens the hint shop; a second passes"),
+         press("FreeHintRow/Watch", 5 * 60 + 20, "the watch button starts the video (5 s)"),
+         press("AdCloseButton", 30, "the video is over: close it"))] +
+     [quit_("six videos, six grants")]),
     ("erase-road.script",
      ["The erase road: the settings screen's erase button asks; \"No\" keeps everything, \"Yes\" erases it all."],
      [at(20), press("SettingsButton", SCENE_UP, "the menu's settings button"),

@@ -8,7 +8,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/tools/tsan.supp"
 "$B/game_tests" --gtest_brief=1 \
-  --gtest_filter='AdsManagerTest.*:AdSimSettingsTest.*:FreeRunningAdsTest.*:MainThreadQueueTest.*:RewardedHintsTest.*:InterstitialPacingTest.*:BannerBandTest.*:AdRoadTest.*'
+  --gtest_filter='AdsManagerTest.*:AdSimSettingsTest.*:FreeRunningAdsTest.*:MainThreadQueueTest.*:RewardedHintsTest.*:InterstitialPacingTest.*:BannerBandTest.*'
 data=$(mktemp -d "${TMPDIR:-/tmp}/brimly-tsan-XXXXXX")
 trap 'rm -rf "$data"' EXIT
 out=$("$B/brimly" --headless --data-dir "$data" --script "$ROOT/tests/scripts/ad-road.script" \

@@ -81,6 +81,8 @@ TEST(RoadsTest, EachRoadEndsWithItsExpectedStore) {
          {"hintPaidLevel", "giftOpen"}},
         // A rewarded video watched to its end from the hint board adds 150 hints.
         {"ad road", "ad-road.script", "--ad-sim fill=1", {"hintNum=300"}},
+        // Six videos in a row from the open board, the first network filling half its loads: every one pays.
+        {"six videos", "ad-six-road.script", "--ad-sim first.fill=0.5 --ad-sim second.fill=1", {"hintNum=1050"}},
         // The 21st finished level asks for a rating (the count starts again at 1); "Later" goes on to level 22.
         {"rate road", "rate-road.script", "", {"star_lv20=3", "star_lv21=3", "gamePlayed=1", "curLevel=22"}},
         {"erase road, after \"No\"",
