@@ -66,7 +66,7 @@ Text* GameScenes::BuildHintButton(Transform* hud, GameManager* gm) {
     t->shadowOffset = {2, -2};
     // Shown while this level's hint is paid: a press shows it again for nothing.
     UIImage* tag =
-        MakeImage(b->transform(), "HintFreeTag", "badge", Center, {-40, 62}, {120, 52}, Color{0.35f, 0.85f, 0.4f, 1});
+        MakeImage(b->transform(), "HintFreeTag", "", Center, {-40, 62}, {112, 46}, Color{0.2f, 0.68f, 0.3f, 1});
     tag->raycastTarget = false;
     Text* free = MakeText(tag->transform(), "Label", "FREE", 30, Color::white(), Center, {0, 2}, {120, 48});
     free->shadowColor = Color{0.1f, 0.3f, 0.1f, 0.7f};
@@ -116,7 +116,8 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     // The stars the board's purchase is paid from.
     MakeImage(board, "StarIcon", "star", TopLeft, {95, -95}, {70, 70})->raycastTarget = false;
     gm->BoardStars = MakeText(board, "Stars", "0", 52, kInk, TopLeft, {220, -97}, {160, 80}, TextAnchor::MiddleLeft);
-    Note(board, "A hint draws the solution for you.\nA use takes 50 hints; a purchase adds 1.", {0, 100}, {780, 110});
+    MakeText(board, "Note", "A hint draws the solution for you.\nA use takes 50 hints; buying adds 1.", 36,
+             Color{0.3f, 0.36f, 0.46f, 1}, Center, {0, 100}, {800, 100});
     gm->UseHint =
         MakeLabelButton(board, "UseHint", "USE HINT", Center, {0, -80}, {580, 144}, [gm] { gm->UsehintClick(); });
     gm->UseHintNote = PressNote(board, "UseHintNote", {0, -182});
