@@ -32,9 +32,8 @@ void GrantFreeHints() {
     PlayerPrefs::SetInt(Keys::hintNum, hints);
     // A grant that arrives after the play scene has gone keeps the balance and has no controls to update.
     if (!GameManager::HasInstance()) return;
-    GameManager* gm = GameManager::Instance();
-    if (gm->UseHint) gm->UseHint->SetInteractable(true);
-    if (gm->HintNumTxt) gm->HintNumTxt->text = std::to_string(hints);
+    // The board's count, its buttons and what each press would now do.
+    GameManager::Instance()->RefreshHintBoard();
 }
 }  // namespace
 

@@ -153,6 +153,7 @@ bool Shop::BuyItem(const std::string& type, int price, int index) {
     if (purchase.Failed()) return PurchaseFailed("the store cannot be written now");
     const int before = StarBalance::Get(), after = before - price;
     if (before < price) {
+        purchase.Commit();  // nothing written: the batch just ends
         balance = before;
         ShowBalance();
         NotEnoughStars(price);

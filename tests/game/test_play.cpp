@@ -29,14 +29,17 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/AssetPackage.h"
+#include "platform/storage/DataPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "screen/ViewFitter.h"
+#include "support/StoreHolder.h"
 #include "support/TestHost.h"
 #include "transition/SceneTransition.h"
+#include "ui/SaveNotice.h"
 
 namespace {
 TestHost::Options PlayAt(int level, std::vector<std::pair<std::string, std::string>> prefs = {}) {
@@ -692,4 +695,22 @@ TEST(PlaySceneTest, ARestartedLevelSaysWhyAndShowsTheLastStrokesUntilTheFirstNew
         EXPECT_TRUE(GM()->listGhostLine.empty());
         EXPECT_FALSE(ghost) << "the ghost went with the first new line";
     }
+}
+
+// A win the store cannot take (another copy of the game holds it) is played out and the player is told that the
+// progress could not be saved; nothing of it is stored.
+TEST(PlaySceneTest, AWinTheStoreRefusesSaysProgressCouldNotBeSaved) {
+    TestHost host(PlayAt(1));
+    host.Step();
+    StoreHolder other(DataPaths::StorePath());
+    ASSERT_TRUE(other.Hold());
+    GM()->starSlider->starNum = 3;
+    GM()->StartRoutine(GM()->VictoryIEnumerator());
+    host.Step(2);
+    other.Release();
+    EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
+    EXPECT_FALSE(PlayerPrefs::HasKey("star_lv1"));
+    GameObject* toast = host.Find("Message");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, SaveNotice::kMessage);
 }
