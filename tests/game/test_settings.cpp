@@ -155,7 +155,7 @@ TEST(SettingsTest, TheEraseButtonAsksFirstAndOnlyYesErases) {
 
 // An erase the store refuses (another copy of the game holds it) erases nothing and says so; it never claims
 // that progress was erased.
-TEST(MenuTest, AFailedEraseKeepsEverythingAndSaysNothingWasErased) {
+TEST(SettingsTest, AFailedEraseKeepsEverythingAndSaysNothingWasErased) {
     TestHost host({.startScene = "Settings", .prefs = {{"totalStar", "40"}}});
     host.Step();
     std::string picture = Application::persistentDataPath() + "/7.jpg";
