@@ -5,12 +5,16 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "BareWorld.h"
 #include "BenchStats.h"
 #include "HeaviestLevel.h"
 #include "authoring/LevelVerifier.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/image/Image.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -67,10 +71,13 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
-// The engine's step (sync, Box2D, contact delivery) and a plain Box2D step of a copy made mid-pour, one after
-// the other each frame so both see the same machine.
-void BM_LevelPhysicsEngineOverBare(benchmark::State& state) {
-    auto host = MidPour(HeaviestLevel(), 540, 960);
+// The engine's step (sync, Box2D, contact delivery) and a plain Box2D step of a copy made while the water falls,
+// one after the other each frame so both see the same machine. The level is the heaviest by its water unless
+// BENCH_LEVELS names levels and the game time of their heaviest moments ("39:6.97,35:10.1"; tools/perf_report.sh
+// passes the three with the most droplets, from brimly-tools --heaviest); the copy is made there.
+void EngineOverBare(benchmark::State& state, int level, float atSeconds) {
+    auto host = MidPour(level, 540, 960);
+    while (Time::time() < atSeconds) host->Step();
     PhysicsSystem& sys = Physics2D::System();
     std::unique_ptr<b2World> bare = BareWorld::Copy(*Physics2D::NativeWorld());
     double engine = 0, plain = 0;
@@ -87,6 +94,30 @@ void BM_LevelPhysicsEngineOverBare(benchmark::State& state) {
     state.counters["engine_us"] = 1000 * engine / n;
     state.counters["bare_us"] = 1000 * plain / n;
     state.counters["ratio"] = plain > 0 ? engine / plain : 0;
+    state.counters["level"] = level;
 }
-BENCHMARK(BM_LevelPhysicsEngineOverBare)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+
+const bool kRegistered = [] {
+    std::vector<std::pair<int, float>> levels;
+    if (const char* named = std::getenv("BENCH_LEVELS")) {
+        std::istringstream in(named);
+        std::string item;
+        while (std::getline(in, item, ','))
+            if (int n = std::atoi(item.c_str()); n > 0)
+                levels.push_back({n, item.find(':') == std::string::npos
+                                         ? 0.0f
+                                         : std::strtof(item.c_str() + item.find(':') + 1, nullptr)});
+    }
+    if (levels.empty()) levels.push_back({0, 0.0f});  // the heaviest by its water, just after the hint
+    for (auto [level, at] : levels) {
+        std::string name = "BM_LevelPhysicsEngineOverBare/" + std::to_string(level);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [level = level, at = at](benchmark::State& s) {
+                                         EngineOverBare(s, level > 0 ? level : HeaviestLevel(), at);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kMeasuredFrames);
+    }
+    return true;
+}();
 }  // namespace

@@ -8,9 +8,33 @@ BUILD=${1:-build}
 BENCH="$BUILD/brimly_bench"
 RUNS=${PERF_COLD_RUNS:-3}   # cold start: the median of this many fresh processes
 [ -x "$BENCH" ] || { echo "perf_report: no $BENCH (make build first)" >&2; exit 2; }
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 OUT=$(mktemp -d)
-trap 'rm -rf "$OUT"' EXIT
+XVFB=
+trap 'rm -rf "$OUT"; [ -n "$XVFB" ] && kill "$XVFB"' EXIT
+# The windowed benchmarks need a display: without one, an Xvfb of our own on the first free number.
+if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "perf_report: no DISPLAY and no Xvfb (tools/setup.sh installs it)" >&2; exit 2; }
+    n=90
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB=$!
+    i=0
+    while [ ! -e "/tmp/.X11-unix/X$n" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+    export DISPLAY=":$n"
+fi
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+# The heaviest moments: the most droplets each level's hint puts in play at once, and when.
+"$BUILD/brimly-tools" --heaviest 1-100 >"$OUT/heaviest.txt" 2>"$OUT/heaviest.err" ||
+    { echo "perf_report: brimly-tools --heaviest failed:" >&2; cat "$OUT/heaviest.err" >&2; exit 2; }
+# "level N: droplets D at seconds S", most droplets first: the heaviest level and the three heaviest.
+sort -t' ' -k4,4nr "$OUT/heaviest.txt" | grep ': droplets ' | head -3 >"$OUT/top3.txt"
+HEAVY_LEVEL=$(head -1 "$OUT/top3.txt" | sed 's/level \([0-9]*\):.*/\1/')
+HEAVY_AT=$(head -1 "$OUT/top3.txt" | sed 's/.* at seconds //')
+BENCH_LEVELS=$(sed 's/level \([0-9]*\): droplets [0-9]* at seconds \(.*\)/\1:\2/' "$OUT/top3.txt" | paste -sd, -)
+export BENCH_LEVELS
+python3 "$(dirname "$0")/../bench/window_bench.py" "$BUILD" "$HEAVY_LEVEL" "$HEAVY_AT" >"$OUT/window.json" ||
+    { echo "perf_report: the windowed benchmarks failed" >&2; exit 2; }
 
 run() {  # NAME FILTER [FLAG...]: the benchmarks matching FILTER, as JSON in $OUT/NAME.json
     name=$1 filter=$2
@@ -21,6 +45,7 @@ run() {  # NAME FILTER [FLAG...]: the benchmarks matching FILTER, as JSON in $OU
 }
 
 run frame '^BM_LevelFrame/'
+run levelphysics '^BM_LevelPhysicsEngineOverBare/'
 # The sizes' repetitions run shuffled together: the growth compares figures taken across the same minutes.
 run physics '^BM_PhysicsEngineOverBare/' --benchmark_enable_random_interleaving=true
 run water '^BM_WaterPass/'
@@ -41,19 +66,37 @@ def counter(name, bench, key):
     return statistics.median(vals)
 
 failed = False
-def target(name, measured, limit, unit=""):
+def target(name, measured, limit, unit="", at_least=False):
     global failed
-    ok = measured <= limit
+    ok = measured >= limit if at_least else measured <= limit
     failed |= not ok
-    print(f"target {name} measured {measured:.2f}{unit} limit {limit:g}{unit} {'ok' if ok else 'over'}")
+    word = ("ok" if ok else "under") if at_least else ("ok" if ok else "over")
+    print(f"target {name} measured {measured:.2f}{unit} {'at least' if at_least else 'limit'} {limit:g}{unit} {word}")
+
+# In a window (Xvfb, no GPU) at the heaviest moment of the heaviest level, presented frames, the pacer on.
+win = json.load(open(f"{out}/window.json"))
+big, small = win["1080x1920"], win["540x960"]
+print(f"info window_level {win['level']} droplets {big['droplets']}")
+target("window_1080x1920_fps", big["fps"], 58, "", at_least=True)
+target("window_1080x1920_work_p99", big["p99_ms"], 8, "ms")
+print(f"info window_1080x1920_work_p50 measured {big['p50_ms']:.2f}ms")
+target("window_540x960_work_p99", small["p99_ms"], 4, "ms")
+print(f"info window_540x960_fps measured {small['fps']:.2f} work_p50 {small['p50_ms']:.2f}ms")
+target("window_cold_start", win["cold_start_ms"], 120, "ms")
+target("window_peak_rss", big["peak_rss_mb"], 80, "MB")
+for b in rows("levelphysics"):
+    target(f"engine_over_bare_level_{int(b['level'])}", b["ratio"], 1.10, "x")
 
 target("frame_p99", counter("frame", "BM_LevelFrame/iterations:300", "p99_ms"), 6, "ms")
 target("frame_p50", counter("frame", "BM_LevelFrame/iterations:300", "p50_ms"), 4, "ms")
 eng = lambda n, cups, k: counter("physics", f"BM_PhysicsEngineOverBare/{n}/{cups}/iterations:120/repeats:7", k)
 target("engine_over_bare_1000", eng(1000, 3, "ratio"), 1.10, "x")
-# Growth with the water at one pool depth; in a pool twice as deep Box2D alone grows more (shown, not a target).
-target("engine_1000_over_500", eng(1000, 6, "engine_us") / eng(500, 3, "engine_us"), 2.1, "x")
-print(f"info engine_1000_over_500_bare measured {eng(1000, 6, 'bare_us') / eng(500, 3, 'bare_us'):.2f}x")
+# The engine's growth with the water (1000 droplets in six cups over 500 in three, one pool depth) divided by
+# bare Box2D's own growth in the same run: what the engine adds to the growth, not Box2D's.
+grow_engine = eng(1000, 6, "engine_us") / eng(500, 3, "engine_us")
+grow_bare = eng(1000, 6, "bare_us") / eng(500, 3, "bare_us")
+target("engine_growth_over_bare", grow_engine / grow_bare, 1.05, "x")
+print(f"info engine_1000_over_500 measured {grow_engine:.2f}x bare {grow_bare:.2f}x")
 print(f"info engine_1000_over_500_twice_as_deep measured {eng(1000, 3, 'engine_us') / eng(500, 3, 'engine_us'):.2f}x"
       f" bare {eng(1000, 3, 'bare_us') / eng(500, 3, 'bare_us'):.2f}x")
 water = lambda layout: counter("water", f"BM_WaterPass/1000/{layout}", "ms_per_1000")

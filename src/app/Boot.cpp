@@ -97,8 +97,9 @@ void ApplyPrefs(const std::vector<std::pair<std::string, std::string>>& prefs) {
 
 // The level tools left the game for their own program; the game names it when asked for one.
 bool IsToolOption(const std::string& a) {
-    for (const char* t : {"--verify-levels", "--check-shortcuts", "--difficulty", "--lint-levels", "--capture-previews",
-                          "--author-level", "--jitter", "--runs", "--write", "--check", "--strokes"})
+    for (const char* t :
+         {"--verify-levels", "--check-shortcuts", "--difficulty", "--heaviest", "--lint-levels", "--capture-previews",
+          "--author-level", "--jitter", "--runs", "--write", "--check", "--strokes"})
         if (a == t) return true;
     return false;
 }

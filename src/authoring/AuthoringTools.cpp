@@ -10,6 +10,7 @@
 
 #include "authoring/CheckCache.h"
 #include "authoring/DifficultyCheck.h"
+#include "authoring/HeaviestMoment.h"
 #include "authoring/LevelAuthor.h"
 #include "authoring/LevelLinter.h"
 #include "authoring/LevelVerifier.h"
@@ -51,6 +52,7 @@ int Run(const ToolOptions& o) {
     if (!o.verifyLevels.empty()) return LevelVerifier::Main(o);
     if (!o.checkShortcuts.empty()) return ShortcutCheck::Main(o);
     if (!o.difficulty.empty()) return DifficultyCheck::Main(o);
+    if (!o.heaviest.empty()) return HeaviestMoment::Main(o);
     if (!o.lintLevels.empty()) return LevelLinter::Main(o);
     if (!o.capturePreviews.empty()) return PreviewWriter::Main(o);
     return LevelAuthor::Main(o);

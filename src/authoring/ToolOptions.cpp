@@ -5,8 +5,8 @@
 #include "app/OptionTable.h"
 
 bool ToolOptions::AnyTool() const {
-    return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !lintLevels.empty() ||
-           !capturePreviews.empty() || authorLevel > 0;
+    return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !heaviest.empty() ||
+           !lintLevels.empty() || !capturePreviews.empty() || authorLevel > 0;
 }
 
 bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& error, bool& help) {
@@ -49,6 +49,9 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
     table.Add({"--difficulty", T::OptionalValue, "FROM-TO",
                "the share of random single strokes (--runs N of them, default 300) that win each level",
                range(o.difficulty)});
+    table.Add({"--heaviest", T::OptionalValue, "FROM-TO",
+               "the most droplets in play at once while each level's hint plays, and when (for the benchmarks)",
+               range(o.heaviest)});
     table.Add({"--lint-levels", T::OptionalValue, "FROM-TO",
                "every level file parses, lies inside the view, overlaps nothing; every cup gets water",
                range(o.lintLevels)});

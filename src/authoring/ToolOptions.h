@@ -9,6 +9,7 @@ struct ToolOptions {
     std::string verifyLevels;     // --verify-levels FROM-TO ("all" without a range)
     std::string checkShortcuts;   // --check-shortcuts FROM-TO
     std::string difficulty;       // --difficulty FROM-TO
+    std::string heaviest;         // --heaviest FROM-TO
     std::string lintLevels;       // --lint-levels FROM-TO
     std::string capturePreviews;  // --capture-previews FROM-TO
     int authorLevel = 0;          // --author-level N

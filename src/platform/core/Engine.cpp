@@ -20,6 +20,7 @@ bool g_headless = false, g_drawRequested = false, g_drawing = false;
 double g_accumulator = 0;
 bool g_hooked = false;
 std::function<bool()> g_unchanged;
+std::chrono::steady_clock::time_point g_frameStart;
 void HookScenes() {
     if (g_hooked) return;
     g_hooked = true;
@@ -45,8 +46,10 @@ void RenderSystems() {
     EachSystem([](EngineSystem* s) { s->Render(); });
 }
 bool drawingThisFrame() { return g_drawing; }
+std::chrono::steady_clock::time_point frameStart() { return g_frameStart; }
 
 void RunFrame(float realDt) {
+    g_frameStart = std::chrono::steady_clock::now();
     HookScenes();
     Time::BeginFrame(realDt);
     EachSystem([](EngineSystem* s) { s->PollInput(); });

@@ -1,5 +1,6 @@
 #pragma once
 /// The frame loop: the fixed order of work in one frame, and the services (systems) plugged into it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,6 +58,8 @@ void SetHeadless(bool h);
 void RequestDraw();
 /// True while this frame draws.
 bool drawingThisFrame();
+/// When the frame under way began its work (after any wait for its start), on the steady clock.
+std::chrono::steady_clock::time_point frameStart();
 /// Windows only: asked before a frame is drawn whether it would look just like the one on screen; such a
 /// frame is neither drawn nor presented. Frames something reads (screenshots, captures) are always drawn.
 void SetFrameUnchangedTest(std::function<bool()> test);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Application.h"
@@ -40,6 +42,16 @@ struct State {
 };
 State g;
 RendererMode g_mode = RendererMode::Auto;
+// BRIMLY_FRAME_LOG=FILE: a line for every frame a window presents, for the windowed benchmarks.
+std::FILE* g_frameLog = nullptr;
+
+void LogPresent() {
+    if (!g_frameLog) return;
+    const auto now = std::chrono::steady_clock::now();
+    const double at = std::chrono::duration<double>(now.time_since_epoch()).count();
+    const double work = std::chrono::duration<double, std::milli>(now - Engine::frameStart()).count();
+    std::fprintf(g_frameLog, "present %.6f work_ms %.3f droplets %d\n", at, work, WaterRenderer::dropletCount());
+}
 
 // The OpenGL renderer's name for a window made for OpenGL, from a context made and dropped for the question.
 std::string OpenGLRenderer(SDL_Window* window) {
@@ -256,6 +268,10 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
         }
     }
     SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+    if (const char* log = SDL_getenv("BRIMLY_FRAME_LOG"); log && *log && g.window && !g_frameLog) {
+        g_frameLog = std::fopen(log, "w");
+        if (!g_frameLog) Debug::LogWarning(std::string("RenderSystem: cannot write the frame log ") + log);
+    }
     g.system = new RenderSystem();
     Engine::AddSystem(g.system);
     Engine::SetFrameUnchangedTest(g.window ? std::function<bool()>(FrameUnchanged) : nullptr);
@@ -264,6 +280,8 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
 
 void RenderSystem::Shutdown() {
     Engine::SetFrameUnchangedTest(nullptr);
+    if (g_frameLog) std::fclose(g_frameLog);
+    g_frameLog = nullptr;
     if (g.system) {
         Engine::RemoveSystem(g.system);
         delete g.system;
@@ -396,7 +414,10 @@ void RenderSystem::EndOfFrame() {
             else
                 Debug::LogError("screenshot could not be written to " + p);
         }
-        if (g.window) SDL_RenderPresent(g.renderer);
+        if (g.window) {
+            SDL_RenderPresent(g.renderer);
+            LogPresent();
+        }
         SDL_SetRenderTarget(g.renderer, g.frame);
     }
     g.screenshots.clear();
