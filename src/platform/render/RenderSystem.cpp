@@ -68,8 +68,35 @@ std::string OpenGLRenderer(SDL_Window* window) {
 
 Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// A window drawn in software takes the frame in its own pixel format: copying it in is then a plain copy of
+// rows, where a conversion of every pixel of a 1080 x 1920 frame cost more than drawing it.
+Uint32 FrameFormat() {
+    if (!g.window) return SDL_PIXELFORMAT_RGBA32;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(g.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_PIXELFORMAT_RGBA32;
+    const Uint32 f = SDL_GetWindowPixelFormat(g.window);
+    if (f == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(f) || SDL_BYTESPERPIXEL(f) != 4)
+        return SDL_PIXELFORMAT_RGBA32;
+    return f;
+}
+
+// Pictures in the frame's layout with alpha, so that drawing one is a blend (or copy) without a conversion.
+Uint32 PictureFormat() {
+    switch (FrameFormat()) {
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_ARGB8888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_RGBA32;
+    }
+}
+
 SDL_Texture* MakeTarget(int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t = SDL_CreateTexture(g.renderer, FrameFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t)
         Debug::LogError("RenderSystem: cannot create a " + std::to_string(w) + "x" + std::to_string(h) +
                         " frame: " + SDL_GetError());
@@ -299,6 +326,7 @@ void RenderSystem::Shutdown() {
 }
 
 void RenderSystem::SetRendererMode(RendererMode mode) { g_mode = mode; }
+uint32_t RenderSystem::textureFormat() { return g.renderer ? PictureFormat() : (uint32_t)SDL_PIXELFORMAT_RGBA32; }
 
 bool RenderSystem::initialized() { return g.renderer != nullptr; }
 SDL_Renderer* RenderSystem::renderer() { return g.renderer; }

@@ -1,6 +1,7 @@
 #pragma once
 /// Owns the window and renderer, and draws the world each frame: cameras by depth, renderers by sorting order, the
 /// water.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -39,6 +40,9 @@ public:
     /// Writes a PNG of what the player sees at the end of the frame being drawn (frame and bars).
     static void RequestScreenshot(const std::string& path);
 
+    /// The pixel format pictures are made in (an SDL_PIXELFORMAT_*): in a window drawn in software the
+    /// window's own layout with alpha, so drawing them converts nothing; else RGBA32.
+    static uint32_t textureFormat();
     static SDL_Renderer* renderer();
     static SDL_Window* window();
     /// Frame size in pixels, bars left out (equals Screen::width()/height() once initialised).

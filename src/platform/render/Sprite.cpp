@@ -25,21 +25,32 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& cache() {
     return c;
 }
 
-// Copies bottom-up RGBA rows into a top-down texture.
+// Copies bottom-up RGBA rows into a top-down texture, in the texture's own pixel format.
 bool Upload(SDL_Texture* tex, const Image& image) {
     const int w = image.Width(), h = image.Height();
     const uint8_t* src = image.Data().data();
     void* dst = nullptr;
     int pitch = 0;
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
     if (SDL_LockTexture(tex, nullptr, &dst, &pitch) == 0) {
-        for (int y = 0; y < h; ++y)
-            std::memcpy((uint8_t*)dst + (size_t)y * pitch, src + (size_t)(h - 1 - y) * w * 4, (size_t)w * 4);
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = (uint8_t*)dst + (size_t)y * pitch;
+            const uint8_t* from = src + (size_t)(h - 1 - y) * w * 4;
+            if (format == SDL_PIXELFORMAT_RGBA32)
+                std::memcpy(row, from, (size_t)w * 4);
+            else
+                SDL_ConvertPixels(w, 1, SDL_PIXELFORMAT_RGBA32, from, w * 4, format, row, pitch);
+        }
         SDL_UnlockTexture(tex);
         return true;
     }
     std::vector<uint8_t> flipped((size_t)w * h * 4);
     for (int y = 0; y < h; ++y)
         std::memcpy(flipped.data() + (size_t)y * w * 4, src + (size_t)(h - 1 - y) * w * 4, (size_t)w * 4);
+    if (format != SDL_PIXELFORMAT_RGBA32 &&
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, flipped.data(), w * 4, format, flipped.data(), w * 4) != 0)
+        return false;
     return SDL_UpdateTexture(tex, nullptr, flipped.data(), w * 4) == 0;
 }
 
@@ -68,6 +79,7 @@ void Texture::ReleaseAll() {
         if (t->_tex) SDL_DestroyTexture(t->_tex);
         t->_tex = nullptr;
         t->_pending.reset();
+        t->_encoded.reset();
     }
 }
 
@@ -101,12 +113,23 @@ std::shared_ptr<Texture> Texture::FromImage(std::shared_ptr<const Image> image) 
 }
 
 SDL_Texture* Texture::native() const {
-    if (_tex || !_pending) return _tex;
+    if (_tex) return _tex;
+    if (_encoded) {
+        std::shared_ptr<const std::vector<uint8_t>> encoded = std::move(_encoded);
+        Image decoded;
+        if (!ImageCodec::Decode(*encoded, decoded) || decoded.Width() != _w || decoded.Height() != _h) {
+            Debug::LogError("Texture: cannot decode " + _entry);
+            return nullptr;
+        }
+        _opaque = Opaque(decoded);
+        _pending = std::make_shared<const Image>(std::move(decoded));
+    }
+    if (!_pending) return nullptr;
     std::shared_ptr<const Image> image = std::move(_pending);
     SDL_Renderer* r = RenderSystem::renderer();
     if (!r) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _w, _h);
+    SDL_Texture* t = SDL_CreateTexture(r, RenderSystem::textureFormat(), SDL_TEXTUREACCESS_STREAMING, _w, _h);
     if (!t) {
         Debug::LogError(std::string("Texture: cannot create a texture: ") + SDL_GetError());
         return nullptr;
@@ -123,7 +146,7 @@ SDL_Texture* Texture::native() const {
 }
 
 bool Texture::Update(const Image& image) {
-    if (!_tex && !_pending) return false;
+    if (!_tex && !_pending && !_encoded) return false;
     if (image.Width() != _w || image.Height() != _h) {
         Debug::LogError("Texture::Update: image is " + std::to_string(image.Width()) + "x" +
                         std::to_string(image.Height()) + ", texture is " + std::to_string(_w) + "x" +
@@ -132,6 +155,7 @@ bool Texture::Update(const Image& image) {
     }
     _serial = g_nextSerial++;
     if (!_tex) {
+        _encoded.reset();
         _pending = std::make_shared<const Image>(image);
         return true;
     }
@@ -140,6 +164,13 @@ bool Texture::Update(const Image& image) {
 
 namespace {
 bool g_keepDecoded = false;
+
+// A PNG whose header gives a size the decoder takes: its pixels can wait until it is drawn.
+bool LazyPng(const std::vector<uint8_t>& bytes, int& w, int& h) {
+    bool png = false;
+    return ImageCodec::ReadSize(bytes, w, h, png) && png && w > 0 && h > 0 && w <= ImageCodec::kSpriteMaxSide &&
+           h <= ImageCodec::kSpriteMaxSide;
+}
 // The package the decoded pictures came from; another package starts the store afresh.
 std::string& decodedFrom() {
     static std::string p;
@@ -180,6 +211,10 @@ std::shared_ptr<Texture> Texture::LoadUncached(const std::string& name) {
         tex->_pending = d->second.image;
     } else if (!AssetPackage::Read(entry, bytes)) {
         Debug::LogError("Texture::Load: no asset " + entry);
+    } else if (int w = 0, h = 0; !g_keepDecoded && LazyPng(bytes, w, h)) {
+        tex = std::make_shared<Texture>(nullptr, w, h);
+        tex->_encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+        tex->_entry = entry;
     } else if (!ImageCodec::Decode(bytes, image)) {
         Debug::LogError("Texture::Load: cannot decode " + entry);
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 /// Textures and sprites: a region of a texture with a pivot and pixels per world unit.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -46,8 +48,12 @@ public:
 private:
     mutable SDL_Texture* _tex = nullptr;
     mutable std::shared_ptr<const Image> _pending;  // pixels not yet uploaded
+    // A packaged picture not yet decoded: decoded when first drawn, so one that waits hidden (a popup's frame,
+    // the links panel) costs neither the time to the first frame nor its pixels' memory.
+    mutable std::shared_ptr<const std::vector<uint8_t>> _encoded;
+    std::string _entry;
     int _w = 0, _h = 0;
-    bool _opaque = false;
+    mutable bool _opaque = false;
     uint64_t _serial = 0;
 };
 

@@ -35,7 +35,7 @@ uint64_t g_packageBytes = 0;
 uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc) { return (uint32_t)crc32_z(crc, p, n); }
 
 bool StoredAsIs(const std::string& name) {
-    for (const char* ext : {".png", ".jpg", ".ttf"})
+    for (const char* ext : {".png", ".jpg", ".ttf", ".wav"})
         if (name.size() > std::strlen(ext) && name.compare(name.size() - std::strlen(ext), std::string::npos, ext) == 0)
             return true;
     return false;
@@ -210,7 +210,9 @@ bool AssetPackage::Pack(const std::string& zipPath,
         }
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryTime, 0);
         // Pictures are compressed already and deflate gains them a few percent; the font is read whole the
-        // first time text is drawn. Stored as they are, reading them is a copy instead of an inflate.
+        // first time text is drawn; deflate gains the sounds a tenth, and the music is read at every start
+        // (inflating its 5 MB was a tenth of the time to the first frame). Stored as they are, reading them is a
+        // copy instead of an inflate.
         if (StoredAsIs(name)) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     if (why.empty()) {
