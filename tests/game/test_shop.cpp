@@ -123,9 +123,7 @@ TEST(ShopTest, LockedItemsAndLevelsSayWhatOpensThem) {
     };
     const Case cases[] = {
         {"Choose", [] { return ItemAt("pen", 2); }, Shop::LockedMessage(2)},
-        {"ChooseLevel",
-         [] { return GameObject::FindObjectOfType<LevelManager>()->btnLvContainer->transform()->GetChild(12); },
-         LevelManager::LockedMessage(13)},
+        {"ChooseLevel", [] { return GameObject::Find("LevelButton13")->transform(); }, LevelManager::LockedMessage(13)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

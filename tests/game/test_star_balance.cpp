@@ -43,6 +43,7 @@ TEST(StarBalanceTest, AFreshStoreShowsTheSameBalanceOnEveryScreen) {
         }
         if (std::string(s.scene) == "MainGame") {
             GameManager::Instance()->showHintBoard();
+            EXPECT_EQ(GameManager::Instance()->BoardStars->text, "0") << "the board's own count";
             EXPECT_FALSE(GameManager::Instance()->BuyHint->interactable()) << "no stars buy no hint";
         }
     }
