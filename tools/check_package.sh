@@ -41,7 +41,9 @@ grep -q '^Depends: .*libsdl2-2.0-0' "$ROOT/control/control" || bad "Depends does
 desktop-file-validate "$ROOT/root/usr/share/applications/brimly.desktop" || bad "desktop-file-validate failed"
 appstreamcli validate --no-net "$ROOT/root/usr/share/metainfo/com.brimly.game.metainfo.xml" >"$ROOT/as.txt" 2>&1 ||
   { cat "$ROOT/as.txt"; bad "appstreamcli validate failed"; }
-lintian --allow-root "$DEB" >"$ROOT/lintian.txt" 2>&1 || true
+# lintian leaves its own temporary files behind: they go into the scratch folder with the rest.
+mkdir -p "$ROOT/tmp"
+TMPDIR="$ROOT/tmp" lintian --allow-root "$DEB" >"$ROOT/lintian.txt" 2>&1 || true
 if grep -q '^E:' "$ROOT/lintian.txt"; then grep '^E:' "$ROOT/lintian.txt"; bad "lintian reports errors"; fi
 
 # Every option of --help is in the manual page.
