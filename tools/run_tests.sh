@@ -31,7 +31,7 @@ check() {
     if "$BUILD/brimly-tools" "$@" >"$LOG/$name.txt"; then :; else status=1; fi
     end=$(date +%s)
     # Only the problems and the summary; every level passing is one line.
-    grep -v -E -e ': won stars 3 ink [0-9.]+ seconds [0-9.]+ robust [0-9]+/[0-9]+$' -e ': clean$' -e ': straight: ' "$LOG/$name.txt" | sed '/^$/,$d' || true
+    grep -v -E -e ': won stars 3 ink [0-9.]+ seconds [0-9.]+ seeds ([0-9]+)/\1 robust [0-9]+/[0-9]+$' -e ': clean$' -e ': straight: ' "$LOG/$name.txt" | sed '/^$/,$d' || true
     echo "   ($((end - start)) s)"
 }
 check verify --verify-levels "$LEVELS" --jitter 4 --runs 20

@@ -12,6 +12,7 @@
 
 #include "app/GameIdentity.h"
 #include "app/OptionTable.h"
+#include "app/PlayRecorder.h"
 #include "debug/DConsole.h"
 #include "platform/Platform.h"
 #include "platform/ads/sim/AdSim.h"
@@ -54,6 +55,7 @@ InputRecorder g_recorder;
 bool g_booted = false;
 bool g_folderBusy = false;
 bool g_scriptRanOut = false;
+constexpr int kKeptDebugPlays = 50;  // a debug run's data folder keeps the records of its newest plays
 
 // One key=value per line even for values holding line ends or control bytes: those are escaped.
 std::string DumpText(const std::string& s) {
@@ -342,12 +344,22 @@ bool Init(const Options& o) {
     AdSim::Init(o.headless);
     Config::Load();
     Input::SetRecorder(nullptr);
-    if (!o.record.empty()) {
-        if (g_recorder.Open(o.record))
-            Input::SetRecorder([](const ScriptEvent& e) { g_recorder.Record(e); });
-        else
-            Debug::LogError("cannot write the input record " + o.record);
+    if (!o.record.empty() && !g_recorder.Open(o.record)) Debug::LogError("cannot write the input record " + o.record);
+    std::string plays = o.playsFolder;
+    if (plays.empty() && o.recordDebugPlays && Config::isDebug) plays = DataPaths::Root() + "/plays";
+    if (!plays.empty()) {
+        static const bool listening = [] {
+            SceneManager::AddSceneLoadedListener([](const std::string& scene) { PlayRecorder::OnSceneLoaded(scene); });
+            return true;
+        }();
+        (void)listening;
+        PlayRecorder::Start(plays, o.seed, o.playsFolder.empty() ? kKeptDebugPlays : 0);
     }
+    if (g_recorder.isOpen() || PlayRecorder::active())
+        Input::SetRecorder([](const ScriptEvent& e) {
+            if (g_recorder.isOpen()) g_recorder.Record(e);
+            PlayRecorder::OnInput(e);
+        });
     GameScenes::RegisterAll(o.developmentScenes || Application::isDebugBuild());
     GameScenes::CreateAppObjects();
     std::string first = o.startScene.empty() ? GameScenes::FirstScene() : o.startScene;
@@ -418,6 +430,7 @@ void Shutdown() {
         if (!g_scriptQuit) g_recorder.Record({(long)Time::frameCount(), ScriptEvent::Quit, {}, ""});
         g_recorder.Close();
     }
+    PlayRecorder::Stop();
     Input::SetRecorder(nullptr);
     // The ad networks' answers still due go before the objects they would reach.
     AdSim::Shutdown();
@@ -449,6 +462,7 @@ int Main(int argc, char** argv) {
             return 2;
         }
     }
+    o.recordDebugPlays = true;
     // From here a termination signal ends the run at the next frame, as the quit button does.
     QuitSignals::Install();
     if (!Init(o)) {

@@ -28,6 +28,8 @@ struct Options {
     std::string adSimFile;           // --ad-sim-file FILE: the same settings, one a line
     std::string renderer;            // --renderer MODE (else $BRIMLY_RENDERER, else auto): what a window draws with
     std::string printOnly;           // --version or --manpage: the text to print instead of running
+    std::string playsFolder;         // record every play into this folder (the soak); empty: see below
+    bool recordDebugPlays = false;   // a debug run records its plays in plays/ of its data folder (the game's runs)
 };
 
 /// The asset package this run reads: --assets, else brimly.assets beside the binary (a build folder), else

@@ -117,6 +117,7 @@ std::vector<std::string> SharedArgs(const ToolOptions& o) {
         j << o.jitter;
         a.insert(a.end(), {"--runs", std::to_string(o.runs), "--jitter", j.str()});
     }
+    if (o.seeds > 0) a.insert(a.end(), {"--seeds", std::to_string(o.seeds)});
     if (o.debug) a.push_back("--debug");
     return a;
 }

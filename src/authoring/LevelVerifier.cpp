@@ -257,6 +257,17 @@ std::string Format(const Result& r) {
     return buf;
 }
 
+std::vector<Result> SeedRuns(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& first,
+                             int seeds) {
+    std::vector<Result> results;
+    for (int k = 0; k < seeds; ++k) {
+        RunOptions ro = first;
+        ro.seed = first.seed + (unsigned)k;
+        results.push_back(Play(level, strokes, ro));
+    }
+    return results;
+}
+
 int RobustNeeded(int runs) { return (runs * 4 + 4) / 5; }
 
 float RunSpeed(unsigned k) {
@@ -296,10 +307,27 @@ int Main(const ToolOptions& o) {
         ro.seed = o.seed;
         // BRIMLY_VERIFY_SPEED=X draws the plain run at X points a frame, to replay a robustness run's speed.
         if (const char* speed = std::getenv("BRIMLY_VERIFY_SPEED")) ro.pointsPerFrame = std::strtof(speed, nullptr);
-        Result r = Play(level, hint, ro);
+        // The same strokes on several seeds: a hint must not hang on where the droplets happen to fall.
+        const int seeds = o.seeds > 0 ? o.seeds : kDefaultSeeds;
+        std::vector<Result> runs = SeedRuns(level, hint, ro, seeds);
+        const Result& r = runs.front();
         std::string line = Format(r);
         bool ok = r.won && r.stars == 3;
         if (r.won && r.stars < 3) line += " (fewer than 3 stars)";
+        std::string details;  // the lost runs, one a line under the level's line
+        if (seeds > 1) {
+            int seedWins = ok;
+            for (size_t k = 1; k < runs.size(); ++k) {
+                if (runs[k].won && runs[k].stars == 3) {
+                    ++seedWins;
+                    continue;
+                }
+                details += "\n  lost seed " + std::to_string(ro.seed + k) + ": " +
+                           (runs[k].won ? "won with " + std::to_string(runs[k].stars) + " stars" : runs[k].why);
+            }
+            line += " seeds " + std::to_string(seedWins) + "/" + std::to_string(seeds);
+            if (seedWins < seeds) ok = false;
+        }
         if (o.runs > 0) {
             std::vector<std::string> lost;
             int wins = RobustWins(level, hint, o.jitter, o.runs, &lost);
@@ -307,15 +335,15 @@ int Main(const ToolOptions& o) {
             if (wins < RobustNeeded(o.runs)) {
                 line += " (needs " + std::to_string(RobustNeeded(o.runs)) + ")";
                 // Which runs lost, so a designer can replay one (--seed K, BRIMLY_VERIFY_SPEED).
-                for (auto& l : lost) line += "\n  lost " + l;
+                for (auto& l : lost) details += "\n  lost " + l;
                 ok = false;
             }
         }
-        std::printf("%s\n", line.c_str());
+        std::printf("%s%s\n", line.c_str(), details.c_str());
         return ok ? 0 : 1;
     };
     auto table = [&](const std::vector<std::string>& lines) {
-        std::printf("\n%-6s %6s %5s %7s %7s\n", "level", "ink", "stars", "seconds", "robust");
+        std::printf("\n%-6s %6s %5s %7s %6s %7s\n", "level", "ink", "stars", "seconds", "seeds", "robust");
         for (auto& l : lines) {
             bool played = l.find(": won") != std::string::npos || l.find(": lost") != std::string::npos;
             int level = (int)AuthoringTools::FieldAfter(l, "level");
@@ -324,9 +352,12 @@ int Main(const ToolOptions& o) {
             int stars = (int)AuthoringTools::FieldAfter(l, "stars", 0);
             auto at = l.find("robust ");
             std::string robust = at == std::string::npos ? "-" : l.substr(at + 7, l.find(' ', at + 7) - at - 7);
+            auto sat = l.find(" seeds ");
+            std::string seeds =
+                sat == std::string::npos ? "-" : l.substr(sat + 7, l.find_first_of(" \n", sat + 7) - sat - 7);
             char sec[16] = "-";
             if (secs >= 0) std::snprintf(sec, sizeof sec, "%.2f", secs);
-            std::printf("%-6d %6.2f %5d %7s %7s\n", level, ink, stars, sec, robust.c_str());
+            std::printf("%-6d %6.2f %5d %7s %6s %7s\n", level, ink, stars, sec, seeds.c_str(), robust.c_str());
         }
     };
     return AuthoringTools::ForEachLevel(o, "--verify-levels", o.verifyLevels, "verify", one, table);

@@ -51,6 +51,12 @@ int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitt
                std::vector<std::string>* lost = nullptr);
 /// The drawing speed of robustness run k (points per frame, 0.5 to 2, fixed by k).
 float RunSpeed(unsigned k);
+/// Seeds of the game's randomness (where the droplets appear) the plain hint is played on when --seeds does
+/// not say: each must win with three stars. See the README's level authoring section for why this many.
+constexpr int kDefaultSeeds = 12;
+/// The strokes played on `seeds` seeds in a row from first.seed on, each from a fresh store with first's
+/// other settings: the results in seed order.
+std::vector<Result> SeedRuns(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& first, int seeds);
 /// Wins a robustness test needs: four in five.
 int RobustNeeded(int runs);
 /// --verify-levels: every level of the range in parallel worker processes; non-zero when one is lost, won

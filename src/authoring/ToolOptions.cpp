@@ -42,6 +42,17 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                    o.runs = (int)n;
                    return true;
                }});
+    table.Add({"--seeds", T::Value, "N",
+               "with --verify-levels: play the plain hint on N seeds from --seed on (default 12); every one must win",
+               [&o](const std::string& v, std::string& e) {
+                   long n;
+                   if (!OptionTable::ParseInt(v, n) || n < 1 || n > 10000) {
+                       e = "--seeds needs a count";
+                       return false;
+                   }
+                   o.seeds = (int)n;
+                   return true;
+               }});
     table.Add({"--check-shortcuts", T::OptionalValue, "FROM-TO",
                "straight strokes over the whole play area: whether one wins each level; fails on one under half "
                "the hint's ink, or any on a level marked as having no straight solution",

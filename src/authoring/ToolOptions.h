@@ -17,6 +17,7 @@ struct ToolOptions {
     bool authorCheck = false;     // --check: only check the level's existing hint
     float jitter = 0;             // --jitter PIXELS: robustness runs move every hint point this far
     int runs = 0;                 // --runs N: robustness runs per level
+    int seeds = 0;                // --seeds N: the plain hint on seeds --seed .. --seed+N-1 (0: the default)
     std::string strokes;          // --strokes FILE: candidate strokes a worker plays (one per line)
 
     /// Reads the command line; false with a message on a bad option, or with help set and the usage as the

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include "authoring/AuthoringTools.h"
 #include "authoring/LevelAuthor.h"
@@ -127,6 +129,24 @@ TEST(LevelVerifierTest, ALosingStrokeEndsTheRunOnceTheCupsCannotFillAndCountsInk
     EXPECT_TRUE(r.why == "too little water is left" || r.why == "the water came to rest") << r.why;
     EXPECT_LT(r.seconds, 6.0f) << "decided before the count-down would restart the level";
     EXPECT_NEAR(r.ink, LevelVerifier::InkOf({stroke}), 1e-3f);
+}
+
+// Each seed run is its own game: the droplets fall differently (so the runs differ), and the hint wins on
+// every one; a stroke that catches nothing loses on every one.
+TEST(LevelVerifierTest, SeedRunsPlayTheStrokesOnSeedsInARow) {
+    TestHost host;  // opens the package for the hint
+    LevelVerifier::RunOptions ro;
+    ro.seed = 5;
+    auto hint = LevelVerifier::SeedRuns(2, LevelVerifier::HintStrokes(2), ro, 3);
+    ASSERT_EQ(hint.size(), 3u);
+    std::set<long> seconds;  // to the millisecond: when the cups were full
+    for (auto& r : hint) {
+        EXPECT_TRUE(r.won && r.stars == 3) << LevelVerifier::Format(r);
+        seconds.insert(std::lround(r.seconds * 1000));
+    }
+    EXPECT_GT(seconds.size(), 1u) << "every seed played the same game";
+    HintFile::Line nothing = StrokeMaker::Straight({-4.8f, -8.8f}, {-3.2f, -8.6f});
+    for (auto& r : LevelVerifier::SeedRuns(2, {nothing}, ro, 2)) EXPECT_FALSE(r.won);
 }
 
 TEST(LevelVerifierTest, StrokesDrawnSlowerOrFasterLayTheWholeLine) {

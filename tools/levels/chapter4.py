@@ -185,7 +185,7 @@ def basin():
     # The stream falls between the cups onto two pegs at different heights: a board on them tips all the water
     # one way. A basin drawn on them, level at its lips however its floor slopes, fills and spills both ways.
     lv = Level("Basin", "a basin on two pegs fills and spills into a cup on each side")
-    lv.pump(0.0, 3.6, 280)
+    lv.pump(0.0, 3.6, 330)
     lv.peg(-0.7, 0.35, 0.2)
     lv.peg(0.7, 0.75, 0.2)
     cup_at(lv, -1.5, FLOOR + 1.6, 1.4)

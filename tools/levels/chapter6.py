@@ -138,7 +138,7 @@ def level58():
     # the floor beyond, which slopes down onto heat; an L stood on it holds a pool that spills back over the
     # high end into the cup below.
     lv = Level("Hot spring", "a lid on a hot plate and a dam on the hot floor below it")
-    lv.pump(-2.6, 5.0, 200)
+    lv.pump(-2.6, 5.0, 230)
     lv.heat(-1.8, 1.6, 3.8, 0.25, rot=-21)
     floor_slope(lv, (-0.8, -0.6), (4.0, -1.8), 2.1)
     cup_at(lv, -1.4, -3.0, w=1.4)

@@ -68,7 +68,7 @@ def hot_rain():
     # The stream breaks up on a bed of pegs and rains over a hot floor. Two boards under the pegs gather the
     # rain into a funnel over the cup.
     lv = Level("Hot rain", "two boards that gather a scattered stream over a hot floor")
-    lv.pump(0.0, 5.0, 46)
+    lv.pump(0.0, 5.0, 50)
     # Five rows spread the rain wide enough that no single board gathers a cupful of it.
     for i in range(5):
         for k in range(i + 1):

@@ -116,6 +116,11 @@ void InputRecorder::Record(const ScriptEvent& e) {
     std::fputs((InputScript::Format(e) + "\n").c_str(), _file);
     std::fflush(_file);
 }
+void InputRecorder::Comment(const std::string& text) {
+    if (!_file) return;
+    std::fputs(text.c_str(), _file);
+    std::fflush(_file);
+}
 void InputRecorder::Close() {
     if (_file) std::fclose(_file);
     _file = nullptr;

@@ -37,6 +37,8 @@ class InputRecorder {
 public:
     bool Open(const std::string& path);
     void Record(const ScriptEvent& e);
+    /// Writes text as it is (comment lines, each starting with '#').
+    void Comment(const std::string& text);
     void Close();
     bool isOpen() const { return _file != nullptr; }
 
