@@ -18,7 +18,10 @@ sh "$(dirname "$0")/check_format.sh"
 echo "== release build tests"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 echo "== the player's package"
-sh "$(dirname "$0")/check_package.sh" "$BUILD"
+# lintian leaves a cache file of its own in the temporary folder: the package check gets one it can leave.
+PACKAGE_TMP=$(mktemp -d)
+TMPDIR="$PACKAGE_TMP" sh "$(dirname "$0")/check_package.sh" "$BUILD"
+rm -rf "$PACKAGE_TMP"
 
 # The level checks run every one of them and fail together at the end, so one report shows every problem.
 LOG=$(mktemp -d)
