@@ -20,7 +20,7 @@ def generators(repo, scratch):
     return [
         ("python3 tools/levels/make_levels.py",
          [py, os.path.join(tools, "levels/make_levels.py"), os.path.join(scratch, "assets")],
-         {"assets/levels": "assets/levels", "assets/hints": "assets/hints"}),
+         {"assets": "assets"}),  # the levels, the hints and the chapters file
         ("python3 tools/make_shop_art.py",
          [py, os.path.join(tools, "make_shop_art.py"), scratch],
          {"assets/art": "assets/art", "assets/shop": "assets/shop"}),

@@ -135,12 +135,12 @@ def rate_steps(levels):
 def levels_steps():
     # Slow drags down the list, each 850 pixels at 50 a frame, resting 40 frames so the list does not glide,
     # from x 415 (over the second column of buttons) and x 540 (between the middle two) in turn; six of them
-    # bring level 30's row to where the last row was.
+    # bring level 56's row to where the last row was (each chapter's header takes a row of its own).
     steps = [at(10), press("LevelsButton", SCENE_UP, "the menu's Levels button")]
     for k in range(6):
         x = 415 if k % 2 == 0 else 540
         steps.append(drag(x, 400, 1250, 50, 40, f"drag {k + 1}, from {'a button' if x == 415 else 'between buttons'}"))
-    return steps + [press("LevelButton30", SCENE_UP, "level 30"), quit_("the play scene of the level")]
+    return steps + [press("LevelButton56", SCENE_UP, "level 56"), quit_("the play scene of the level")]
 
 
 # name, header lines, steps
@@ -243,7 +243,7 @@ ROADS = [
      rate_steps(21)),
     ("levels-road.script",
      ["The level list's road: every level open (--set-pref LevelOpen=101), the menu's Levels button, slow",
-      "drags down the list (none may press a button), then level 30."],
+      "drags down the list (none may press a button), then level 56."],
      levels_steps()),
 ]
 

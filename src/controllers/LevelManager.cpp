@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "controllers/LevelListCells.h"
+#include "gameplay/Chapters.h"
 #include "gameplay/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -31,6 +33,7 @@
 #include "state/StarBalance.h"
 #include "transition/SceneTransition.h"
 #include "ui/Toast.h"
+#include "ui/UiFactory.h"
 
 namespace {
 // Children of a level button the selection uses.
@@ -103,7 +106,16 @@ void LevelManager::Start() {
         Debug::LogError("LevelManager: no level button template or container; the selection stays empty");
     } else {
         int levelOpen = PlayerPrefs::GetInt(Keys::LevelOpen, 1);
-        for (int n = 1; n <= PlayState::totalLevel; ++n) MakeButton(n, levelOpen);
+        const ChapterBook& book = ChapterBook::Packaged();
+        _buttons.assign(PlayState::totalLevel, nullptr);
+        for (const LevelListCell& cell : LevelListCells::Of(book, PlayState::totalLevel, kColumns)) {
+            if (cell.kind == LevelListCell::Level)
+                MakeButton(cell.value, levelOpen);
+            else if (cell.kind == LevelListCell::Header)
+                MakeHeader(book.chapters[cell.value]);
+            else
+                UiFactory::MakeObject(btnLvContainer->transform(), "Empty");
+        }
         ShowCurrentRow(levelOpen);
         // The first frame shows the pictures in view; the others follow over the next frames, the rows just
         // outside the view first, long before a finger can scroll them in.
@@ -121,9 +133,25 @@ std::string LevelManager::LockedMessage(int level) {
     return "Win level " + std::to_string(level - 1) + " to open level " + std::to_string(level);
 }
 
+Transform* LevelManager::ButtonOf(int n) const {
+    return n >= 1 && n <= (int)_buttons.size() && _buttons[n - 1] ? _buttons[n - 1]->transform() : nullptr;
+}
+
+void LevelManager::MakeHeader(const Chapter& chapter) {
+    GameObject* h = chapterHeaderPrefab ? Instantiate(chapterHeaderPrefab, btnLvContainer->transform())
+                                        : UiFactory::MakeObject(btnLvContainer->transform(), "ChapterHeader");
+    const std::pair<const char*, std::string> texts[] = {{"Number", "CHAPTER " + std::to_string(chapter.number)},
+                                                         {"Name", chapter.name},
+                                                         {"Mechanic", chapter.mechanic}};
+    for (Text* txt : h->GetComponentsInChildren<Text>(true))
+        for (auto& [name, text] : texts)
+            if (txt->gameObject()->name == name) txt->text = text;
+}
+
 void LevelManager::MakeButton(int n, int levelOpen) {
     GameObject* b = Instantiate(btnLvPrefab, btnLvContainer->transform());
     b->name = "LevelButton" + std::to_string(n);  // a script presses a level by name
+    _buttons[n - 1] = b;
     Transform* t = b->transform();
     if (auto* txt = b->GetComponentInChildren<Text>(true)) txt->text = std::to_string(n);
     // Without a picture (yet) the window shows a soft empty pane.
@@ -153,7 +181,7 @@ void LevelManager::ShowCurrentRow(int levelOpen) {
     ScrollRect* scroll = nullptr;
     for (Transform* t = btnLvContainer->transform(); t && !scroll; t = t->parent())
         scroll = t->gameObject()->GetComponent<ScrollRect>();
-    Transform* button = btnLvContainer->transform()->GetChild(std::clamp(levelOpen, 1, GameManager::totalLevel) - 1);
+    Transform* button = ButtonOf(std::clamp(levelOpen, 1, GameManager::totalLevel));
     if (!scroll || !button) return;
     Canvas::ForceUpdateCanvases();
     scroll->ScrollToShow(button->gameObject()->GetComponent<RectTransform>());
@@ -163,7 +191,7 @@ bool LevelManager::NearView(int n, float margin) const {
     ScrollRect* scroll = nullptr;
     for (Transform* t = btnLvContainer->transform(); t && !scroll; t = t->parent())
         scroll = t->gameObject()->GetComponent<ScrollRect>();
-    Transform* button = btnLvContainer->transform()->GetChild(n - 1);
+    Transform* button = ButtonOf(n);
     auto* br = button ? button->gameObject()->GetComponent<RectTransform>() : nullptr;
     auto* vr = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
     if (!br || !vr) return true;
@@ -181,7 +209,7 @@ void LevelManager::ShowPreviews(const std::vector<int>& wanted, bool opening) {
     // Every button's window is the same size: the pixels it covers on screen are the size to keep.
     int shownWidth = 0, shownHeight = 0;
     if (!wanted.empty())
-        if (Transform* t = btnLvContainer->transform()->GetChild(wanted.front() - 1))
+        if (Transform* t = ButtonOf(wanted.front()))
             if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) {
                 Rect r = rt->GetWorldRect();
                 shownWidth = (int)std::lround(r.width);
@@ -189,7 +217,7 @@ void LevelManager::ShowPreviews(const std::vector<int>& wanted, bool opening) {
             }
     std::map<int, KeptPreview> kept;
     auto show = [this](int n, std::shared_ptr<Sprite> sprite) {
-        Transform* button = btnLvContainer->transform()->GetChild(n - 1);
+        Transform* button = ButtonOf(n);
         auto* img = button ? button->gameObject()->GetComponent<UIImage>() : nullptr;
         if (!img) return;
         img->sprite = std::move(sprite);

@@ -20,8 +20,16 @@ public:
     /// One level button: root Button + UIImage (the preview); children 0..2 star slots (child 0 the filled
     /// star), 3 the lock mark, 4 and 5 free, 6 the passed mark.
     Template btnLvPrefab;
-    /// The buttons are made under it, in level order.
+    /// A chapter's header: made in the first cell of the chapter's own row, its texts "Number", "Name" and
+    /// "Mechanic" reaching across the row.
+    Template chapterHeaderPrefab;
+    /// The buttons are made under it, in level order, each chapter's after its header (LevelListCells).
     Ref<GameObject> btnLvContainer;
+    /// Columns of the grid under btnLvContainer.
+    static constexpr int kColumns = 4;
+
+    /// Level n's button, or none.
+    Transform* ButtonOf(int n) const;
 
     void Start() override;
     void Update() override;
@@ -38,6 +46,9 @@ public:
 
 private:
     void MakeButton(int n, int levelOpen);
+    void MakeHeader(const struct Chapter& chapter);
+    /// The level buttons by level, 0-based.
+    std::vector<Ref<GameObject>> _buttons;
     /// Scrolls the list so the current level's row is in the middle of it.
     void ShowCurrentRow(int levelOpen);
     /// Gives these levels' buttons their previews, from the private data folder or else the package (the copy

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "debug/DConsole.h"
+#include "gameplay/Chapters.h"
 #include "gameplay/GameManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -26,7 +27,12 @@ Routine VictoryManager::StartIEnumerator() {
     int total = StarBalance::Add(int64_t{bounce} * Stars());
     if (txtTotalStar) txtTotalStar->text = std::to_string(total);
     if (LiftsCover()) SceneTransition::Instance()->Out();
-    if (txtLevel) txtLevel->text = std::to_string(PlayerPrefs::GetInt(Keys::curLevel, 1));
+    const int level = PlayerPrefs::GetInt(Keys::curLevel, 1);
+    if (txtLevel) txtLevel->text = std::to_string(level);
+    if (txtChapter) {
+        const Chapter* ch = ChapterBook::Packaged().Of(level);
+        txtChapter->text = ch ? "Chapter " + std::to_string(ch->number) + ": " + ch->name : std::string();
+    }
     for (int i = 0; i < Stars(); ++i) {
         Trace("explosion...");
         StartRoutine(StarExplosion(i));

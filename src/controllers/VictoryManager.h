@@ -23,6 +23,8 @@ public:
     Template Confetti;
     Ref<Text> txtTotalStar;
     Ref<Text> txtLevel;
+    /// The chapter of the level won, by its number and name.
+    Ref<Text> txtChapter;
     /// Bonus stars per star won.
     int bounce = 10;
     /// The next-level button has acted once on this screen.

@@ -1,6 +1,8 @@
 // The level selection: a bar with the way home and the star balance over a scrolling grid of level buttons.
+#include "controllers/LevelListCells.h"
 #include "controllers/LevelManager.h"
 #include "editor/LevelEditor.h"
+#include "gameplay/Chapters.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -28,7 +30,7 @@ void Grid(GameObject* g, Vector2 cell, Vector2 spacing, RectOffset pad) {
     grid->cellSize = cell;
     grid->spacing = spacing;
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
+    grid->constraintCount = LevelManager::kColumns;
     grid->childAlignment = TextAnchor::UpperCenter;
     grid->padding = pad;
 }
@@ -84,6 +86,29 @@ Template LevelButton() {
         MakeImage(root->transform(), "StarBand", "", Bottom, {0, -kBand / 2}, {kWindow.x, kBand}, Color::clear());
     });
 }
+
+// A chapter's header in the first cell of its row: a band across the whole row, centred where the row's tiles
+// would be, with the chapter's number, name and mechanic.
+Template ChapterHeader() {
+    return Template("ChapterHeader", [](GameObject* root) {
+        using namespace UiFactory;
+        root->layer = 5;
+        RectTransform::Of(root)->sizeDelta = kWindow;
+        const float rowWidth = LevelManager::kColumns * kTile.x + (LevelManager::kColumns - 1) * kGap.x;
+        const float tileMiddle = kTile.y / 2 - kInset - kWindow.y / 2;  // the tile row's middle below the window's
+        UIImage* band = MakeImage(root->transform(), "Band", "chapter_band", Left, {rowWidth / 2 - kInset, -tileMiddle},
+                                  {rowWidth + 30, kTile.y - 20});
+        band->raycastTarget = false;
+        Transform* b = band->transform();
+        const Color soft{1, 1, 1, 0.75f};
+        MakeText(b, "Number", "", 38, soft, Center, {0, 72}, {900, 54})->raycastTarget = false;
+        Text* name = MakeText(b, "Name", "", 72, Color::white(), Center, {0, 4}, {900, 90});
+        name->raycastTarget = false;
+        name->shadowColor = Color{0, 0, 0, 0.3f};
+        name->shadowOffset = {3, -3};
+        MakeText(b, "Mechanic", "", 34, soft, Center, {0, -66}, {900, 50})->raycastTarget = false;
+    });
+}
 }  // namespace
 
 void GameScenes::BuildChooseLevel() {
@@ -98,6 +123,7 @@ void GameScenes::BuildChooseLevel() {
     auto* lm = lmObj->AddComponent<LevelManager>();
     lmObj->AddComponent<AudioSource>()->clip = AudioClip::Load("sounds/level_press.wav");
     lm->btnLvPrefab = LevelButton();
+    lm->chapterHeaderPrefab = ChapterHeader();
 
     // The scrolling list between the bar and the ad banner, so the last row scrolls fully into view.
     GameObject* view = MakeObject(c, "Scroll View");
@@ -116,8 +142,13 @@ void GameScenes::BuildChooseLevel() {
 
     GameObject* frames = MakeObject(view->transform(), "TileFrames");
     Grid(frames, kTile, kGap, RectOffset{0, 0, kTopPad, 0});
-    for (int n = 0; n < PlayState::totalLevel; ++n)
-        MakeImage(frames->transform(), "Frame", "level_button", Center, {0, 0}, kTile)->raycastTarget = false;
+    // A tile frame under each level button; the headers' and the empty cells' places keep the two grids in step.
+    for (const LevelListCell& cell :
+         LevelListCells::Of(ChapterBook::Packaged(), PlayState::totalLevel, LevelManager::kColumns))
+        if (cell.kind == LevelListCell::Level)
+            MakeImage(frames->transform(), "Frame", "level_button", Center, {0, 0}, kTile)->raycastTarget = false;
+        else
+            MakeObject(frames->transform(), "Empty");
 
     GameObject* content = MakeObject(view->transform(), "btnLvContainer");
     Place(content, Top, {0, 0}, {0, 0}, {0.5f, 1});

@@ -94,6 +94,10 @@ void GameScenes::BuildVictory() {
     head->outlineWidth = 6;
     head->shadowColor = Color{0.1f, 0.2f, 0.35f, 0.6f};
     head->shadowOffset = {5, -6};
+    // The chapter the level belongs to, between the heading and the board.
+    vm->txtChapter = MakeText(c, "txtChapter", "", 50, Color::white(), Top, {0, -385}, {1000, 80});
+    vm->txtChapter->outlineColor = head->outlineColor;
+    vm->txtChapter->outlineWidth = 4;
     Text* label = MakeText(area->transform(), "LevelLabel", "LEVEL", 60, Color::white(), Top, {-60, -86}, {300, 90},
                            TextAnchor::MiddleRight);
     label->shadowColor = Color{0.5f, 0.12f, 0.05f, 0.6f};

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "controllers/LevelListCells.h"
 #include "controllers/LevelManager.h"
+#include "gameplay/Chapters.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/image/Image.h"
@@ -27,8 +29,8 @@
 
 namespace {
 Transform* LevelButton(int n) {
-    GameObject* c = GameObject::Find("btnLvContainer");
-    return c ? c->transform()->GetChild(n - 1) : nullptr;
+    auto* lm = GameObject::FindObjectOfType<LevelManager>();
+    return lm ? lm->ButtonOf(n) : nullptr;
 }
 bool Shown(Transform* button, int child) { return button->GetChild(child)->gameObject()->activeSelf(); }
 int FilledStars(Transform* button) {
@@ -54,7 +56,7 @@ TEST(LevelSelectTest, ButtonsArePassedCurrentOrLockedByTheUnlockedLevel) {
         TestHost host({.startScene = "ChooseLevel"});
         if (open) PlayerPrefs::SetInt("LevelOpen", open);
         host.Step();
-        ASSERT_EQ(GameObject::Find("btnLvContainer")->transform()->childCount(), 100);
+        for (int n = 1; n <= 100; ++n) ASSERT_NE(LevelButton(n), nullptr) << "level " << n << " has a button";
         for (const Case& c : cases) {
             if (c.levelOpen != open) continue;
             SCOPED_TRACE("LevelOpen " + std::to_string(open) + ", level " + std::to_string(c.level));
@@ -388,4 +390,69 @@ TEST(LevelSelectTest, PreviewsOutOfViewArriveInTheNextFramesScrolledRowsFirst) {
         EXPECT_TRUE(hasPreview(n)) << "level " << n;
         EXPECT_TRUE(FileIO::Exists(Application::persistentDataPath() + "/" + std::to_string(n) + ".jpg")) << n;
     }
+}
+
+TEST(LevelSelectTest, EachChapterOpensItsOwnRowUnderAHeaderWithItsName) {
+    TestHost host({.startScene = "ChooseLevel"});
+    host.Step();
+    const ChapterBook& book = ChapterBook::Packaged();
+    ASSERT_EQ(book.chapters.size(), 10u);
+    std::vector<Transform*> headers;
+    for (Transform* t : GameObject::Find("btnLvContainer")->transform()->children())
+        if (t->gameObject()->name.starts_with("ChapterHeader")) headers.push_back(t);
+    ASSERT_EQ(headers.size(), book.chapters.size());
+    auto rect = [](Transform* t) { return t->gameObject()->GetComponent<RectTransform>()->GetWorldRect(); };
+    auto top = [&](Transform* t) { return rect(t).y + rect(t).height; };
+    for (size_t c = 0; c < headers.size(); ++c) {
+        const Chapter& ch = book.chapters[c];
+        SCOPED_TRACE(ch.name);
+        std::string name;
+        for (Text* t : headers[c]->gameObject()->GetComponentsInChildren<Text>(true))
+            if (t->gameObject()->name == "Name") name = t->text;
+        EXPECT_EQ(name, ch.name);
+        EXPECT_GT(top(headers[c]), top(LevelButton(ch.first))) << "above the chapter's first level";
+        EXPECT_NEAR(rect(LevelButton(ch.first)).x, rect(LevelButton(1)).x, 0.5f) << "the first level begins a row";
+        if (c > 0) {
+            EXPECT_LT(top(headers[c]), top(LevelButton(ch.first - 1))) << "below the chapter before";
+        }
+    }
+}
+
+TEST(ChapterBookTest, CellsGiveEachChapterAHeaderRowAndFillOutItsLastRow) {
+    ChapterBook book;
+    std::string why;
+    ASSERT_TRUE(ChapterBook::Parse(
+        R"({"chapters": [{"number": 1, "first": 1, "last": 3, "name": "A"}, {"number": 2, "first": 4, "last": 9,
+            "name": "B"}], "tips": [{"level": 4, "text": "new"}]})",
+        book, why));
+    EXPECT_EQ(book.TipFor(4), "new");
+    EXPECT_EQ(book.TipFor(5), "");
+    EXPECT_EQ(book.Of(6)->name, "B");
+    std::string cells;
+    for (const LevelListCell& c : LevelListCells::Of(book, 10, 4))
+        cells += c.kind == LevelListCell::Header  ? "H"
+                 : c.kind == LevelListCell::Empty ? "."
+                                                  : std::to_string(c.value % 10);
+    EXPECT_EQ(cells,
+              "H..."
+              "123."
+              "H..."
+              "4567"
+              "89.."
+              "0")
+        << "level 10 belongs to no chapter and follows without a header";
+    const struct {
+        const char* what;
+        const char* json;
+    } bad[] = {{"not JSON", "chapters"},
+               {"a chapter without a name", R"({"chapters": [{"number": 1, "first": 1, "last": 3}]})"},
+               {"chapters that overlap", R"({"chapters": [{"number": 1, "first": 1, "last": 3, "name": "A"},
+                                            {"number": 2, "first": 3, "last": 9, "name": "B"}]})"}};
+    for (const auto& b : bad) {
+        why.clear();
+        EXPECT_FALSE(ChapterBook::Parse(b.json, book, why)) << b.what;
+        EXPECT_FALSE(why.empty()) << b.what;
+    }
+    EXPECT_EQ(ChapterBook::Plain(25).chapters.back().name, "Chapter 3");
+    EXPECT_EQ(ChapterBook::Plain(25).chapters.back().last, 25);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controllers/VictoryManager.h"
+#include "gameplay/Chapters.h"
 #include "gameplay/GameManager.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/SceneManager.h"
@@ -38,6 +39,7 @@ TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
         EXPECT_EQ(PlayerPrefs::GetInt("totalStar", -1), c.after);
         EXPECT_EQ(Victory()->txtTotalStar->text, std::to_string(c.after));
         EXPECT_EQ(Victory()->txtLevel->text, "7");
+        EXPECT_EQ(Victory()->txtChapter->text, "Chapter 1: " + ChapterBook::Packaged().chapters[0].name);
     }
 }
 

@@ -10,6 +10,17 @@ sys.path.insert(0, HERE)
 from level import Level  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once
+# (level 1 teaches itself with the drawing hand).
+NAME = "First Pours"
+MECHANIC = "one idea a level"
+TIPS = {
+    3: "Two cups: each needs its 30 drops",
+    4: "Hot plates turn water to steam",
+    5: "Blocks fall once your first line is down",
+    6: "Pumps can point any way",
+}
+
 
 def level1():
     lv = Level("First pour", "a ramp into a cup")

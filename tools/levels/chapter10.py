@@ -12,6 +12,11 @@ from level import Level, CUP_BOTTOM  # noqa: E402
 from level import FLOOR, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Grand Finale"
+MECHANIC = "three or more mechanics at once"
+TIPS = {}
+
 
 def level91():
     # A spring wells up out of a table in the middle of the room and spills off both its ends onto a hot floor.

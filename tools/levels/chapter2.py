@@ -10,6 +10,11 @@ sys.path.insert(0, HERE)
 from level import CUP_BOTTOM, FLOOR, Level, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Bends and Bridges"
+MECHANIC = "shaped lines and several strokes"
+TIPS = {11: "Use two lines where one cannot do it"}
+
 
 def level11():
     # The stream lands on a hot plate: one ramp carries it past the plate's end, a second brings it back

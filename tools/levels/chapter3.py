@@ -11,6 +11,11 @@ from level import Level, CUP_BOTTOM  # noqa: E402
 from level import FLOOR, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Every Which Way"
+MECHANIC = "pumps that point every way, several pumps, the count-down"
+TIPS = {21: "A dry pump starts the count-down"}
+
 
 def level21():
     # The cup waits under a narrow slot in a hot floor; the stream lands beside it. A ramp has to put the

@@ -11,6 +11,11 @@ from level import Level, CUP_BOTTOM, GAP, LINE_HALF  # noqa: E402
 from level import FLOOR, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Many Cups"
+MECHANIC = "several cups from one stream or two"
+TIPS = {31: "Every cup needs its 30 drops"}
+
 
 def small_cup(lv, cx, floor_y, scale, w=1.2):
     """A cup made smaller by scale on a slab whose top is floor_y: it holds fewer droplets and spills sooner."""

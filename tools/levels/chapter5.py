@@ -12,6 +12,11 @@ from level import Level, CUP_BOTTOM  # noqa: E402
 from level import FLOOR, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Falling Things"
+MECHANIC = "cups and blocks that fall once play starts"
+TIPS = {41: "Cups can fall too: catch them"}
+
 
 def hanging_cup(lv, cx, bottom):
     """A cup with nothing under it: it hangs where it is drawn until play starts, then falls."""

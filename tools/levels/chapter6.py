@@ -10,6 +10,11 @@ sys.path.insert(0, HERE)
 from level import Level  # noqa: E402
 from level import cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
+
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Levers and Flaps"
+MECHANIC = "lines that work as bodies"
+TIPS = {51: "Lines tip, swing and roll"}
 from geometry import wall  # noqa: E402
 
 

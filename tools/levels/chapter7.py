@@ -12,6 +12,11 @@ from level import Level, CUP_BOTTOM  # noqa: E402
 from level import FLOOR, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Hooks and Slots"
+MECHANIC = "hooks over pegs, slots and narrow passages"
+TIPS = {61: "Hook a line over a peg to hang it"}
+
 
 def bent_wall(lv, pts, t=0.22):
     """A static wall of thickness t along the polyline pts, its corners mitred: one polygon, so that the

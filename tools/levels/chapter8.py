@@ -11,6 +11,11 @@ from level import Level, CUP_BOTTOM  # noqa: E402
 from level import cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Hot Plates"
+MECHANIC = "heat on the obvious path and just enough water"
+TIPS = {71: "Just enough water: lose none to steam"}
+
 
 def half_and_half():
     # Two taps, neither with a cupful: one pours straight into the funnel over the cup, the other onto a hot

@@ -12,6 +12,11 @@ from geometry import wall  # noqa: E402
 from level import FLOOR, cup_at  # noqa: E402
 from writing import write_chapter  # noqa: E402
 
+# What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
+NAME = "Pairs"
+MECHANIC = "two earlier ideas joined"
+TIPS = {}
+
 
 # How far a lever's pegs stand from the middle of the board held between them: a peg's radius, half a line
 # and room for a hand that wavers.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes every level file and hint file, from the ten chapters of ten levels, chapter1.py to chapter10.py.
+"""Writes every level file and hint file, from the ten chapters of ten levels, chapter1.py to chapter10.py, and the
+chapters file (their names and mechanics, and the levels' tips).
 
   make_levels.py [ASSETS_DIR]     (default: the repository's assets/; its levels/ and hints/ must exist)
 
@@ -10,7 +11,7 @@ import importlib, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from writing import ASSETS, write_levels  # noqa: E402
+from writing import ASSETS, write_chapters, write_levels  # noqa: E402
 
 
 def designed():
@@ -28,7 +29,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ASSETS
     levels = designed()
     write_levels(root, levels)
-    print(f"wrote {len(levels)} levels")
+    write_chapters(root, [importlib.import_module(f"chapter{c}") for c in range(1, 11)])
+    print(f"wrote {len(levels)} levels and their chapters")
 
 
 if __name__ == "__main__":

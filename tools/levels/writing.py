@@ -27,6 +27,17 @@ def write_levels(root, designed):
         write_hint(os.path.join(root, "hints", f"hint{n}.txt"), lv.strokes)
 
 
+def write_chapters(root, modules):
+    """The chapters file the game reads (root/chapters.json): each chapter's levels, name and mechanic, and every
+    level's tip, from the NAME, MECHANIC, TIPS and CHAPTER of each chapter module in order."""
+    out = {"chapters": [], "tips": []}
+    for c, m in enumerate(modules, start=1):
+        out["chapters"].append({"number": c, "first": min(m.CHAPTER), "last": max(m.CHAPTER), "name": m.NAME,
+                                "mechanic": m.MECHANIC})
+        out["tips"] += [{"level": n, "text": t} for n, t in sorted(m.TIPS.items())]
+    write_level(os.path.join(root, "chapters.json"), out)
+
+
 def write_chapter(chapter):
     """A chapter run on its own: writes into argv[1] (default the source assets); argv[2:] narrows it."""
     root = sys.argv[1] if len(sys.argv) > 1 else ASSETS
