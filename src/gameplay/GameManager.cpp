@@ -4,7 +4,9 @@
 
 #include "debug/DConsole.h"
 #include "gameplay/AuthoringHook.h"
+#include "gameplay/Chapters.h"
 #include "gameplay/Cup.h"
+#include "gameplay/DrawingHand.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/HudNote.h"
 #include "gameplay/LevelInfo.h"
@@ -95,6 +97,26 @@ void GameManager::Start() {
     std::string hex = PlayerPrefs::HasKey(Keys::color) ? PlayerPrefs::GetString(Keys::color) : Keys::kDefaultColor;
     if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
     ShowLastAttempt();
+    Teach();
+}
+
+std::vector<Vector3> GameManager::Gesture() {
+    std::vector<Vector3> pts;
+    const Vector2 a{-4.0f, -2.4f}, bend{-2.4f, -3.9f}, b{-0.6f, -2.9f};
+    for (int i = 0; i <= 12; ++i) {
+        float t = (float)i / 12;
+        Vector2 p = a * ((1 - t) * (1 - t)) + bend * (2 * t * (1 - t)) + b * (t * t);
+        pts.push_back({p.x, p.y, 0});
+    }
+    return pts;
+}
+
+void GameManager::Teach() {
+    if (_builtLevel == 1 && !PlayerPrefs::HasKey(Keys::StarLevel(1))) DrawingHand::Make(transform(), Gesture());
+    std::string tip = ChapterBook::Packaged().TipFor(_builtLevel);
+    if (tip.empty() || PlayerPrefs::HasKey(Keys::TipSeen(_builtLevel))) return;
+    PlayerPrefs::SetInt(Keys::TipSeen(_builtLevel), 1);
+    if (note) note->Show(tip, kTipSeconds);
 }
 
 void GameManager::DrawHintLines() {
@@ -261,11 +283,25 @@ Routine GameManager::CountDownIEnumerator() {
 void GameManager::PreviewRegion(int w, int h, int& y, int& side) { ImageOps::CentredSquare(w, h, y, side); }
 
 Routine GameManager::TakeScreenShot(std::string path) {
+    // The picture shows the level, not what is laid over it: the count-down's digit (a win may come while it
+    // counts), the note and the first level's hand stay out of it.
+    if (txtCountDown) {
+        DOKill(txtCountDown);
+        Color c = txtCountDown->color();
+        txtCountDown->SetColor(Color{c.r, c.g, c.b, 0});
+    }
+    std::vector<Ref<GameObject>> hidden;
+    for (DrawingHand* d : GetComponentsInChildren<DrawingHand>()) hidden.push_back(d->gameObject());
+    if (note && note->gameObject()->activeSelf()) hidden.push_back(note->gameObject());
+    for (auto& g : hidden) g->SetActive(false);
     co_await WaitForEndOfFrame();
     int w = Screen::width(), h = Screen::height(), y, side;
     PreviewRegion(w, h, y, side);
     Image shot;
-    if (!RenderSystem::ReadPixels(0, y, side, side, shot)) {
+    const bool read = RenderSystem::ReadPixels(0, y, side, side, shot);
+    for (auto& g : hidden)
+        if (g) g->SetActive(true);
+    if (!read) {
         Debug::LogError("the preview could not be captured");
         co_return;
     }

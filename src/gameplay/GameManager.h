@@ -67,6 +67,11 @@ public:
     static constexpr const char* kTurnedToSteam = "The water turned to steam";
     /// Seconds the reason stays up.
     static constexpr float kReasonSeconds = 3.0f;
+    /// Seconds a level's tip stays up.
+    static constexpr float kTipSeconds = 4.0f;
+    /// The gesture the first level's hand draws, world points: a gentle curve low on the left, well away from the
+    /// level's ramp.
+    static std::vector<Vector3> Gesture();
     /// Alpha of the last attempt's lines.
     static constexpr float kGhostAlpha = 0.28f;
     /// Why an attempt failed when its cups lacked `shortfall` droplets and heat took `steamed`: the steam, when it
@@ -153,6 +158,8 @@ private:
     void KeepLastAttempt();
     /// Shows the reason and the faint strokes of the attempt before this one, when the count-down restarted it.
     void ShowLastAttempt();
+    /// What the level teaches once: the first level's drawing hand until it is won, a level's tip the first time.
+    void Teach();
     /// Fades lines out over half a second and lets them go.
     static void FadeOut(std::vector<Ref<LineRenderer>>& lines);
     /// Moves the gift box to the first of its places that leaves every cup of the level in view.

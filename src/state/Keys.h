@@ -22,4 +22,6 @@ inline constexpr const char* penColor = "penColor";      // string, "#RRGGBB" in
 inline constexpr const char* kDefaultColor = "#28BEF3";  // the water colour until the shop stores one
 /// "star_lv" + level: int 0..3, the best star result of that level (absent until first won).
 inline std::string StarLevel(int level) { return "star_lv" + std::to_string(level); }
+/// "tip_lv" + level: int 1 once that level's tip has been shown (a tip is shown once).
+inline std::string TipSeen(int level) { return "tip_lv" + std::to_string(level); }
 }  // namespace Keys

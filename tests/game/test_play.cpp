@@ -8,8 +8,10 @@
 #include "authoring/AuthoringKeys.h"
 #include "controllers/VictoryManager.h"
 #include "gameplay/AuthoringHook.h"
+#include "gameplay/Chapters.h"
 #include "gameplay/Cup.h"
 #include "gameplay/CupGauge.h"
+#include "gameplay/DrawingHand.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/HudNote.h"
@@ -713,4 +715,63 @@ TEST(PlaySceneTest, AWinTheStoreRefusesSaysProgressCouldNotBeSaved) {
     GameObject* toast = host.Find("Message");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->GetComponentInChildren<Text>()->text, SaveNotice::kMessage);
+}
+
+TEST(PlaySceneTest, TheFirstLevelsHandAndALevelsTipTeachOnce) {
+    const struct {
+        const char* what;
+        int level;
+        std::vector<std::pair<std::string, std::string>> prefs;
+        bool hand;
+        bool tip;
+    } cases[] = {
+        {"level 1, never won", 1, {}, true, false},
+        {"level 1, won before", 1, {{"star_lv1", "2"}}, false, false},
+        {"level 2", 2, {}, false, false},
+        {"level 4, the first with heat", 4, {}, false, true},
+        {"level 4, its tip seen", 4, {{"tip_lv4", "1"}}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host(PlayAt(c.level, c.prefs));
+        host.Step();
+        EXPECT_EQ(GM()->GetComponentInChildren<DrawingHand>() != nullptr, c.hand);
+        const std::string tip = ChapterBook::Packaged().TipFor(c.level);
+        EXPECT_EQ(GM()->note->shown(), c.tip ? tip : "");
+        if (c.tip) {
+            EXPECT_FALSE(tip.empty());
+            EXPECT_EQ(PlayerPrefs::GetInt("tip_lv4"), 1) << "shown once";
+        }
+        if (!c.hand) continue;
+        host.Step(60);
+        Ref<DrawingHand> hand = GM()->GetComponentInChildren<DrawingHand>();
+        EXPECT_GT(hand->stroke->positionCount(), 1) << "it draws its gesture";
+        host.Down(TestHost::ScreenOf({2, -8}));
+        host.Step(2);
+        EXPECT_FALSE(hand) << "gone at the first press";
+    }
+}
+
+TEST(PlaySceneTest, APreviewHoldsNoCountDownNoteOrHand) {
+    TestHost host(PlayAt(1));
+    host.Step(30);
+    auto capture = [&](const char* name) {
+        std::string dir = host.dataDir() + "/" + name;
+        std::filesystem::create_directories(dir);
+        GM()->StartRoutine(GM()->TakeScreenShot(dir));
+        host.Step(2);
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(FileIO::ReadAllBytes(dir + "/1.jpg", bytes));
+        return bytes;
+    };
+    // Level 1 waits for a line: nothing moves between the pictures but what lies over the level.
+    GM()->GetComponentInChildren<DrawingHand>()->gameObject()->SetActive(false);
+    std::vector<uint8_t> plain = capture("plain");
+    GM()->GetComponentInChildren<DrawingHand>(true)->gameObject()->SetActive(true);
+    GM()->StartCountDown();
+    host.Step(60 * 4 + 10);
+    ASSERT_EQ(GM()->txtCountDown->text, "3");
+    GM()->note->Show("a note", 5);
+    host.Step(30);
+    EXPECT_EQ(capture("counting"), plain);
 }
