@@ -8,7 +8,7 @@ import sys
 import tempfile
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-COPIED = ["tools", "assets/levels", "assets/hints", "assets/art", "assets/shop", "tests/scripts"]
+COPIED = ["tools", "assets/levels", "assets/hints", "assets/chapters.json", "assets/art", "assets/shop", "tests/scripts"]
 
 # (what to do to the copy, what the report must say)
 PLANTS = [
@@ -32,6 +32,10 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, "repo")
         for d in COPIED:
+            if os.path.isfile(os.path.join(REPO, d)):
+                os.makedirs(os.path.dirname(os.path.join(copy, d)), exist_ok=True)
+                shutil.copy(os.path.join(REPO, d), os.path.join(copy, d))
+                continue
             shutil.copytree(os.path.join(REPO, d), os.path.join(copy, d), ignore=shutil.ignore_patterns("__pycache__"))
         status, out = run(copy)
         if status != 0:
