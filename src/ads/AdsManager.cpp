@@ -188,7 +188,8 @@ void AdsManager::LoadReward(AdNetwork adNetwork) {
 
 void AdsManager::RewardLoaded(AdNetwork from) {
     if (!_isAlreadyRewardLoaded) {
-        if (from != _rewardLoadingFrom) {
+        // A fill after its load was given up is still a video, unless another network's request is on its way.
+        if (from != _rewardLoadingFrom && _rewardLoadingFrom != AdNetwork::None) {
             DConsole::Log("AdsManager Reward Loaded Late: " + Name(from));
             return;
         }

@@ -231,6 +231,21 @@ TEST(AdsManagerTest, AVideoThatNeverReportsBackCountsAsClosedAfterTheTimeout) {
     EXPECT_EQ(rig.heard, (std::vector<std::string>{"loaded", "closed"}));
 }
 
+TEST(AdsManagerTest, ALoadNeverAnsweredCountsAsFailedAndItsLateVideoIsStillTaken) {
+    AdsRig rig(Net::AdMob, Net::None, {"latency=3000"});
+    rig.ads->_rewardLoadTimeout = 1;
+    rig.Listen();
+    rig.ads->LoadReward(Net::None);
+    rig.s.host.Step(70);
+    // Given up after a second: the listener may ask again, and a press learns why there is no video.
+    EXPECT_EQ(rig.heard, std::vector<std::string>{"failed"});
+    EXPECT_EQ(rig.ads->rewardLoadingFrom(), Net::None);
+    EXPECT_EQ(rig.ads->rewardAdFailedReason(), Reason::Other);
+    rig.s.host.Step(150);
+    EXPECT_EQ(rig.heard, (std::vector<std::string>{"failed", "loaded"}));
+    EXPECT_TRUE(rig.ads->IsRewardLoaded());
+}
+
 TEST(AdsManagerTest, ABannerShowsItsBackgroundAtItsEdgeAndAFailureHidesIt) {
     struct Case {
         const char* what;
