@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/ScriptTargets.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -347,4 +351,52 @@ TEST_F(UiTest, TextWrapsToItsWidthOnlyWhenAskedTo) {
     EXPECT_GT(wrapped.y, 2 * single.y);
     t->text = "one\ntwo";
     EXPECT_GT(t->PreferredSize().y, 1.5f * single.y) << "line breaks";
+}
+
+// A script's press names what it presses: one shown element of that name, or a path of names when it is shared;
+// a hidden one, a missing one and a shared bare name press nothing; a registered target answers while it is shown.
+TEST_F(UiTest, ScriptTargetsFindOneShownElementByNameOrPath) {
+    Canvas* canvas = MakeCanvas();
+    GameObject* left = Child("Left", canvas->gameObject(), {0, 0.5f}, {150, 0}, {300, 300});
+    GameObject* right = Child("Right", canvas->gameObject(), {1, 0.5f}, {-150, 0}, {300, 300});
+    Child("Twin", left, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Child("Twin", right, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Child("Hidden", right, {0.5f, 0.5f}, {0, 0}, {100, 100})->SetActive(false);
+    static bool overlayShown;  // the registry outlives the test
+    overlayShown = true;
+    ScriptTargets::Register("Overlay", []() -> std::optional<Vector2> {
+        if (!overlayShown) return std::nullopt;
+        return Vector2{7, 9};
+    });
+    Frame();
+    struct Case {
+        const char* path;
+        bool found;
+        Vector2 at;       // when found, screen pixels from the bottom-left
+        const char* why;  // when not
+    };
+    const Case cases[] = {
+        {"Left/Twin", true, {300, 960}, ""},          // Left spans 150..450 (pivot on its left edge)
+        {"Canvas/Right/Twin", true, {780, 960}, ""},  // Right spans 630..930
+        {"Twin", false, {}, "2 UI elements are named 'Twin'"},
+        {"Right/Left", false, {}, "no UI element named 'Right/Left'"},
+        {"Hidden", false, {}, "no UI element named 'Hidden'"},
+        {"Overlay", true, {7, 9}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Vector2 at;
+        std::string why;
+        ASSERT_EQ(ScriptTargets::Find(c.path, at, why), c.found) << why;
+        if (c.found) {
+            EXPECT_NEAR(at.x, c.at.x, 0.5f);
+            EXPECT_NEAR(at.y, c.at.y, 0.5f);
+        } else {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        }
+    }
+    overlayShown = false;
+    Vector2 at;
+    std::string why;
+    EXPECT_FALSE(ScriptTargets::Find("Overlay", at, why)) << "a target not shown is looked for among the elements";
 }
