@@ -1,6 +1,7 @@
 #include "authoring/WorkerPool.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,9 @@
 
 unsigned WorkerPool::Jobs() {
     if (const char* j = std::getenv("BRIMLY_JOBS"); j && std::atoi(j) > 0) return (unsigned)std::atoi(j);
+    // The cores this process may run on (taskset narrows them), not every core of the machine.
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return (unsigned)CPU_COUNT(&set);
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

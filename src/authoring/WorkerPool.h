@@ -10,7 +10,7 @@ public:
         std::string out;    // the worker's standard output, trailing line ends removed
         int exitCode = -1;  // -1 when the worker did not end normally
     };
-    /// Workers at once: $BRIMLY_JOBS when set, else the number of cores.
+    /// Worker processes at once: $BRIMLY_JOBS, else the cores this process may run on.
     static unsigned Jobs();
     /// Runs every argument list (without the program name) as /proc/self/exe; at most Jobs() at once.
     /// done(i, outcome) is called in the order the workers end; the outcomes come back in task order.
