@@ -19,6 +19,7 @@
 #include "authoring/StrokeMaker.h"
 #include "authoring/WorkerPool.h"
 #include "gameplay/LevelFormat.h"
+#include "gameplay/Solution.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
@@ -171,7 +172,7 @@ bool WriteSolution(int level, const std::vector<HintFile::Line>& hint, float ink
 }  // namespace
 
 namespace LevelAuthor {
-float StarLengthFor(float ink) { return std::ceil(1.2f * ink * 10 - 1e-3f) / 10; }
+float StarLengthFor(float ink) { return Solution::StarLengthFor(ink); }
 
 std::vector<HintFile::Line> StraightCandidates(const LevelProbe& probe, float maxLength, int budget) {
     const float step = 0.6f;

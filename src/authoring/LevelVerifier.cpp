@@ -12,6 +12,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Pump.h"
+#include "gameplay/Solution.h"
 #include "gameplay/StarSlider.h"
 #include "platform/Platform.h"
 #include "platform/core/Application.h"
@@ -138,20 +139,7 @@ std::vector<HintFile::Line> HintStrokes(int level) {
     return out;
 }
 
-float InkOf(const std::vector<HintFile::Line>& strokes) {
-    float ink = 0;
-    for (auto& l : strokes) {
-        if (l.empty()) continue;
-        Vector3 last = l[0];
-        for (size_t i = 1; i < l.size(); ++i) {
-            float d = Vector2::Distance({last.x, last.y}, {l[i].x, l[i].y});
-            if (d <= LineCreator::kMinStep) continue;
-            ink += d;
-            last = l[i];
-        }
-    }
-    return ink;
-}
+float InkOf(const std::vector<HintFile::Line>& strokes) { return Solution::InkOf(strokes); }
 
 Result Play(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& ro) {
     Result r;

@@ -56,25 +56,37 @@ AudioSource* GameManager::Source(int i) const {
 
 void GameManager::Start() {
     GameStatus = ::GameStatus::WAITING;
-    // The gift box is offered after every second improving win, and again while an opened one is not picked.
-    bool gift = PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 || PlayerPrefs::GetInt(Keys::giftOpen, 0) == 1;
-    if (gift && GiftBoxPanel) GiftBoxPanel->SetActive(true);
     if (txtTotalStar) txtTotalStar->text = std::to_string(StarBalance::Get());
-    int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
-    if (txtLevel) txtLevel->text = std::to_string(cur);
-    // A stored level outside the list, or one that failed to load, falls back to level 1.
-    int index = cur >= 1 && cur <= (int)listLevel.size() ? cur - 1 : -1;
-    if (index < 0 || !listLevel[index]) {
-        Debug::LogError("level " + std::to_string(cur) + " cannot be built; playing level 1");
-        index = 0;
+    _played = PlayedLevel::Take();
+    bool gift = false;
+    if (_played) {
+        // A level given by its content: built as the stock ones are, with its title where the number goes.
+        _builtLevel = 0;
+        PlayedLevel::Last().played = true;
+        if (txtLevel) txtLevel->text = _played->title;
+        Instantiate(LevelFormat::MakeTemplate(_played->level), transform());
+        if (!_played->previewPath.empty()) StartRoutine(PlayedPreview(_played->previewPath));
+    } else {
+        // The gift box is offered after every second improving win, and again while an opened one is not picked
+        // (on the stock levels: a player's own pay nothing).
+        gift = PlayerPrefs::GetInt(Keys::countForGift, 0) == 2 || PlayerPrefs::GetInt(Keys::giftOpen, 0) == 1;
+        if (gift && GiftBoxPanel) GiftBoxPanel->SetActive(true);
+        int cur = PlayerPrefs::GetInt(Keys::curLevel, 1);
+        if (txtLevel) txtLevel->text = std::to_string(cur);
+        // A stored level outside the list, or one that failed to load, falls back to level 1.
+        int index = cur >= 1 && cur <= (int)listLevel.size() ? cur - 1 : -1;
+        if (index < 0 || !listLevel[index]) {
+            Debug::LogError("level " + std::to_string(cur) + " cannot be built; playing level 1");
+            index = 0;
+        }
+        _builtLevel = index + 1;
+        // Every later use (the win, the hint, the preview, the next level) follows the level on screen.
+        if (_builtLevel != cur) {
+            PlayerPrefs::SetInt(Keys::curLevel, _builtLevel);
+            if (txtLevel) txtLevel->text = std::to_string(_builtLevel);
+        }
+        if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
     }
-    _builtLevel = index + 1;
-    // Every later use (the win, the hint, the preview, the next level) follows the level on screen.
-    if (_builtLevel != cur) {
-        PlayerPrefs::SetInt(Keys::curLevel, _builtLevel);
-        if (txtLevel) txtLevel->text = std::to_string(_builtLevel);
-    }
-    if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
     if (gift) PlaceGiftBox();
     if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider)
         starSlider->setThreeStarLength(info->ThreeStarLength);
@@ -120,6 +132,16 @@ void GameManager::Teach() {
 }
 
 void GameManager::DrawHintLines() {
+    if (_played) {
+        for (auto& l : _played->hint) {
+            GameObject* g = Instantiate(HintLine, Vector3{0, 0, 0}, 0);
+            auto* lr = g->GetComponent<LineRenderer>();
+            if (!lr) continue;
+            listHintLine.push_back(lr);
+            for (auto& p : l) lr->AddPosition(p);
+        }
+        return;
+    }
     int level = _builtLevel;
     _hintDrawn = true;
     WebRequest req = WebRequest::Get(AssetPackage::Address(HintFile::FileName(level)));
@@ -142,6 +164,7 @@ void GameManager::DrawHintLines() {
 }
 
 void GameManager::Update() {
+    if (Time::timeScale() == 1.0f) ++_playFrame;
     KeepBackKeyInStep();
     // Game time stands still under the hint board, so the back key closes what is on it instead of pausing;
     // a popup or an alert over the board takes the key itself.
@@ -225,6 +248,10 @@ void GameManager::StartCountDown() { StartRoutine(CountDownIEnumerator()); }
 Routine GameManager::VictoryIEnumerator() {
     int cur = _builtLevel;
     int s = starSlider ? starSlider->starNum : 0;
+    if (_played) {
+        StartRoutine(PlayedVictory(s));
+        co_return;
+    }
     {
         // A win lands whole or not at all: a kill half-way must not unlock without paying, or pay twice.
         PlayerPrefs::Transaction win;
@@ -280,16 +307,52 @@ Routine GameManager::CountDownIEnumerator() {
     }
 }
 
+void GameManager::RecordStroke(SolutionStroke stroke) {
+    if (_played && _played->record && !stroke.empty()) _recorded.push_back(std::move(stroke));
+}
+
+Routine GameManager::PlayedVictory(int stars) {
+    PlayedLevel::Outcome& out = PlayedLevel::Last();
+    out.won = true;
+    out.stars = stars;
+    out.ink = starSlider ? starSlider->lengthDrawed : 0;
+    out.strokes = _recorded;
+    // Stars won here are the level's own record: the balance, the unlocks and the gift count stay as they are.
+    if (!_played->starsKey.empty() && PlayerPrefs::GetInt(_played->starsKey, 0) < stars)
+        PlayerPrefs::SetInt(_played->starsKey, stars);
+    GameStatus = ::GameStatus::VICTORY;
+    if (txtCountDown) {
+        DOKill(txtCountDown);
+        DOFade(txtCountDown, 0.0f, 0.3f);
+    }
+    std::string back = _played->backScene;
+    co_await WaitForSeconds(2.5f);
+    SceneTransition::Instance()->LoadScene(back, TransitionType::FadeToBlack);
+}
+
+Routine GameManager::PlayedPreview(std::string file) {
+    // As the stock pictures are taken: the level as the player first sees it, the cover gone, nothing drawn.
+    co_await WaitForSeconds(1.5f);
+    if (GameStatus == ::GameStatus::WAITING) StartRoutine(CapturePreview(file));
+}
+
 void GameManager::PreviewRegion(int w, int h, int& y, int& side) { ImageOps::CentredSquare(w, h, y, side); }
 
 Routine GameManager::TakeScreenShot(std::string path) {
-    // The picture shows the level, not what is laid over it: the count-down's digit (a win may come while it
-    // counts), the note and the first level's hand stay out of it.
+    // A player's level keeps the picture of its start: a win's picture would give its solution away.
+    if (_played) co_return;
+    // The count-down's digit stays out of the picture (a win may come while it counts).
     if (txtCountDown) {
         DOKill(txtCountDown);
         Color c = txtCountDown->color();
         txtCountDown->SetColor(Color{c.r, c.g, c.b, 0});
     }
+    StartRoutine(CapturePreview(path + "/" + std::to_string(_builtLevel) + ".jpg"));
+    DConsole::Log("Save to:" + path);
+}
+
+Routine GameManager::CapturePreview(std::string file) {
+    // The picture shows the level, not what is laid over it: the note and the first level's hand stay out of it.
     std::vector<Ref<GameObject>> hidden;
     for (DrawingHand* d : GetComponentsInChildren<DrawingHand>()) hidden.push_back(d->gameObject());
     if (note && note->gameObject()->activeSelf()) hidden.push_back(note->gameObject());
@@ -306,10 +369,8 @@ Routine GameManager::TakeScreenShot(std::string path) {
         co_return;
     }
     Image small = ScaleTexture(shot, kPreviewSize, kPreviewSize);
-    std::string file = path + "/" + std::to_string(_builtLevel) + ".jpg";
     // A folder that cannot be written leaves no file; play goes on.
-    if (!FileIO::WriteAllBytes(file, ImageCodec::EncodeJPG(small, 90))) co_return;
-    DConsole::Log("Save to:" + path);
+    FileIO::WriteAllBytes(file, ImageCodec::EncodeJPG(small, 90));
 }
 
 Image GameManager::ScaleTexture(const Image& source, int tw, int th) { return ImageOps::Scaled(source, tw, th); }
@@ -321,12 +382,15 @@ void GameManager::ReplayClick() {
     if (SceneTransition::Instance()->isTransition) return;
     // An attempt that began with the paid hint drawn begins again with it.
     if (_hintDrawn && HintPaidHere()) showHint = true;
+    // The same player's level is built again.
+    if (_played) PlayedLevel::Arm(_played);
     SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
 }
 
 void GameManager::HomeClick() {
-    if (GameStatus == ::GameStatus::PLAYING || GameStatus == ::GameStatus::WAITING)
-        SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo);
+    if (GameStatus != ::GameStatus::PLAYING && GameStatus != ::GameStatus::WAITING) return;
+    bool back = _played && _played->homeGoesBack;
+    SceneTransition::Instance()->LoadScene(back ? _played->backScene : "Menu", TransitionType::WaterLogo);
 }
 
 bool GameManager::PlayRuns() const {
@@ -345,9 +409,15 @@ void GameManager::PauseClick() {
     if (PlayRuns()) PopupManager::Instance()->PopupOpen(PopupID::GamePause, false);
 }
 
-void GameManager::ChooseLevel() { SceneTransition::Instance()->LoadScene("ChooseLevel", TransitionType::WaterLogo); }
+void GameManager::ChooseLevel() {
+    SceneTransition::Instance()->LoadScene(_played ? _played->backScene : "ChooseLevel", TransitionType::WaterLogo);
+}
 
 void GameManager::NextLevel() {
+    if (_played) {
+        ChooseLevel();
+        return;
+    }
     int cur = _builtLevel;
     if (cur >= totalLevel) {
         ChooseLevel();

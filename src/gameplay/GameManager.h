@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "gameplay/PlayedLevel.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 #include "state/PlayState.h"
@@ -149,8 +150,14 @@ public:
     /// The screen rows the preview photographs: full width, centred vertically (lower edge, side).
     static void PreviewRegion(int screenW, int screenH, int& y, int& side);
 
-    /// The level the scene built (after a fall-back, 1).
+    /// The level the scene built (after a fall-back, 1); 0 for a level built from its content.
     int builtLevel() const { return _builtLevel; }
+    /// The request of a level built from its content (a player's level); null for a stock level.
+    const PlayedLevel::Request* played() const { return _played.get(); }
+    /// Frames of this scene in which play could run (game time not stopped): the clock of recorded strokes.
+    int playFrame() const { return _playFrame; }
+    /// A finished stroke of the pointer, recorded when the request asks for it (the line drawer hands them over).
+    void RecordStroke(SolutionStroke stroke);
 
 private:
     void DrawHintLines();
@@ -174,5 +181,14 @@ private:
     /// The back key opens the pause popup while play runs and does nothing otherwise.
     void KeepBackKeyInStep();
     AudioSource* Source(int i) const;
+    /// A player's level won: its best stars and the outcome kept, nothing paid, then back where it came from.
+    Routine PlayedVictory(int stars);
+    /// The start picture of a player's level, once the cover has lifted and while nothing is drawn yet.
+    Routine PlayedPreview(std::string file);
+    /// The play screen's centre square as a preview picture at file.
+    Routine CapturePreview(std::string file);
     int _builtLevel = 1;
+    std::shared_ptr<const PlayedLevel::Request> _played;
+    int _playFrame = 0;
+    std::vector<SolutionStroke> _recorded;
 };

@@ -36,7 +36,10 @@ void GameManager::hideHintBoard() {
     _hintBoardOpen = false;
 }
 
-bool GameManager::HintPaidHere() const { return PlayerPrefs::GetInt(Keys::hintPaidLevel, 0) == _builtLevel; }
+// A player's level is built as level 0, the key's own "none": its hints are paid each time.
+bool GameManager::HintPaidHere() const {
+    return !_played && PlayerPrefs::GetInt(Keys::hintPaidLevel, 0) == _builtLevel;
+}
 
 void GameManager::RefreshHintBoard() {
     const int hints = PlayerPrefs::GetInt(Keys::hintNum, 150), stars = StarBalance::Get();
@@ -81,7 +84,7 @@ void GameManager::UsehintClick() {
             return;
         }
         PlayerPrefs::SetInt(Keys::hintNum, hints - kHintCost);
-        PlayerPrefs::SetInt(Keys::hintPaidLevel, _builtLevel);
+        if (!_played) PlayerPrefs::SetInt(Keys::hintPaidLevel, _builtLevel);
         use.Commit();
         Show(HintNumTxt, PlayerPrefs::GetInt(Keys::hintNum, 0));
     }

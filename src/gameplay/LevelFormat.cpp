@@ -57,6 +57,10 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
         error = "objects must be a list";
         return false;
     }
+    if (j["objects"].size() > kMaxObjects) {
+        error = "a level holds at most " + std::to_string(kMaxObjects) + " objects";
+        return false;
+    }
     int i = 0;
     for (const json& o : j["objects"]) {
         std::string where = "object " + std::to_string(i++);

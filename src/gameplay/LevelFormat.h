@@ -36,6 +36,8 @@ namespace LevelFormat {
 /// Most points a polygon outline may have: far more than any level draws, and few enough that
 /// splitting it into convex pieces stays instant.
 inline constexpr size_t kMaxPolygonPoints = 256;
+/// Most objects a level may hold: many times the busiest level, few enough that a hostile file cannot stall a build.
+inline constexpr size_t kMaxObjects = 400;
 /// Parses a level file; false with a reason for anything malformed.
 bool Parse(const std::string& json, LevelData& out, std::string& error);
 std::string Write(const LevelData& level);

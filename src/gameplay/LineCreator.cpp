@@ -1,6 +1,7 @@
 #include "gameplay/LineCreator.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "debug/DConsole.h"
@@ -68,31 +69,49 @@ LineRenderer* LineCreator::preview() const { return GetComponent<LineRenderer>()
 void LineCreator::Update() {
     if (Time::timeScale() != 1.0f) return;  // the hint board stops time
     if (GameManager::GameStatus != GameStatus::PLAYING && GameManager::GameStatus != GameStatus::WAITING) return;
+    Camera* cam = Camera::main();
+    auto pointer = [cam] {
+        Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
+        return Vector2{w.x, w.y};
+    };
     if (Input::GetMouseButtonDown(0)) {
         activeLine = Instantiate(linePrefab, transform());
         if (auto* lr = activeLine->GetComponent<LineRenderer>()) lr->SetColor(lineColor);
+        _stroke.clear();
         if (auto* s = PencilSprite(Pencil)) DOFade(s, 1.0f, 0.3f);
     }
     // Every position the pointer passed this frame, the release's included, so a quick stroke keeps its corners;
     // a pointer at rest tries its place again (a first point refused a frame ago may be free now).
-    if (Camera* cam = Camera::main(); activeLine && cam) {
+    if (activeLine && cam) {
         const std::vector<Vector2>& passed = Input::framePositions();
         if (passed.empty()) {
-            Vector3 w = cam->ScreenToWorldPoint(Input::mousePosition());
-            UpdateLine({w.x, w.y});
+            Track(pointer(), false);
+            UpdateLine(pointer());
         }
         for (Vector2 p : passed) {
             Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
+            Track({w.x, w.y}, false);
             UpdateLine({w.x, w.y});
         }
     }
     if (Input::GetMouseButtonUp(0) && activeLine) {
+        if (cam) Track(pointer(), true);
         DConsole::Log("Line Length: " + HintFile::FormatFloat(lengthActiveLine));
         lengthActiveLine = 0;
         AddCollider();
         activeLine = nullptr;
         if (auto* s = PencilSprite(Pencil)) DOFade(s, 0.0f, 0.3f);
     }
+}
+
+void LineCreator::Track(Vector2 p, bool released) {
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    if (!gm || !gm->played() || !gm->played()->record) return;
+    int frame = gm->playFrame();
+    // A point a frame where the pointer moved; the release keeps its own frame even where it did not move.
+    bool same = !_stroke.empty() && _stroke.back().pos.x == p.x && _stroke.back().pos.y == p.y;
+    if (!same || (released && _stroke.back().frame != frame)) _stroke.push_back({p, frame});
+    if (released) gm->RecordStroke(std::exchange(_stroke, {}));
 }
 
 void LineCreator::UpdateLine(Vector2 p) {

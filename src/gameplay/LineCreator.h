@@ -2,6 +2,7 @@
 /// Turns the pointer's path into lines that become solid bodies; a pencil follows the finger.
 #include <vector>
 
+#include "gameplay/Solution.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
@@ -50,4 +51,10 @@ public:
     LineRenderer* preview() const;
     /// Whether a world point lies under the HUD band.
     bool InHudBand(Vector2 world) const;
+
+private:
+    /// The pointer's path while a line is drawn, one point a frame it moved, stamped with the play frame; the last
+    /// point is where and when it was released. Handed to the play scene's controller at the release.
+    SolutionStroke _stroke;
+    void Track(Vector2 world, bool released);
 };

@@ -79,6 +79,12 @@ public:
                 case SDL_TEXTINPUT:
                     Input::FeedText(e.text.text);
                     break;
+                case SDL_DROPFILE:
+                    if (e.drop.file) {
+                        Input::FeedDroppedFile(e.drop.file);
+                        SDL_free(e.drop.file);
+                    }
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                         RenderSystem::OnResize(e.window.data1, e.window.data2);

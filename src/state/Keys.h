@@ -24,4 +24,7 @@ inline constexpr const char* kDefaultColor = "#28BEF3";  // the water colour unt
 inline std::string StarLevel(int level) { return "star_lv" + std::to_string(level); }
 /// "tip_lv" + level: int 1 once that level's tip has been shown (a tip is shown once).
 inline std::string TipSeen(int level) { return "tip_lv" + std::to_string(level); }
+/// "star_my" + the first 16 hex digits of a player level's digest: int 0..3, its best star result (absent until
+/// first won). Kept apart from the stock levels' stars: they pay nothing into totalStar.
+inline std::string StarPlayerLevel(const std::string& digest) { return "star_my" + digest.substr(0, 16); }
 }  // namespace Keys

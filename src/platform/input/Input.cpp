@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "platform/core/Application.h"
 #include "platform/core/Letterbox.h"
@@ -25,6 +27,7 @@ const std::vector<Vector2> kNoPositions;
 std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
 uint64_t g_serial = 0;
+std::vector<std::string> g_dropped;  // files dropped on the window, until the game takes them
 void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
     bool pointer = k == ScriptEvent::Down || k == ScriptEvent::Move || k == ScriptEvent::Up;
     if (g_recorder) g_recorder({g_inputFrame, k, pointer ? Letterbox::ScreenToOutput(p) : Vector2{}, key});
@@ -124,6 +127,8 @@ void FeedOutputUp(Vector2 o) {
     if (!g_in.pressOffFrame) FeedUp(Letterbox::OutputToScreen(o));
     g_in.pressOffFrame = false;
 }
+void FeedDroppedFile(const std::string& path) { g_dropped.push_back(path); }
+std::vector<std::string> TakeDroppedFiles() { return std::exchange(g_dropped, {}); }
 void SetRecorder(std::function<void(const ScriptEvent&)> r) { g_recorder = std::move(r); }
 void Reset() {
     BeginFrame();

@@ -112,6 +112,10 @@ void FeedOutputDown(Vector2 outputTopLeft);
 void FeedOutputMove(Vector2 outputTopLeft);
 void FeedOutputUp(Vector2 outputTopLeft);
 void Reset();
+/// A file dropped on the window (its path as the system gave it); kept until taken.
+void FeedDroppedFile(const std::string& path);
+/// The files dropped since the last call, oldest first.
+std::vector<std::string> TakeDroppedFiles();
 /// Every fed pointer and key event goes to the recorder (script format, output pixels from the top-left); none to stop.
 void SetRecorder(std::function<void(const ScriptEvent&)> recorder);
 

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "gameplay/GameManager.h"
+#include "gameplay/HintFile.h"
+#include "gameplay/LevelLibrary.h"
+#include "gameplay/PlayedLevel.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/storage/AssetPackage.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "playerlevels/PlayerLevel.h"
+#include "playerlevels/PlayerLevelStore.h"
+#include "state/Keys.h"
+#include "support/TestHost.h"
+
+namespace {
+// Level 1 as a player's level: its objects under a title of its own.
+PlayerLevel LevelOne(const std::string& title = "Ramp") {
+    PlayerLevel p;
+    p.title = title;
+    p.level = *LevelLibrary::Level(1);
+    p.level.number = 0;
+    return p;
+}
+
+std::vector<Vector2> HintOfLevelOne() {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(AssetPackage::Read(HintFile::FileName(1), bytes));
+    std::vector<Vector2> points;
+    for (auto& l : HintFile::Parse(std::string(bytes.begin(), bytes.end())))
+        for (auto& p : l) points.push_back({p.x, p.y});
+    return points;
+}
+
+TestHost::Options Scene(const std::string& name, std::vector<std::pair<std::string, std::string>> prefs = {}) {
+    TestHost::Options o;
+    o.startScene = name;
+    o.prefs = std::move(prefs);
+    return o;
+}
+}  // namespace
+
+TEST(PlayedLevelTest, ALevelGivenByContentPlaysRecordsItsStrokesAndPaysNothingIntoTheBalance) {
+    TestHost setup(Scene("Menu"));  // the package and the level library for building the request
+    PlayerLevel level = LevelOne();
+    std::string key = Keys::StarPlayerLevel(level.Digest());
+    PlayedLevel::Request r;
+    r.level = level.level;
+    r.title = level.title;
+    r.starsKey = key;
+    r.record = true;
+    r.backScene = "ChooseLevel";
+    r.previewPath = setup.dataDir() + "/start.jpg";
+    PlayedLevel::Arm(r);
+    TestHost host(Scene("MainGame", {{"totalStar", "7"}, {"LevelOpen", "4"}, {"countForGift", "1"}}));
+    host.Step();
+    GameManager* gm = GameManager::Instance();
+    ASSERT_NE(gm->played(), nullptr);
+    EXPECT_EQ(gm->builtLevel(), 0);
+    EXPECT_EQ(gm->txtLevel->text, "Ramp");
+    host.Step(95);
+    EXPECT_TRUE(FileIO::Exists(r.previewPath));  // the picture of its start, taken before anything is drawn
+    host.Stroke(HintOfLevelOne());
+    ASSERT_TRUE(host.StepUntil([] { return PlayedLevel::Last().won; }, 60 * 20));
+    const PlayedLevel::Outcome& out = PlayedLevel::Last();
+    EXPECT_EQ(out.stars, 3);
+    EXPECT_GT(out.ink, 3.0f);
+    ASSERT_EQ(out.strokes.size(), 1u);
+    // The stroke keeps the pointer's path: pressed on the hint's first point, one frame a point after it.
+    const SolutionStroke& s = out.strokes[0];
+    EXPECT_NEAR(s.front().pos.x, HintOfLevelOne().front().x, 0.02f);
+    EXPECT_NEAR(s.back().pos.x, HintOfLevelOne().back().x, 0.02f);
+    EXPECT_GE(s.back().frame - s.front().frame, (int)HintOfLevelOne().size() - 1);
+    EXPECT_NEAR(Solution::Ink(out.strokes), out.ink, 0.2f);
+    // Its stars are its own; the balance, the unlocks and the gift count stay.
+    EXPECT_EQ(PlayerPrefs::GetInt(key, 0), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::totalStar, 0), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::LevelOpen, 0), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::countForGift, 0), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(Keys::StarLevel(0)));
+    host.Step(30);
+    EXPECT_FALSE(FileIO::Exists(Application::persistentDataPath() + "/0.jpg"));  // no win picture over a stock one
+    // Then back where it came from, and a stock level is built by the next play scene.
+    ASSERT_TRUE(host.StepUntil([] { return SceneManager::activeSceneName() == "ChooseLevel"; }, 60 * 6));
+}
+
+TEST(PlayedLevelTest, RestartingBuildsTheSameLevelAndTheSelectionGoesBackToStockLevels) {
+    TestHost setup(Scene("Menu"));
+    PlayedLevel::Request r;
+    r.level = LevelOne().level;
+    r.title = "Again";
+    PlayedLevel::Arm(r);
+    TestHost host(Scene("MainGame"));
+    host.Step(60);
+    GameManager::Instance()->ReplayClick();
+    ASSERT_TRUE(
+        host.StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->playFrame() == 1; }, 60 * 5));
+    ASSERT_NE(GameManager::Instance()->played(), nullptr);
+    EXPECT_EQ(GameManager::Instance()->txtLevel->text, "Again");
+    // Nothing is armed once the level is running: a play scene reached from elsewhere builds a stock level.
+    EXPECT_EQ(PlayedLevel::Take(), nullptr);
+}
+
+TEST(PlayerLevelStoreTest, SavedLevelsListLoadAndGoWithTheirPictureAndStars) {
+    TestHost host(Scene("Menu"));
+    PlayerLevel a = LevelOne("First"), b = LevelOne("Second");
+    b.level.objects.pop_back();
+    std::string idA, idB, why;
+    ASSERT_TRUE(PlayerLevelStore::Save(a, idA, why)) << why;
+    ASSERT_TRUE(PlayerLevelStore::Save(b, idB, why)) << why;
+    EXPECT_NE(idA, idB);
+    EXPECT_TRUE(PlayerLevelStore::IsValidId(idA));
+    auto list = PlayerLevelStore::List();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(PlayerLevelStore::FindDigest(a.Digest()), idA);
+    // Saving under its id again replaces the level; the title is not part of the digest.
+    a.title = "First again";
+    ASSERT_TRUE(PlayerLevelStore::Save(a, idA, why));
+    EXPECT_EQ(PlayerLevelStore::List().size(), 2u);
+    PlayerLevel back;
+    ASSERT_TRUE(PlayerLevelStore::Load(idA, back, why)) << why;
+    EXPECT_EQ(back.title, "First again");
+    EXPECT_EQ(back.Digest(), a.Digest());
+    EXPECT_EQ(PlayerLevel::CanonicalText(back.level),
+              PlayerLevel::CanonicalText(PlayerLevelStore::PlayRequest(idA, a).level));
+    // Deleting takes the picture and the best stars with it.
+    ASSERT_TRUE(FileIO::WriteAllText(PlayerLevelStore::PreviewPath(idA), "jpg"));
+    PlayerPrefs::SetInt(Keys::StarPlayerLevel(a.Digest()), 2);
+    EXPECT_EQ(PlayerLevelStore::BestStars(a.Digest()), 2);
+    EXPECT_TRUE(PlayerLevelStore::Delete(idA));
+    EXPECT_FALSE(FileIO::Exists(PlayerLevelStore::PreviewPath(idA)));
+    EXPECT_EQ(PlayerLevelStore::BestStars(a.Digest()), 0);
+    ASSERT_EQ(PlayerLevelStore::List().size(), 1u);
+    EXPECT_EQ(PlayerLevelStore::List()[0].id, idB);
+    // Ids are file names only.
+    for (const char* bad : {"", "../prefs", "a/b", "ABC", "x.json"}) EXPECT_FALSE(PlayerLevelStore::IsValidId(bad));
+    EXPECT_FALSE(PlayerLevelStore::Load("../x", back, why));
+}
+
+TEST(PlayerLevelTest, TheRecordReadsBackAndItsDigestGuardsTheLevel) {
+    TestHost host(Scene("Menu"));
+    PlayerLevel p = LevelOne("Tip");
+    p.SetProof({{{{-3, 1.7f}, 10}, {{0.9f, 0.1f}, 30}}}, 4.46f);
+    EXPECT_FLOAT_EQ(p.level.threeStarLength, 5.4f);  // 1.2 × 4.46 = 5.352, up to a tenth
+    nlohmann::json j = p.ToJson();
+    PlayerLevel back;
+    std::string why;
+    ASSERT_TRUE(PlayerLevel::FromJson(j, back, why)) << why;
+    EXPECT_TRUE(back.proven);
+    ASSERT_EQ(back.solution.size(), 1u);
+    EXPECT_EQ(back.solution[0][1].frame, 30);
+    EXPECT_EQ(back.Digest(), p.Digest());
+    j["level"]["ThreeStarLength"] = 50;
+    EXPECT_FALSE(PlayerLevel::FromJson(j, back, why));
+    EXPECT_NE(why.find("digest"), std::string::npos);
+}
+
+TEST(PlayerLevelTest, TitlesAndFileNamesAreCleaned) {
+    struct Case {
+        const char* title;
+        const char* clean;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"  Big drop  ", "Big drop", "Big_drop"},
+        {"../../etc/passwd", "../../etc/passwd", "etc_passwd"},
+        {"line\nbreak\t", "linebreak", "linebreak"},
+        {"", "My level", "My_level"},
+        {"***", "***", "level"},
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", "t"},
+        {"0123456789012345678901234567890123456789-too-long", "0123456789012345678901234567890123456789",
+         "0123456789012345678901234567890123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(PlayerLevel::CleanTitle(c.title), c.clean);
+        EXPECT_EQ(PlayerLevel::SafeFileName(PlayerLevel::CleanTitle(c.title)), c.file);
+    }
+}
