@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LevelProof.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
 #include "gameplay/LevelLibrary.h"
@@ -179,5 +180,44 @@ TEST(PlayerLevelTest, TitlesAndFileNamesAreCleaned) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(PlayerLevel::CleanTitle(c.title), c.clean);
         EXPECT_EQ(PlayerLevel::SafeFileName(PlayerLevel::CleanTitle(c.title)), c.file);
+    }
+}
+
+TEST(LevelProofTest, AReplayOfARecordedWinDrawsTheSameStrokesAtTheSameFramesAndWins) {
+    PlayerLevel level;
+    {
+        TestHost setup(Scene("Menu"));
+        level = LevelOne("Recorded");
+    }
+    PlayedLevel::Request r;
+    r.level = level.level;
+    r.record = true;
+    PlayedLevel::Arm(r);
+    {
+        TestHost host(Scene("MainGame"));
+        host.Step(100);
+        std::vector<Vector2> hint = HintOfLevelOne();
+        // A pause on the way, as a hand makes: the replay must keep it.
+        std::vector<Vector2> held(hint.begin(), hint.begin() + 4);
+        held.insert(held.end(), 10, hint[4]);
+        held.insert(held.end(), hint.begin() + 5, hint.end());
+        host.Stroke(held);
+        ASSERT_TRUE(host.StepUntil([] { return PlayedLevel::Last().won; }, 60 * 20));
+    }
+    PlayedLevel::Outcome played = PlayedLevel::Last();
+    level.SetProof(played.strokes, played.ink);
+    LevelProof::RunOptions ro;
+    ro.record = true;
+    LevelProof::Result replay = LevelProof::Replay(level, ro);
+    ASSERT_TRUE(replay.won) << replay.why;
+    EXPECT_EQ(replay.stars, 3);
+    EXPECT_FLOAT_EQ(replay.ink, played.ink);
+    ASSERT_EQ(replay.strokes.size(), played.strokes.size());
+    const SolutionStroke &a = played.strokes[0], &b = replay.strokes[0];
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].frame, b[i].frame) << i;
+        EXPECT_NEAR(a[i].pos.x, b[i].pos.x, 1e-3f) << i;
+        EXPECT_NEAR(a[i].pos.y, b[i].pos.y, 1e-3f) << i;
     }
 }
