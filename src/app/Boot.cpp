@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/GameIdentity.h"
+#include "app/LevelImportCommand.h"
 #include "app/OptionTable.h"
 #include "app/PlayRecorder.h"
 #include "debug/DConsole.h"
@@ -33,6 +34,7 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/ScriptTargets.h"
+#include "playerlevels/LevelImporter.h"
 #include "scenes/GameScenes.h"
 #include "settings/GameSettings.h"
 #include "state/Config.h"
@@ -253,6 +255,14 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                }});
     table.Add({"--ad-sim-file", T::Value, "FILE", "settings of the simulated ad networks, one a line",
                OptionTable::Text(o.adSimFile)});
+    table.Add({"--import", T::Value, "FILE",
+               "add a shared level (a .brimlevel file) to My levels once its solution is proved; headless, exit 0 "
+               "when it is listed and non-zero with the reason otherwise",
+               OptionTable::Text(o.importFile)});
+    table.Add({"--prove-level-file", T::Value, "FILE",
+               "prove a shared level as an import does and print the verdict (the game runs it apart for its own "
+               "imports)",
+               OptionTable::Text(o.proveFile)});
     bool version = false, manPage = false;
     table.Add({"--version", T::Nothing, "", "print the game's version and exit", OptionTable::Flag(version)});
     table.Add({"--manpage", T::Nothing, "", "print this manual page in roff and exit", OptionTable::Flag(manPage)});
@@ -455,6 +465,8 @@ int Main(int argc, char** argv) {
         std::fputs(o.printOnly.c_str(), stdout);
         return 0;
     }
+    if (!o.proveFile.empty()) return LevelImportCommand::Prove(o);
+    if (!o.importFile.empty() && o.headless) return LevelImportCommand::Import(o);
     if (!o.script.empty()) {
         std::vector<ScriptEvent> events;
         if (!InputScript::Load(o.script, events, err)) {
@@ -473,6 +485,9 @@ int Main(int argc, char** argv) {
             std::fprintf(stderr, "the game could not start\n");
         return 1;
     }
+    // In a window the import runs as a dropped file's does, with its note over the game.
+    if (!o.importFile.empty())
+        if (LevelImporter* importer = LevelImporter::Instance()) importer->ImportFile(o.importFile);
     // A headless run whose ad answers run free of the frames keeps to real time, so that an answer due in so many
     // milliseconds comes at the frame a window would see it.
     bool paced = o.headless && (AdSim::FreeRunning("first") || AdSim::FreeRunning("second"));

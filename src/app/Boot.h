@@ -30,6 +30,8 @@ struct Options {
     std::string printOnly;           // --version or --manpage: the text to print instead of running
     std::string playsFolder;         // record every play into this folder (the soak); empty: see below
     bool recordDebugPlays = false;   // a debug run records its plays in plays/ of its data folder (the game's runs)
+    std::string importFile;          // --import FILE: a shared level to add to My levels
+    std::string proveFile;           // --prove-level-file FILE: prove a shared level and print the verdict
 };
 
 /// The asset package this run reads: --assets, else brimly.assets beside the binary (a build folder), else

@@ -50,6 +50,7 @@ int Run(const ToolOptions& o) {
         return 2;
     }
     if (!o.verifyLevels.empty()) return LevelVerifier::Main(o);
+    if (!o.verifyLevelFile.empty()) return LevelVerifier::MainFile(o);
     if (!o.checkShortcuts.empty()) return ShortcutCheck::Main(o);
     if (!o.difficulty.empty()) return DifficultyCheck::Main(o);
     if (!o.heaviest.empty()) return HeaviestMoment::Main(o);

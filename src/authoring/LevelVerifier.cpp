@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/LevelProof.h"
 #include "authoring/AuthoringTools.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
@@ -176,13 +177,9 @@ std::vector<Result> SeedRuns(int level, const std::vector<HintFile::Line>& strok
     return results;
 }
 
-int RobustNeeded(int runs) { return (runs * 4 + 4) / 5; }
+int RobustNeeded(int runs) { return LevelProof::RobustNeeded(runs); }
 
-float RunSpeed(unsigned k) {
-    // Spread evenly in the exponent, so as many runs draw slower than the hint as faster.
-    std::mt19937 rng(k * 2654435761u + 17u);
-    return std::exp2(std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng));
-}
+float RunSpeed(unsigned k) { return LevelProof::RunSpeed(k); }
 
 int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitterPixels, int runs,
                std::vector<std::string>* lost) {
@@ -269,5 +266,16 @@ int Main(const ToolOptions& o) {
         }
     };
     return AuthoringTools::ForEachLevel(o, "--verify-levels", o.verifyLevels, "verify", one, table);
+}
+
+int MainFile(const ToolOptions& o) {
+    PlayerLevel level;
+    LevelProof::Verdict v = LevelProof::ProveFile(o.verifyLevelFile, &level);
+    if (!v.listed) {
+        std::printf("%s: refused (%s)\n", o.verifyLevelFile.c_str(), v.reason.c_str());
+        return 1;
+    }
+    std::printf("%s: listed ink %.2f robust %d/%d\n", level.title.c_str(), v.ink, v.wins, LevelProof::kRobustRuns);
+    return 0;
 }
 }  // namespace LevelVerifier

@@ -62,4 +62,7 @@ int RobustNeeded(int runs);
 /// --verify-levels: every level of the range in parallel worker processes; non-zero when one is lost, won
 /// with fewer than three stars, or (with --runs) not robust.
 int Main(const ToolOptions& o);
+/// --verify-level-file FILE: the proof a shared level passes before the game lists it; prints
+/// "TITLE: listed ink L robust W/N" or "FILE: refused (REASON)"; 0 when it would be listed.
+int MainFile(const ToolOptions& o);
 }  // namespace LevelVerifier

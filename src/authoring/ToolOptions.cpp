@@ -6,7 +6,8 @@
 
 bool ToolOptions::AnyTool() const {
     return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !heaviest.empty() ||
-           !lintLevels.empty() || !capturePreviews.empty() || authorLevel > 0;
+           !lintLevels.empty() || !capturePreviews.empty() || authorLevel > 0 ||
+           !verifyLevelFile.empty();
 }
 
 bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& error, bool& help) {
@@ -83,6 +84,9 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                OptionTable::Flag(o.authorWrite)});
     table.Add({"--check", T::Nothing, "", "with --author-level: check the hint drawn by hand (saved with F5)",
                OptionTable::Flag(o.authorCheck)});
+    table.Add({"--verify-level-file", T::Value, "FILE",
+               "prove a shared level (.brimlevel) as the game does before listing it; 0 when it would be listed",
+               OptionTable::Text(o.verifyLevelFile)});
     table.Add({"--strokes", T::Value, "FILE", "(a search worker) play the candidate strokes of FILE",
                OptionTable::Text(o.strokes)});
     table.Add({"--assets", T::Value, "FILE", "the asset package (default: brimly.assets beside the binary)",

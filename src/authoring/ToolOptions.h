@@ -19,6 +19,7 @@ struct ToolOptions {
     int runs = 0;                 // --runs N: robustness runs per level
     int seeds = 0;                // --seeds N: the plain hint on seeds --seed .. --seed+N-1 (0: the default)
     std::string strokes;          // --strokes FILE: candidate strokes a worker plays (one per line)
+    std::string verifyLevelFile;  // --verify-level-file FILE: prove a shared level as an import does
 
     /// Reads the command line; false with a message on a bad option, or with help set and the usage as the
     /// message on --help.

@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "playerlevels/LevelImporter.h"
 #include "scenes/ConsolePanel.h"
 #include "screen/ViewFitter.h"
 #include "shop/Shop.h"
@@ -56,6 +57,8 @@ void CreateAppObjects() {
     AddressOpener::SetFailureHandler(TellAddressFailed);
     AdObjects::Create();
     SaveNotice::Create();
+    // Shared levels dropped on the window are proved and listed whatever screen is up.
+    if (!LevelImporter::Instance()) LevelImporter::Create();
     // Before any scene reads the balance: a purchase cut short between its record and its balance is finished.
     Shop::ReconcilePurchase();
 }

@@ -15,7 +15,7 @@ extern char** environ;
 
 ChildProcess::~ChildProcess() { Kill(); }
 
-bool ChildProcess::Start(const std::vector<std::string>& args) {
+bool ChildProcess::Start(const std::string& program, const std::vector<std::string>& args) {
     Kill();
     _out.clear();
     _exitCode = -1;
@@ -24,7 +24,7 @@ bool ChildProcess::Start(const std::vector<std::string>& args) {
         Debug::LogError(std::string("a helper run cannot start: ") + std::strerror(errno));
         return false;
     }
-    std::string exe = "/proc/self/exe";
+    std::string exe = program.empty() ? kSelf : program;
     std::vector<std::string> all{exe};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

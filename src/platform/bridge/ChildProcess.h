@@ -15,9 +15,11 @@ public:
     /// A child still running is stopped.
     ~ChildProcess();
 
-    /// Starts this program's own binary with args (no shell reads them); its standard error is the game's own.
-    /// False with a log line when it cannot start.
-    bool Start(const std::vector<std::string>& args);
+    /// Starts program (this program's own binary by default) with args (no shell reads them); its standard error
+    /// is the game's own. False with a log line when it cannot start.
+    bool Start(const std::string& program, const std::vector<std::string>& args);
+    /// This program's own binary.
+    static constexpr const char* kSelf = "/proc/self/exe";
     /// Takes what the child printed since the last call and whether it has ended; true while it runs.
     bool Poll();
     /// Everything the child printed so far.

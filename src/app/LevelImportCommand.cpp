@@ -1,0 +1,71 @@
+#include "app/LevelImportCommand.h"
+
+#include <cstdio>
+
+#include "app/LevelProof.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/AssetPackage.h"
+#include "playerlevels/PlayerLevelStore.h"
+
+namespace {
+// The proof's runs boot the game again and again: the package is opened and each picture decoded once for all.
+bool OpenPackage(const Boot::Options& o) {
+    Texture::SetKeepDecoded(true);
+    return AssetPackage::IsOpen() || AssetPackage::Open(Boot::PackagePath(o));
+}
+}  // namespace
+
+namespace LevelImportCommand {
+int Import(const Boot::Options& o) {
+    if (!OpenPackage(o)) {
+        std::fprintf(stderr, "the asset package cannot be opened\n");
+        return 2;
+    }
+    PlayerLevel level;
+    LevelProof::Verdict v = LevelProof::ProveFile(o.importFile, &level);
+    if (!v.listed) {
+        std::fprintf(stderr, "not imported: %s\n", v.reason.c_str());
+        return 1;
+    }
+    // The level goes into the data folder the game itself would open.
+    Boot::Options game = o;
+    game.importFile.clear();
+    game.headless = true;
+    game.silent = true;
+    game.script.clear();
+    game.record.clear();
+    if (!Boot::Init(game)) {
+        std::fprintf(stderr, "not imported: the game could not start\n");
+        return 1;
+    }
+    int rc = 0;
+    std::string id = PlayerLevelStore::FindDigest(level.Digest()), why;
+    if (!id.empty()) {
+        std::printf("already in My levels: %s\n", level.title.c_str());
+    } else if (PlayerLevelStore::Save(level, id, why)) {
+        std::printf("imported: %s\n", level.title.c_str());
+    } else {
+        std::fprintf(stderr, "not imported: %s\n", why.c_str());
+        rc = 1;
+    }
+    Boot::Shutdown();
+    return rc;
+}
+
+int Prove(const Boot::Options& o) {
+    if (!OpenPackage(o)) {
+        std::printf("refused the game's files cannot be opened\n");
+        return 2;
+    }
+    LevelProof::Verdict v = LevelProof::ProveFile(o.proveFile, nullptr, [](int done, int total) {
+        std::printf("progress %d %d\n", done, total);
+        std::fflush(stdout);
+    });
+    if (v.listed)
+        std::printf("listed\n");
+    else
+        std::printf("refused %s\n", v.reason.c_str());
+    std::fflush(stdout);
+    return v.listed ? 0 : 1;
+}
+}  // namespace LevelImportCommand
