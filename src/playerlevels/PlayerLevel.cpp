@@ -55,17 +55,17 @@ std::string PlayerLevel::SafeFileName(const std::string& title) {
     return out.empty() ? "level" : out;
 }
 
-nlohmann::json PlayerLevel::ToJson() const {
+nlohmann::ordered_json PlayerLevel::ToJson() const {
     nlohmann::ordered_json j;
     LevelData l = level;
     l.number = 0;
     l.name = title;
     j["title"] = title;
     j["level"] = nlohmann::ordered_json::parse(LevelFormat::Write(l));
-    j["solution"] = Solution::ToJson(solution);
+    j["solution"] = nlohmann::ordered_json::parse(Solution::ToJson(solution).dump());
     j["proven"] = proven;
     j["digest"] = Digest();
-    return nlohmann::json::parse(j.dump());
+    return j;
 }
 
 bool PlayerLevel::FromJson(const nlohmann::json& j, PlayerLevel& out, std::string& error) {

@@ -34,7 +34,7 @@ struct PlayerLevel {
     static std::string SafeFileName(const std::string& title);
 
     /// The record as JSON: title, level (the level file's object), solution, proven, digest.
-    nlohmann::json ToJson() const;
+    nlohmann::ordered_json ToJson() const;
     /// Reads ToJson's form (the digest, when present, must match the level); false with a reason.
     static bool FromJson(const nlohmann::json& j, PlayerLevel& out, std::string& error);
 };

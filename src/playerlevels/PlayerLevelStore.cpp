@@ -94,7 +94,7 @@ bool Save(const PlayerLevel& level, std::string& id, std::string& why) {
     }
     std::string target = id;
     while (target.empty() || (id.empty() && FileIO::Exists(RecordPath(target)))) target = NewId();
-    nlohmann::json j = level.ToJson();
+    nlohmann::ordered_json j = level.ToJson();
     j["saved"] =
         (long long)std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();

@@ -22,11 +22,11 @@ bool Refuse(std::string& why, const char* reason, const std::string& detail) {
 namespace SharedLevelFile {
 std::string Write(const PlayerLevel& level) {
     nlohmann::ordered_json j;
-    nlohmann::json record = level.ToJson();
+    nlohmann::ordered_json record = level.ToJson();
     j["format"] = kFormat;
     j["game"] = BRIMLY_VERSION;
     j["title"] = record["title"];
-    j["level"] = nlohmann::ordered_json::parse(record["level"].dump());
+    j["level"] = record["level"];
     j["solution"] = record["solution"];
     j["digest"] = record["digest"];
     return j.dump() + "\n";
