@@ -15,6 +15,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "state/PlayState.h"
+#include "transition/SceneTransition.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -168,6 +169,9 @@ void GameScenes::BuildChooseLevel() {
     MakeLabelButton(c, "CreateButton", "Create", TopLeft, {290, -125}, {180, 90}, [] { LevelEditor::CreateNew(); });
     Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});
     title->shadowColor = Color{0, 0, 0, 0.35f};
+    // The page of the player's own levels, under the title in the bar.
+    MakeLabelButton(c, "MyLevelsButton", "My levels", Top, {0, -212}, {300, 62},
+                    [] { SceneTransition::Instance()->LoadScene("MyLevels", TransitionType::WaterLogo); });
     MakeImage(c, "StarIcon", "star", TopRight, {-230, -125}, {80, 80})->raycastTarget = false;
     lm->txtTotalStar =
         MakeText(c, "txtTotalStar", "0", 56, Color::white(), TopRight, {-100, -125}, {170, 80}, TextAnchor::MiddleLeft);

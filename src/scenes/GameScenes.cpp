@@ -45,6 +45,7 @@ void RegisterAll(bool developmentScenes) {
     SceneManager::RegisterScene("Choose", BuildShop);
     SceneManager::RegisterScene("Editor", BuildEditor);
     SceneManager::RegisterScene("Settings", BuildSettings);
+    SceneManager::RegisterScene("MyLevels", BuildMyLevels);
     if (developmentScenes) SceneManager::RegisterScene("Sandbox", BuildSandbox);
 }
 

@@ -40,6 +40,8 @@ void BuildSettings();
 void BuildSandbox();
 /// The level editor, with the level on the editor's bench.
 void BuildEditor();
+/// The player's own levels ("MyLevels"), reached from the level selection.
+void BuildMyLevels();
 /// A scene that shows its name and a way back to the menu (for screens still to come).
 void BuildPlaceholder(const std::string& name);
 /// The play scene's winner board under the HUD canvas (hidden until winnerFunction shows it).
