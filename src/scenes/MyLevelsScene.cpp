@@ -1,6 +1,8 @@
 // The My levels page: a bar with the ways home and back to the levels, "Paste a level code" and "Create", and a
 // scrolling list of the player's own levels, one row each.
 #include "controllers/MyLevelsManager.h"
+#include "editor/EditorSession.h"
+#include "editor/LevelEditor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
+#include "transition/SceneTransition.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -75,6 +78,17 @@ void GameScenes::BuildMyLevels() {
     GameObject* mlObj = GameObject::Create("MyLevelsManager");
     auto* ml = mlObj->AddComponent<MyLevelsManager>();
     ml->rowPrefab = Row();
+    // Edit puts the stored level on the editor's bench under its id, so saving there replaces it.
+    ml->onEdit = [](const std::string& id, const PlayerLevel& level) {
+        if (id.empty()) {
+            LevelEditor::CreateNew();
+            return;
+        }
+        LevelData l = level.level;
+        l.name = level.title;
+        EditorSession::Current().Open(l, id);
+        SceneTransition::Instance()->LoadScene("Editor", TransitionType::WaterLogo);
+    };
 
     GameObject* view = MakeObject(c, "Scroll View");
     RectTransform* vr = RectTransform::Of(view);

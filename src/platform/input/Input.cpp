@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "platform/core/Application.h"
