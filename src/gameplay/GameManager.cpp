@@ -63,7 +63,7 @@ void GameManager::Start() {
         // A level given by its content: built as the stock ones are, with its title where the number goes.
         _builtLevel = 0;
         PlayedLevel::Last().played = true;
-        if (txtLevel) txtLevel->text = _played->title;
+        if (txtLevel) ShowTitle(txtLevel, _played->title);
         Instantiate(LevelFormat::MakeTemplate(_played->level), transform());
         if (!_played->previewPath.empty()) StartRoutine(PlayedPreview(_played->previewPath));
     } else {
@@ -129,6 +129,14 @@ void GameManager::Teach() {
     if (tip.empty() || PlayerPrefs::HasKey(Keys::TipSeen(_builtLevel))) return;
     PlayerPrefs::SetInt(Keys::TipSeen(_builtLevel), 1);
     if (note) note->Show(tip, kTipSeconds);
+}
+
+void GameManager::ShowTitle(Text* t, const std::string& title) {
+    // A title takes the place of the number and its caption, in letters small enough for its length.
+    if (Transform* parent = t->transform()->parent())
+        if (Transform* caption = parent->Find("LevelLabel")) caption->gameObject()->SetActive(false);
+    t->text = title;
+    t->fontSize = title.size() <= 8 ? 56 : title.size() <= 14 ? 40 : 30;
 }
 
 void GameManager::DrawHintLines() {

@@ -161,6 +161,8 @@ public:
 
 private:
     void DrawHintLines();
+    /// A player's level's title where the level number goes.
+    static void ShowTitle(Text* t, const std::string& title);
     /// Keeps the attempt the count-down ended for the restart: its reason and its strokes.
     void KeepLastAttempt();
     /// Shows the reason and the faint strokes of the attempt before this one, when the count-down restarted it.

@@ -32,8 +32,9 @@ GameObject* LevelImporter::Create() {
     GameObject* canvas = MakeCanvas("LevelImportNote", kNoteOrder);
     canvas->DontDestroyOnLoad();
     auto* importer = canvas->AddComponent<LevelImporter>();
-    UIImage* box =
-        MakeImage(canvas->transform(), "NoteBox", "", Top, {0, -330}, {960, 150}, Color{0.14f, 0.2f, 0.29f, 0.94f});
+    // Low on the screen, above the banner: clear of every screen's bar and buttons at the top.
+    UIImage* box = MakeImage(canvas->transform(), "NoteBox", "", Bottom, {0, kBannerBand + 160}, {960, 150},
+                             Color{0.14f, 0.2f, 0.29f, 0.94f});
     box->raycastTarget = false;
     Text* text = MakeText(box->transform(), "NoteText", "", 44, Color::white(), Center, {0, 0}, {920, 140});
     importer->panel = box->gameObject();

@@ -52,7 +52,7 @@ std::string Share(const PlayerLevel& level) {
     std::string path = Write(level, why);
     if (path.empty()) return "Not shared: " + why;
     AddressOpener::Open(Folder());
-    if (!Clipboard::SetText(path)) return "Shared as " + path;
-    return "Shared as " + path + " (the path is on the clipboard)";
+    if (!Clipboard::SetText(path)) return "Level file saved in " + Folder();
+    return kShared;
 }
 }  // namespace LevelSharer

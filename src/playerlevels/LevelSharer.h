@@ -6,6 +6,8 @@
 #include "playerlevels/PlayerLevel.h"
 
 namespace LevelSharer {
+/// What the player reads once the file is written and its path is on the clipboard.
+inline constexpr const char* kShared = "Level file saved; its path is on the clipboard";
 /// files/shared (created on demand).
 std::string Folder();
 /// Writes the level's shared file into Folder() as TITLE.brimlevel (TITLE-2... when another level holds that

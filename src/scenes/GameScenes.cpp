@@ -65,7 +65,8 @@ void CreateAppObjects() {
 }
 
 void TellAddressFailed(const std::string& url) {
-    if (url.rfind("mailto:", 0) == 0) return;
+    // A mail draft's text and a shared level's path are on the clipboard already, and the player was told so.
+    if (url.rfind("mailto:", 0) == 0 || url.rfind('/', 0) == 0) return;
     Toast::ShowMessage(kAddressFailedMessage, Toast::Position::top, kAddressFailedSeconds);
 }
 

@@ -18,8 +18,8 @@ namespace GameScenes {
 /// What the player reads when a page (store, social, privacy) could not be opened, and for how long, seconds.
 inline constexpr const char* kAddressFailedMessage = "The page could not be opened";
 inline constexpr float kAddressFailedSeconds = 2.5f;
-/// Tells the player that the address could not be opened; a mail draft offered by sharing is passed over
-/// quietly, as its text is on the clipboard already and the player was told so.
+/// Tells the player that the address could not be opened; a mail draft offered by sharing and the folder of a shared
+/// level are passed over quietly, as their text is on the clipboard already and the player was told so.
 void TellAddressFailed(const std::string& url);
 
 /// Registers the game's scenes by name; with developmentScenes also the sandbox, which only debug builds (and

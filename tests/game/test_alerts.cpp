@@ -161,13 +161,15 @@ TEST(ToastTest, AToastSlidesToItsPlaceAndLivesItsDuration) {
     EXPECT_EQ(s.host.Find("Message"), nullptr);
 }
 
-// A mail draft that sharing offers and the desktop cannot open says nothing: the text is on the clipboard and
-// the toast that says so stays readable. Any other address that fails is told.
+// A mail draft that sharing offers, or the folder of a shared level, that the desktop cannot open says nothing: the
+// text is on the clipboard and the toast that says so stays readable. Any other address that fails is told.
 TEST(ToastTest, OnlyAPageThatCannotBeOpenedIsTold) {
     const struct {
         const char* url;
         bool told;
-    } cases[] = {{"https://store.example/details?id=x", true}, {"mailto:?subject=Hey&body=Hey", false}};
+    } cases[] = {{"https://store.example/details?id=x", true},
+                 {"mailto:?subject=Hey&body=Hey", false},
+                 {"/home/p/.local/share/brimly/files/shared", false}};
     for (auto [url, told] : cases) {
         SCOPED_TRACE(url);
         BlankScene s;

@@ -95,7 +95,7 @@ TEST(MyLevelsTest, TheRowsShowEachLevelWithItsStarsAndWhatCanBeDoneWithIt) {
     EXPECT_EQ(AddressOpener::opened()[0], LevelSharer::Folder());
     EXPECT_EQ(Clipboard::GetText(4096), file);
     ASSERT_NE(host.Find("Message"), nullptr);
-    EXPECT_NE(host.Find("Message")->GetComponentInChildren<Text>()->text.find(file), std::string::npos);
+    EXPECT_EQ(host.Find("Message")->GetComponentInChildren<Text>()->text, LevelSharer::kShared);
 
     // Paste a level code with none on the clipboard says so.
     Clipboard::SetText("hello");
