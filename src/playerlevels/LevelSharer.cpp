@@ -4,8 +4,8 @@
 
 #include "platform/bridge/AddressOpener.h"
 #include "platform/bridge/Clipboard.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/FileIO.h"
 #include "playerlevels/SharedLevelFile.h"
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/storage/ApplicationPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "state/Keys.h"
