@@ -216,14 +216,15 @@ int GameManager::Shortfall() const {
 }
 
 void GameManager::KeepLastAttempt() {
-    PlayState::lastAttempt = {_builtLevel, FailureReason(Shortfall(), steamed), {}};
+    // A player's level is built as level 0, the number of no attempt: its attempts go by -1.
+    PlayState::lastAttempt = {_played ? -1 : _builtLevel, FailureReason(Shortfall(), steamed), {}};
     if (lineCreator) PlayState::lastAttempt.strokes = lineCreator->drawnStrokes;
 }
 
 void GameManager::ShowLastAttempt() {
     PlayState::LastAttempt last = std::move(PlayState::lastAttempt);
     PlayState::lastAttempt = {};
-    if (last.level != _builtLevel) return;
+    if (last.level != (_played ? -1 : _builtLevel)) return;
     if (note) note->Show(last.reason, kReasonSeconds);
     Color ink = lineCreator ? lineCreator->lineColor : Color{0.14f, 0.2f, 0.29f, 1};
     ink.a = kGhostAlpha;

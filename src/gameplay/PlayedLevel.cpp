@@ -2,21 +2,18 @@
 
 #include <utility>
 
-namespace {
-std::shared_ptr<const PlayedLevel::Request> g_armed;
-PlayedLevel::Outcome g_last;
-}  // namespace
+#include "state/PlayState.h"
 
 namespace PlayedLevel {
-void Arm(Request r) {
-    g_armed = std::make_shared<const Request>(std::move(r));
-    g_last = Outcome();
-}
+void Arm(Request r) { Arm(std::make_shared<const Request>(std::move(r))); }
 void Arm(std::shared_ptr<const Request> r) {
-    g_armed = std::move(r);
-    g_last = Outcome();
+    PlayState::armedLevel = std::move(r);
+    Last() = Outcome();
 }
-std::shared_ptr<const Request> Take() { return std::exchange(g_armed, nullptr); }
-void Disarm() { g_armed = nullptr; }
-Outcome& Last() { return g_last; }
+std::shared_ptr<const Request> Take() { return std::exchange(PlayState::armedLevel, nullptr); }
+void Disarm() { PlayState::armedLevel = nullptr; }
+Outcome& Last() {
+    if (!PlayState::playedOutcome) PlayState::playedOutcome = std::make_shared<Outcome>();
+    return *PlayState::playedOutcome;
+}
 }  // namespace PlayedLevel

@@ -2,7 +2,8 @@
 /// A level the play scene builds from its content instead of by number: a player's own level, or the editor's
 /// level under test. The caller arms a request and loads "MainGame"; the scene takes it as it starts, plays it as
 /// it plays the stock levels, and leaves what happened in the outcome. Restarting the level arms it again; any
-/// other way into the play scene (the level selection) finds none and builds a stock level.
+/// other way into the play scene (the level selection) finds none and builds a stock level. Both live in the register
+/// of process-wide values (PlayState::armedLevel, PlayState::playedOutcome).
 #include <memory>
 #include <string>
 #include <vector>

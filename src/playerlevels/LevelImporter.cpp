@@ -14,18 +14,18 @@
 #include "platform/ui/UIImage.h"
 #include "playerlevels/PlayerLevelStore.h"
 #include "playerlevels/SharedLevelFile.h"
+#include "state/PlayState.h"
 #include "ui/UiFactory.h"
 
 namespace {
 Ref<LevelImporter> g_instance;
 std::string g_prover = ChildProcess::kSelf;
-int g_added = 0;
 constexpr int kNoteOrder = 900;  // over every screen's canvas, under the console
 }  // namespace
 
 LevelImporter* LevelImporter::Instance() { return g_instance.get(); }
 void LevelImporter::SetProver(const std::string& program) { g_prover = program; }
-int LevelImporter::addedCount() { return g_added; }
+int LevelImporter::addedCount() { return PlayState::levelsImported; }
 
 GameObject* LevelImporter::Create() {
     using namespace UiFactory;
@@ -138,7 +138,7 @@ void LevelImporter::Finish(bool listed, const std::string& reason) {
     if (!PlayerLevelStore::FindDigest(_level.Digest()).empty()) {
         Show("Already in My levels: " + _level.title, true);
     } else if (PlayerLevelStore::Save(_level, id, why)) {
-        ++g_added;
+        ++PlayState::levelsImported;
         Show("Added to My levels: " + _level.title, true);
     } else {
         Show("Not added: " + why, true);

@@ -1,9 +1,11 @@
 #pragma once
 /// The register of process-wide values: what passes between scenes for the whole run without being saved (the
 /// play state, whether the next play scene draws its hint, the number of levels, the stars of the last win for
-/// the victory screen, the attempt a count-down ended, the cover of the last scene change), the sound switches,
+/// the victory screen, the attempt a count-down ended, the cover of the last scene change, the level the next play
+/// scene builds from its content and what became of it), the sound switches,
 /// and the alerts and back-key panels on screen. Each owner keeps its own name for a value as a reference to it
 /// (the name after each line).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@
 
 class Alert;
 class BackKeyPanel;
+namespace PlayedLevel {
+struct Request;
+struct Outcome;
+}  // namespace PlayedLevel
 
 namespace PlayState {
 inline GameStatus gameStatus = GameStatus::WAITING;  // GameManager::GameStatus
@@ -20,13 +26,18 @@ inline bool showHint = false;                        // GameManager::showHint
 inline int totalLevel = 100;                         // GameManager::totalLevel
 inline int numStar = 0;                              // VictoryManager::numStar
 /// The attempt the count-down ended, for the restart it asks for: its level, why it failed, and its strokes as they
-/// were drawn (world points), shown faintly as a guide. Level 0: none; the play scene takes it when it starts.
+/// were drawn (world points), shown faintly as a guide. Level 0: none, -1: a player's level; the play scene takes it
+/// when it starts.
 struct LastAttempt {
     int level = 0;
     std::string reason;
     std::vector<std::vector<Vector3>> strokes;
 };
 inline LastAttempt lastAttempt;  // GameManager (the count-down and the next start)
+/// A level given by its content for the next play scene (a player's own), and what became of the last one taken.
+inline std::shared_ptr<const PlayedLevel::Request> armedLevel;  // PlayedLevel::Arm, Take
+inline std::shared_ptr<PlayedLevel::Outcome> playedOutcome;     // PlayedLevel::Last
+inline int levelsImported = 0;  // LevelImporter::addedCount: grows with every shared level listed
 inline TransitionType activeTransitionType = TransitionType::FadeToBlack;  // SceneTransition::activeTransitionType
 inline bool isSFX = true;                                                  // AudioManager::_isSFX
 inline bool isMusic = true;                                                // AudioManager::_isMusic
