@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
@@ -86,7 +87,7 @@ void LevelImporter::StartNext() {
                      ("brimly-import-" + std::to_string(getpid()) + SharedLevelFile::kExtension))
                         .string();
         if (!FileIO::WriteAllText(_tempFile, job.text) ||
-            !_child.Start(g_prover, {"--headless", kProveOption, _tempFile})) {
+            !_child.Start(g_prover, {"--headless", "--assets", AssetPackage::Path(), kProveOption, _tempFile})) {
             Finish(false, "the level could not be checked");
             continue;
         }
