@@ -106,6 +106,30 @@ TEST(PlayedLevelTest, RestartingBuildsTheSameLevelAndTheSelectionGoesBackToStock
     EXPECT_EQ(PlayedLevel::Take(), nullptr);
 }
 
+TEST(PlayedLevelTest, AHintOnAPlayersLevelDrawsItsSolutionAndIsPaidEachTime) {
+    TestHost setup(Scene("Menu"));
+    PlayedLevel::Request r;
+    r.level = LevelOne().level;
+    r.title = "Hinted";
+    r.hint = {{{-3.3f, 1.7f, 0}, {0.9f, 0.1f, 0}}};
+    PlayedLevel::Arm(r);
+    TestHost host(Scene("MainGame", {{"hintNum", "150"}}));
+    host.Step(60);
+    for (int use = 1; use <= 2; ++use) {
+        SCOPED_TRACE(use);
+        GameManager::Instance()->showHintBoard();
+        GameManager::Instance()->UsehintClick();
+        // The stock levels' "paid until won" is kept by level number, and a player's level has none.
+        EXPECT_EQ(PlayerPrefs::GetInt(Keys::hintNum, 0), 150 - 50 * use);
+        EXPECT_FALSE(PlayerPrefs::HasKey(Keys::hintPaidLevel));
+        ASSERT_TRUE(host.StepUntil(
+            [] { return GameManager::HasInstance() && GameManager::Instance()->playFrame() == 1; }, 60 * 5));
+        ASSERT_NE(GameManager::Instance()->played(), nullptr);
+        ASSERT_EQ(GameManager::Instance()->listHintLine.size(), 1u);
+        host.Step(60);
+    }
+}
+
 TEST(PlayerLevelStoreTest, SavedLevelsListLoadAndGoWithTheirPictureAndStars) {
     TestHost host(Scene("Menu"));
     PlayerLevel a = LevelOne("First"), b = LevelOne("Second");
