@@ -6,8 +6,7 @@
 
 bool ToolOptions::AnyTool() const {
     return !verifyLevels.empty() || !checkShortcuts.empty() || !difficulty.empty() || !heaviest.empty() ||
-           !lintLevels.empty() || !capturePreviews.empty() || authorLevel > 0 ||
-           !verifyLevelFile.empty();
+           !lintLevels.empty() || !capturePreviews.empty() || authorLevel > 0 || !verifyLevelFile.empty();
 }
 
 bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& error, bool& help) {
