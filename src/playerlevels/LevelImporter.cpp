@@ -22,6 +22,15 @@ namespace {
 Ref<LevelImporter> g_instance;
 std::string g_prover = ChildProcess::kSelf;
 constexpr int kNoteOrder = 900;  // over every screen's canvas, under the console
+
+// The last whole line of what a run printed (a line still being written is not read yet).
+std::string LastLine(const std::string& out) {
+    size_t end = out.rfind('\n');
+    if (end == std::string::npos) return "";
+    size_t start = out.rfind('\n', end == 0 ? 0 : end - 1);
+    start = (start == std::string::npos || start == end) ? 0 : start + 1;
+    return out.substr(start, end - start);
+}
 }  // namespace
 
 LevelImporter* LevelImporter::Instance() { return g_instance.get(); }
@@ -102,12 +111,7 @@ void LevelImporter::Update() {
     if (_running) {
         bool still = _child.Poll();
         // The proof prints "progress DONE TOTAL" after each replay and its verdict last.
-        const std::string& out = _child.output();
-        size_t end = out.rfind('\n');
-        size_t start = end == std::string::npos || end == 0 ? std::string::npos : out.rfind('\n', end - 1);
-        std::string last = end == std::string::npos ? ""
-                                                    : out.substr(start == std::string::npos ? 0 : start + 1,
-                                                                 end - (start == std::string::npos ? 0 : start + 1));
+        const std::string last = LastLine(_child.output());
         int done = 0, total = 0;
         if (std::sscanf(last.c_str(), "progress %d %d", &done, &total) == 2 && total > 0)
             Show("Checking the level\xE2\x80\xA6 " + std::to_string(100 * done / total) + "%", false);
