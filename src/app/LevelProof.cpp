@@ -152,7 +152,7 @@ int RobustNeeded(int runs) { return (runs * 4 + 4) / 5; }
 
 Verdict Prove(const PlayerLevel& level, const std::function<void(int, int)>& progress) {
     Verdict v;
-    const int total = 1 + kRobustRuns;
+    const int total = kSeeds + kRobustRuns;
     if (!level.proven || level.solution.empty()) {
         v.reason = SharedLevelFile::kUnproven;
         return v;
@@ -174,13 +174,24 @@ Verdict Prove(const PlayerLevel& level, const std::function<void(int, int)>& pro
         v.reason = "its three-star length is longer than its solution needs";
         return v;
     }
+    // The drawing exactly as recorded, with the droplets falling other ways: each must win within the length.
+    for (int k = 2; k <= kSeeds; ++k) {
+        RunOptions ro;
+        ro.seed = (unsigned)k;
+        Result r = Replay(level, ro);
+        if (progress) progress(k, total);
+        if (!r.won || r.stars < 3) {
+            v.reason = "its solution does not win every time the water falls another way";
+            return v;
+        }
+    }
     for (int k = 1; k <= kRobustRuns; ++k) {
         RunOptions ro;
         ro.seed = (unsigned)k;
         ro.jitterPixels = kJitterPixels;
         ro.speed = RunSpeed((unsigned)k);
         v.wins += Replay(level, ro).won;
-        if (progress) progress(1 + k, total);
+        if (progress) progress(kSeeds + k, total);
         if (v.wins + (kRobustRuns - k) < RobustNeeded(kRobustRuns)) break;  // it cannot pass any more
     }
     if (v.wins < RobustNeeded(kRobustRuns)) {

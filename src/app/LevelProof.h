@@ -1,14 +1,18 @@
 #pragma once
 /// The proof of a player's level: its solution replayed headless in a game of its own, from a fresh store, as the
-/// stock levels are checked. A level is listed only when the plain replay wins within its three-star length and
-/// the replays drawn a little off (every point moved, drawn slower or faster) still win four times in five.
+/// stock levels are checked. A level is listed only when the replay as recorded wins within its three-star length
+/// on every one of kSeeds seeds, and the replays drawn a little off (every point moved, drawn slower or faster) still
+/// win four times in five.
 #include <functional>
 #include <string>
 
 #include "playerlevels/PlayerLevel.h"
 
 namespace LevelProof {
-/// Replays drawn a little off, and how far off (screen pixels); the stock levels' check uses the same.
+/// Seeds of the game's randomness (where the droplets appear) the recorded drawing is replayed on, each to win
+/// within the three-star length; then replays drawn a little off, and how far off (screen pixels). The stock levels'
+/// check uses the same.
+inline constexpr int kSeeds = 12;
 inline constexpr int kRobustRuns = 20;
 inline constexpr float kJitterPixels = 4;
 /// Game time a run goes on after its last stroke before it counts as lost.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelProof.h"
 #include "authoring/ToolOptions.h"
 #include "gameplay/HintFile.h"
 
@@ -53,7 +54,7 @@ int RobustWins(int level, const std::vector<HintFile::Line>& strokes, float jitt
 float RunSpeed(unsigned k);
 /// Seeds of the game's randomness (where the droplets appear) the plain hint is played on when --seeds does
 /// not say: each must win with three stars. See the README's level authoring section for why this many.
-constexpr int kDefaultSeeds = 12;
+constexpr int kDefaultSeeds = LevelProof::kSeeds;
 /// The strokes played on `seeds` seeds in a row from first.seed on, each from a fresh store with first's
 /// other settings: the results in seed order.
 std::vector<Result> SeedRuns(int level, const std::vector<HintFile::Line>& strokes, const RunOptions& first, int seeds);
