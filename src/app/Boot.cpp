@@ -43,20 +43,25 @@
 namespace {
 constexpr long kScriptRunOutFrames = 600;  // 10 s of game time after a headless script's last event
 Boot::Options g_opts;
-std::vector<ScriptEvent> g_script;
-size_t g_scriptPos = 0;
-bool g_scriptQuit = false;
 // A script's press lets go a frame after it pressed, where it pressed.
 struct Release {
     long frame;
     Vector2 pos;
 };
-std::vector<Release> g_releases;
-std::vector<Boot::Event> g_queued;
+// The input of this run as it plays: the script's events and how far they are played, the releases of its
+// presses, the events a test host queued, and how the script ended. Init starts it over by assignment.
+struct ScriptRun {
+    std::vector<ScriptEvent> events;
+    size_t pos = 0;
+    bool quit = false;    // the script's quit event came
+    bool ranOut = false;  // a headless script without a quit ran out
+    std::vector<Release> releases;
+    std::vector<Boot::Event> queued;
+};
+ScriptRun g_run;
 InputRecorder g_recorder;
 bool g_booted = false;
 bool g_folderBusy = false;
-bool g_scriptRanOut = false;
 constexpr int kKeptDebugPlays = 50;  // a debug run's data folder keeps the records of its newest plays
 
 // One key=value per line even for values holding line ends or control bytes: those are escaped.
@@ -118,7 +123,7 @@ void Press(const std::string& name, long frame) {
     }
     Vector2 at = Letterbox::ScreenToOutput(screen);
     Input::FeedOutputDown(at);
-    g_releases.push_back({frame + 1, at});
+    g_run.releases.push_back({frame + 1, at});
 }
 
 void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
@@ -144,7 +149,7 @@ void Feed(ScriptEvent::Kind kind, Vector2 topLeft, const std::string& key) {
             Input::FeedText(key);
             break;
         case ScriptEvent::Quit:
-            g_scriptQuit = true;
+            g_run.quit = true;
             break;
     }
 }
@@ -287,23 +292,18 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
 
 // Queued pointer, key and text events are fed as the script's events of the same kinds.
 static_assert((int)Event::Key == (int)ScriptEvent::Key && (int)Event::Text == (int)ScriptEvent::Text);
-void QueueEvent(const Event& e) { g_queued.push_back(e); }
+void QueueEvent(const Event& e) { g_run.queued.push_back(e); }
 
 bool Init(const Options& o) {
     GameIdentity::Apply();
     g_opts = o;
-    g_script.clear();
-    g_scriptPos = 0;
-    g_scriptQuit = false;
-    g_scriptRanOut = false;
-    g_releases.clear();
-    g_queued.clear();
+    g_run = ScriptRun{};
     // A script that does not read is an error, before anything is opened: the run would never end.
     if (!o.script.empty()) {
         std::string err;
-        if (!InputScript::Load(o.script, g_script, err)) {
+        if (!InputScript::Load(o.script, g_run.events, err)) {
             Debug::LogError("bad script: " + err);
-            g_script.clear();
+            g_run.events.clear();
             return false;
         }
     }
@@ -386,28 +386,28 @@ bool Init(const Options& o) {
 void RunFrame() {
     long frame = (long)Time::frameCount() + 1;
     Input::BeginFrame();
-    for (auto it = g_releases.begin(); it != g_releases.end();)
+    for (auto it = g_run.releases.begin(); it != g_run.releases.end();)
         if (it->frame <= frame) {
             Input::FeedOutputUp(it->pos);
-            it = g_releases.erase(it);
+            it = g_run.releases.erase(it);
         } else {
             ++it;
         }
-    while (g_scriptPos < g_script.size() && g_script[g_scriptPos].frame <= frame) {
-        const ScriptEvent& e = g_script[g_scriptPos++];
+    while (g_run.pos < g_run.events.size() && g_run.events[g_run.pos].frame <= frame) {
+        const ScriptEvent& e = g_run.events[g_run.pos++];
         if (e.kind == ScriptEvent::Press)
             Press(e.key, frame);
         else
             Feed(e.kind, e.pos, e.key);
         if (e.kind == ScriptEvent::Quit && g_recorder.isOpen()) g_recorder.Record({frame, ScriptEvent::Quit, {}, ""});
     }
-    for (auto& q : g_queued) {
+    for (auto& q : g_run.queued) {
         if (q.kind == Event::Wheel)
             Input::FeedScroll(q.pos.y);
         else
             Feed((ScriptEvent::Kind)q.kind, q.pos, q.key);
     }
-    g_queued.clear();
+    g_run.queued.clear();
     std::vector<std::string> shots;
     for (auto& [f, path] : g_opts.screenshots)
         if (f == frame) shots.push_back(path);
@@ -415,11 +415,11 @@ void RunFrame() {
     Engine::RunFrame(g_opts.headless ? 1.0f / 60 : Platform::RealFrameSeconds());
     // A headless script with neither a quit nor --frames would run on with nothing more to do, forever:
     // it gets a little while for what its last event set going (an alert sliding out, water settling).
-    if (g_opts.headless && g_opts.frames < 0 && !g_opts.script.empty() && !g_scriptQuit &&
-        g_scriptPos == g_script.size()) {
-        long last = g_script.empty() ? 0 : g_script.back().frame;
+    if (g_opts.headless && g_opts.frames < 0 && !g_opts.script.empty() && !g_run.quit &&
+        g_run.pos == g_run.events.size()) {
+        long last = g_run.events.empty() ? 0 : g_run.events.back().frame;
         if (frame >= last + kScriptRunOutFrames) {
-            g_scriptRanOut = true;
+            g_run.ranOut = true;
             Debug::LogWarning("the script " + g_opts.script + " ended at frame " + std::to_string(last) +
                               " without a quit: the run ends at frame " + std::to_string(frame));
         }
@@ -427,7 +427,7 @@ void RunFrame() {
 }
 
 bool Finished() {
-    if (Application::quitRequested() || g_scriptQuit || g_scriptRanOut) return true;
+    if (Application::quitRequested() || g_run.quit || g_run.ranOut) return true;
     if (QuitSignals::Received() != 0) return true;
     if (g_opts.frames >= 0 && Time::frameCount() >= g_opts.frames) return true;
     return false;
@@ -437,7 +437,7 @@ void Shutdown() {
     if (!g_booted) return;
     g_booted = false;
     if (g_recorder.isOpen()) {
-        if (!g_scriptQuit) g_recorder.Record({(long)Time::frameCount(), ScriptEvent::Quit, {}, ""});
+        if (!g_run.quit) g_recorder.Record({(long)Time::frameCount(), ScriptEvent::Quit, {}, ""});
         g_recorder.Close();
     }
     PlayRecorder::Stop();
