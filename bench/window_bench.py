@@ -64,7 +64,8 @@ def run(build, args, log):
     with open(log) as f:
         for line in f:
             w = line.split()
-            frames.append((float(w[1]), float(w[3]), int(w[5])))  # present time, work ms, droplets
+            # present time, work ms, droplets, the main thread's own processor ms of the frame
+            frames.append((float(w[1]), float(w[3]), int(w[5]), float(w[7])))
     return start, frames, usage.ru_maxrss / 1024
 
 
@@ -87,8 +88,12 @@ def frame_run(build, level, peak_seconds, width, height):
     heavy = [f for f in frames if abs(f[0] - peak_at) <= AROUND_PEAK]
     span = heavy[-1][0] - heavy[0][0]
     work = [f[1] for f in heavy]
+    # The work as the clock on the wall sees it is the target; its processor time shows how much of a slow frame
+    # was the machine's other load (a shared machine preempts the game for whole milliseconds).
+    cpu = [f[3] for f in heavy]
     return {"fps": (len(heavy) - 1) / span if span > 0 else 0, "p50_ms": quantile(work, 0.5),
-            "p99_ms": quantile(work, 0.99), "droplets": max(f[2] for f in frames), "peak_rss_mb": rss}
+            "p99_ms": quantile(work, 0.99), "cpu_p50_ms": quantile(cpu, 0.5), "cpu_p99_ms": quantile(cpu, 0.99),
+            "droplets": max(f[2] for f in frames), "peak_rss_mb": rss}
 
 
 def cold_start(build, runs=3):

@@ -79,9 +79,11 @@ big, small = win["1080x1920"], win["540x960"]
 print(f"info window_level {win['level']} droplets {big['droplets']}")
 target("window_1080x1920_fps", big["fps"], 58, "", at_least=True)
 target("window_1080x1920_work_p99", big["p99_ms"], 8, "ms")
-print(f"info window_1080x1920_work_p50 measured {big['p50_ms']:.2f}ms")
+print(f"info window_1080x1920_work_p50 measured {big['p50_ms']:.2f}ms; own processor time p50 {big['cpu_p50_ms']:.2f}ms"
+      f" p99 {big['cpu_p99_ms']:.2f}ms")
 target("window_540x960_work_p99", small["p99_ms"], 4, "ms")
-print(f"info window_540x960_fps measured {small['fps']:.2f} work_p50 {small['p50_ms']:.2f}ms")
+print(f"info window_540x960_fps measured {small['fps']:.2f} work_p50 {small['p50_ms']:.2f}ms; own processor time"
+      f" p50 {small['cpu_p50_ms']:.2f}ms p99 {small['cpu_p99_ms']:.2f}ms")
 target("window_cold_start", win["cold_start_ms"], 120, "ms")
 target("window_peak_rss", big["peak_rss_mb"], 80, "MB")
 for b in rows("levelphysics"):

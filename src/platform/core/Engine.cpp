@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "platform/core/SceneManager.h"
@@ -21,6 +23,7 @@ double g_accumulator = 0;
 bool g_hooked = false;
 std::function<bool()> g_unchanged;
 std::chrono::steady_clock::time_point g_frameStart;
+double g_frameStartThread = 0;
 void HookScenes() {
     if (g_hooked) return;
     g_hooked = true;
@@ -47,9 +50,16 @@ void RenderSystems() {
 }
 bool drawingThisFrame() { return g_drawing; }
 std::chrono::steady_clock::time_point frameStart() { return g_frameStart; }
+double frameStartThreadSeconds() { return g_frameStartThread; }
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
 
 void RunFrame(float realDt) {
     g_frameStart = std::chrono::steady_clock::now();
+    g_frameStartThread = ThreadSeconds();
     HookScenes();
     Time::BeginFrame(realDt);
     EachSystem([](EngineSystem* s) { s->PollInput(); });

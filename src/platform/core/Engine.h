@@ -60,6 +60,11 @@ void RequestDraw();
 bool drawingThisFrame();
 /// When the frame under way began its work (after any wait for its start), on the steady clock.
 std::chrono::steady_clock::time_point frameStart();
+/// The processor time this thread had used when the frame under way began, in seconds: the frame's own work
+/// without the time the machine gave to others.
+double frameStartThreadSeconds();
+/// The processor time this thread has used so far, in seconds.
+double ThreadSeconds();
 /// Windows only: asked before a frame is drawn whether it would look just like the one on screen; such a
 /// frame is neither drawn nor presented. Frames something reads (screenshots, captures) are always drawn.
 void SetFrameUnchangedTest(std::function<bool()> test);

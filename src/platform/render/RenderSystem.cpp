@@ -50,7 +50,9 @@ void LogPresent() {
     const auto now = std::chrono::steady_clock::now();
     const double at = std::chrono::duration<double>(now.time_since_epoch()).count();
     const double work = std::chrono::duration<double, std::milli>(now - Engine::frameStart()).count();
-    std::fprintf(g_frameLog, "present %.6f work_ms %.3f droplets %d\n", at, work, WaterRenderer::dropletCount());
+    const double cpu = 1000 * (Engine::ThreadSeconds() - Engine::frameStartThreadSeconds());
+    std::fprintf(g_frameLog, "present %.6f work_ms %.3f droplets %d cpu_ms %.3f\n", at, work,
+                 WaterRenderer::dropletCount(), cpu);
 }
 
 // The OpenGL renderer's name for a window made for OpenGL, from a context made and dropped for the question.
