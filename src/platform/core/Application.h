@@ -36,7 +36,7 @@ inline Vector2 FlipY(Vector2 p) { return {p.x, (float)height() - p.y}; }
 /// Seeded randomness shared by the game (the --seed option sets it).
 namespace Random {
 void InitState(uint32_t seed);
-/// Uniform float in [min, max].
+/// Uniform float in [min, max).
 float Range(float min, float max);
 /// Uniform int in [min, max) like the engine's integer range.
 int Range(int min, int maxExclusive);

@@ -24,7 +24,7 @@ void SetEcho(bool echo);
 /// player's run prints only what is wrong; debug builds and --debug turn it on. Listeners get every line.
 void SetEchoInfo(bool echo);
 
-/// Every message since the last ClearCaptured (tests read these).
+/// The messages since the last ClearCaptured (tests read these); past 20,000 the older half is dropped.
 struct Entry {
     LogType type;
     std::string message;

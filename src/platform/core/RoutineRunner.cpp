@@ -50,7 +50,7 @@ bool OwnerGone(const Entry& e) {
     return !c || !c->gameObject() || !c->gameObject()->activeInHierarchy();
 }
 
-// Resumes one entry; returns false once the entry is finished and should be dropped.
+// Resumes one entry; once its routine is done the entry is marked stopped, for Sweep to drop.
 void ResumeEntry(uint64_t id) {
     Entry* e = FindEntry(id);
     if (!e || e->stopped || OwnerGone(*e)) return;
