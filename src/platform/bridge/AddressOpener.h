@@ -11,7 +11,7 @@ public:
     static void Open(const std::string& url);
     /// Called (on the main thread) with each address that could not be opened; none by default.
     static void SetFailureHandler(std::function<void(const std::string&)> handler);
-    /// Every address asked for since the start or the last ClearOpened, in order.
+    /// Every non-empty address asked for since the start or the last ClearOpened, in order.
     static const std::vector<std::string>& opened();
     static void ClearOpened();
 };

@@ -8,7 +8,8 @@
 class Image {
 public:
     Image() = default;
-    /// A width x height picture filled with `fill`; a negative size gives an empty picture.
+    /// A width x height picture filled with `fill`; a side of 0 or less gives an empty picture, and so does one of
+    /// more than 16384 × 16384 pixels (with an error in the log).
     Image(int width, int height, Color fill = Color::clear());
 
     int Width() const { return _width; }
