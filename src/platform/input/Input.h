@@ -116,7 +116,8 @@ void Reset();
 void FeedDroppedFile(const std::string& path);
 /// The files dropped since the last call, oldest first.
 std::vector<std::string> TakeDroppedFiles();
-/// Every fed pointer and key event goes to the recorder (script format, output pixels from the top-left); none to stop.
+/// Every fed pointer, key and text event goes to the recorder (script format, output pixels from the top-left); none to
+/// stop.
 void SetRecorder(std::function<void(const ScriptEvent&)> recorder);
 
 /// A key's name, with modifiers before it when mods is given ("Ctrl+Shift+Z").

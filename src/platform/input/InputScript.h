@@ -2,7 +2,7 @@
 /// Scripted input for headless runs, and the recorder that writes a run's input in the same format.
 //
 // One event per line, stamped with the frame (1 = the first frame) at whose start it applies:
-//   <frame> down <x> <y>     pointer pressed at screen pixel (x, y), origin top-left
+//   <frame> down <x> <y>     pointer pressed at output pixel (x, y) of the window or picture, origin top-left
 //   <frame> move <x> <y>
 //   <frame> up <x> <y>
 //   <frame> press <name>     pressed at the centre of the UI element so named, released a frame later
@@ -20,7 +20,7 @@ struct ScriptEvent {
     enum Kind { Down, Move, Up, Key, Quit, Text, Press };
     int64_t frame = 0;
     Kind kind = Down;
-    Vector2 pos{};    // screen pixels, origin top-left
+    Vector2 pos{};    // output pixels (the window's or the picture's, letterbox bars included), origin top-left
     std::string key;  // Key: its name; Text: the text; Press: the element's name or path (ScriptTargets)
 };
 
