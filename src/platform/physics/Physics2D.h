@@ -33,7 +33,8 @@ public:
     /// Mask of the layers a collider on this layer collides with.
     static int GetLayerCollisionMask(int layer);
 
-    /// The closest collider hit along the ray within distance, on the layers in layerMask; an empty hit when none.
+    /// The closest collider hit along the ray within distance (at most 100,000 units), on the layers in layerMask;
+    /// an empty hit when none.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                                 float distance = std::numeric_limits<float>::infinity(), int layerMask = ~0,
                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

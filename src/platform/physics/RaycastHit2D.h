@@ -11,7 +11,7 @@ public:
     Vector2 normal;
     /// World units from the ray's origin to point.
     float distance = 0;
-    /// distance divided by the length asked for, 0..1.
+    /// distance divided by the ray's length (the length asked for, cut to 100,000 units), 0..1.
     float fraction = 0;
     explicit operator bool() const { return collider != nullptr; }
 };
