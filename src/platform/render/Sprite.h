@@ -63,7 +63,7 @@ public:
     /// A sprite of a region (pixels, origin bottom-left) of a texture, pivot in 0..1 of the region.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> tex, Rect region, Vector2 pivot,
                                           float pixelsPerUnit = 100);
-    /// A sprite of a whole image (uploaded now).
+    /// A sprite of a whole image (a copy of it goes to the renderer when the sprite is first drawn).
     static std::shared_ptr<Sprite> FromImage(const Image& image, Vector2 pivot, float pixelsPerUnit = 100);
     /// The whole packaged picture "art/<name>.png" with the given pivot; none when missing.
     static std::shared_ptr<Sprite> Load(const std::string& name, Vector2 pivot = {0.5f, 0.5f},

@@ -23,7 +23,7 @@ public:
     static void Draw(const Camera& camera);
     /// Builds and uploads the fields without drawing; returns the number of material groups.
     static int BuildFields(const Camera& camera);
-    /// Grid cell size in screen pixels for the current screen.
+    /// Grid cell size in screen pixels for the current screen, never below 2.
     static float CellPixels();
 
     /// Droplets enabled now (on any layer).
