@@ -7,7 +7,7 @@
 
 class AssetPackage {
 public:
-    /// Opens the package read-only, replacing any package already open.
+    /// Opens the package read-only, replacing any package already open; on failure (logged) none is open.
     static bool Open(const std::string& zipPath);
     static void Close();
     static bool IsOpen();

@@ -6,8 +6,9 @@ class DataPaths {
 public:
     /// The `--data-dir` value; an empty string goes back to the environment lookup.
     static void SetRoot(const std::string& dir);
-    /// `--data-dir`, else $FOLDER_DATA_DIR, else $XDG_DATA_HOME/folder, else $HOME/.local/share/folder, where
-    /// folder is the data folder the game named at boot (Application::SetIdentity) and FOLDER its capitals.
+    /// `--data-dir`, else $FOLDER_DATA_DIR, else $XDG_DATA_HOME/folder, else $HOME/.local/share/folder, else
+    /// (HOME unset, warned once) ./folder-data, where folder is the data folder the game named at boot
+    /// (Application::SetIdentity) and FOLDER its capitals.
     static std::string Root();
     /// The player state store: root + "/prefs.db".
     static std::string StorePath();
