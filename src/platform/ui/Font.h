@@ -21,7 +21,7 @@ public:
     /// Forgets the default font (the next Default() reads it again).
     static void ClearDefault();
 
-    /// The font opened at a pixel size (cached); none when it cannot be opened.
+    /// The font opened at a pixel size held to 1..1000 (cached); none when it cannot be opened.
     TTF_Font* AtSize(int pixelSize);
     const std::string& name() const { return _name; }
 

@@ -16,7 +16,8 @@ public:
 
     /// The object of the topmost graphic that takes presses at a screen point (pixels, origin bottom-left), or none.
     static GameObject* HitTest(Vector2 screenPoint);
-    /// The centre of an element in screen pixels with the origin at the TOP-left, as scripts and tests click.
+    /// The centre of an element in screen pixels with the origin at the TOP-left; the same as a script's output
+    /// pixel only while no letterbox bars surround the frame.
     static Vector2 ScreenPointOf(RectTransform* rect);
     /// Pixels a press must travel before it becomes a scroll drag.
     static constexpr float kDragThreshold = 10;
