@@ -4,6 +4,7 @@
 
 #include "platform/render/RendererChoice.h"
 
+/// What the game boots the platform with.
 struct PlatformOptions {
     bool headless = false;
     int width = 1080, height = 1920;  // the screen; a window may be shown smaller unless sizeGiven
@@ -16,6 +17,8 @@ struct PlatformOptions {
 };
 
 namespace Platform {
+/// Opens the asset package (unless the same one is open already), then SDL, the renderer, physics, UI and
+/// sound; false (logged) when the package, SDL or the renderer cannot start.
 bool Init(const PlatformOptions& o);
 void Shutdown();
 /// Writes a PNG of the frame being drawn now (the engine draws this frame for it).

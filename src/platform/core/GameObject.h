@@ -73,6 +73,8 @@ public:
     bool dontDestroyOnLoad() const { return _dontDestroyOnLoad; }
     bool isDestroying() const { return _pendingDestroy; }
 
+    /// Active objects by name or tag, depth-first from the roots in order (inactive ones are never found); null
+    /// or empty when none.
     static GameObject* Find(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

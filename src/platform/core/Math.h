@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+/// A 2D point or direction; its units are its user's (world units, pixels, canvas units).
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;
@@ -36,6 +37,7 @@ struct Vector2 {
     static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 };
 
+/// A Vector2 with a depth z that transforms carry along (0 unless set).
 struct Vector3 {
     float x = 0, y = 0, z = 0;
     constexpr Vector3() = default;

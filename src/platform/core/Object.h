@@ -5,6 +5,7 @@
 
 class Object {
 public:
+    /// Shared by the object and every Ref to it: alive turns false when the object is destroyed.
     struct Life {
         bool alive = true;
     };

@@ -48,6 +48,7 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int i);
     void SetAsLastSibling();
+    /// The direct child of that name (grandchildren are not searched); null when none.
     Transform* Find(const std::string& childName) const;
 
     /// 2D affine of local → world: x' = a x + c y + tx, y' = b x + d y + ty.

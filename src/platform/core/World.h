@@ -23,6 +23,7 @@ public:
     /// Destroys everything (app end, test teardown).
     void Clear();
 
+    /// Destroys g at the first end of a frame whose scaled time (seconds, Time::time) has reached atTime.
     void ScheduleDestroy(GameObject* g, double atTime);
     void DestroyNow(GameObject* g);
     void DestroyNow(Component* c);

@@ -16,6 +16,7 @@
 
 #include "platform/core/Math.h"
 
+/// One line of a script: the frame it applies at and what happens.
 struct ScriptEvent {
     enum Kind { Down, Move, Up, Key, Quit, Text, Press };
     int64_t frame = 0;
@@ -24,6 +25,7 @@ struct ScriptEvent {
     std::string key;  // Key: its name; Text: the text; Press: the element's name or path (ScriptTargets)
 };
 
+/// Reads scripts in the format above and writes one event as its line.
 class InputScript {
 public:
     /// Parses a script; bad lines are reported in error (with their line number) and the load fails.

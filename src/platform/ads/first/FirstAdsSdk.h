@@ -16,15 +16,20 @@ struct AdError {
     std::string message;
     Code code = Code::Internal;
 };
+/// What a load asks for; the simulated network needs nothing in it.
 struct AdRequest {};
+/// What a shown ad earned: valueMicros millionths of the currency (an ISO code such as "USD").
 struct AdValue {
     long long valueMicros = 0;
     std::string currencyCode;
 };
+/// What watching a rewarded video to the end earns: an amount of a named kind.
 struct Reward {
     double amount = 0;
     std::string type;
 };
+/// The request settings the app hands the SDK: child-directed treatment and the devices that get test ads (kept;
+/// the simulation answers the same either way).
 struct RequestConfiguration {
     bool childDirected = false;
     std::vector<std::string> testDevices;

@@ -22,18 +22,22 @@ inline constexpr const char* kDefaultBanner = "banner_default";
 inline constexpr const char* kDefaultInterstitial = "interstitial_default";
 inline constexpr const char* kDefaultRewarded = "rewarded_default";
 
+/// Hears how Initialize ended, on the SDK's thread.
 class InitListener {
 public:
     virtual ~InitListener() = default;
     virtual void OnInitComplete() = 0;
     virtual void OnInitFailed(InitError error, const std::string& message) = 0;
 };
+/// Hears how each Load of a unit ended, on the SDK's thread.
 class LoadListener {
 public:
     virtual ~LoadListener() = default;
     virtual void OnLoaded(const std::string& unit) = 0;
     virtual void OnLoadFailed(const std::string& unit, LoadError error, const std::string& message) = 0;
 };
+/// Hears what a shown unit does, on the SDK's thread: it starts, then completes or fails (the simulation never
+/// reports a click).
 class ShowListener {
 public:
     virtual ~ShowListener() = default;
@@ -56,10 +60,12 @@ void Show(const std::string& unit, ShowListener* listener);
 void Forget(const void* listener);
 
 namespace Banner {
+/// What a banner load reports: loaded, or the error's message.
 struct LoadOptions {
     std::function<void()> loadCallback;
     std::function<void(const std::string& message)> errorCallback;
 };
+/// What a shown banner reports: a click, being hidden, being shown (the simulation reports only the showing).
 struct ShowOptions {
     std::function<void()> clickCallback, hideCallback, showCallback;
 };
