@@ -54,7 +54,7 @@ public:
     std::vector<Ref<LineRenderer>> listHintLine;
     /// The faint lines of the attempt the count-down ended; they fade with the first new line, as the hint does.
     std::vector<Ref<LineRenderer>> listGhostLine;
-    /// The note under the ink meter: why the last attempt failed, a tip.
+    /// The note low in the HUD, above the banner band: why the last attempt failed, a tip.
     Ref<HudNote> note;
     /// Droplets heat plates turned to steam in this attempt.
     int steamed = 0;

@@ -1,5 +1,6 @@
 #pragma once
-/// A one-line note in the play HUD under the ink meter: why the last attempt failed, or a tip about what is new.
+/// A one-line note low in the play HUD, above the banner band: why the last attempt failed, or a tip about what
+/// is new.
 /// It fades in, stays for a while and fades out; a new note takes the place of the one showing.
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "platform/physics/ContactFilter2D.h"
 #include "platform/physics/ConvexDecomposition.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 LintFinding Finding(LintFinding::Kind kind, int object, int other, std::string detail, std::string otherName = {}) {
@@ -110,8 +111,13 @@ std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<Ga
         Vector3 p = g->transform()->position();
         for (Collider2D* c : g->GetComponentsInChildren<Collider2D>())
             if (!c->isTrigger) colliders[i].push_back(c);
-        // Objects without a collider (pumps) are placed by their position.
+        // Objects without a collider (pumps) are placed by their position, and their picture keeps inside the sides
+        // of the view (at the top it may reach under the HUD band, where it still shows).
         float x0 = p.x, y0 = p.y, x1 = p.x, y1 = p.y;
+        if (auto* s = g->GetComponent<SpriteRenderer>(); s && colliders[i].empty() && s->bounds().size.x > 0) {
+            x0 = s->bounds().min().x;
+            x1 = s->bounds().max().x;
+        }
         for (size_t k = 0; k < colliders[i].size(); ++k) {
             Rect b = colliders[i][k]->bounds();
             if (k == 0) {

@@ -331,6 +331,14 @@ void BuildHeat(GameObject* g, const LevelObject& o) {
     g->transform()->SetLocalScale({o.size.x / b.x, o.size.y / b.y, 1});
     g->AddComponent<BoxCollider2D>()->size = b;
     g->AddComponent<Heat>()->Smoke = Prefabs::Smoke();
+    // Heat rising above the plate, a fixed height whatever the plate's, so a hot plate never reads as a wall. It
+    // is only a picture: the plate's collider is its own picture.
+    GameObject* waves = Child(g->transform(), "HeatWaves", {0, 0});
+    auto* w = AddSprite(waves, "heat_waves", Prefabs::WallOrder, {0.5f, 0.0f});
+    const float sy = g->transform()->localScale().y, wavesHigh = 0.42f;
+    const float artHigh = w->sprite ? w->sprite->boundsSize().y : 0.64f;
+    waves->transform()->SetLocalPosition({0, b.y / 2, 0});
+    waves->transform()->SetLocalScale({1, sy > 0 ? wavesHigh / (artHigh * sy) : 1, 1});
 }
 
 void BuildObstacle(GameObject* g, const LevelObject& o) {

@@ -19,6 +19,9 @@ constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
 constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
 // Seconds of the board's opening and closing looks (real time: game time stands still under the board).
 constexpr float kOpenSeconds = 0.28f, kCloseSeconds = 0.16f;
+// The hint board and the cards that open over it, canvas units: their size and their centre above the screen's.
+constexpr Vector2 kCardSize{860, 960};
+constexpr float kCardCentreY = 490 - kCardSize.y / 2;
 
 // A full-screen panel: a dim that keeps presses from the level, and a card of the given size centred
 // centreY above the screen's centre.
@@ -79,7 +82,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     // The board
     GameObject* root = nullptr;
     // Its top edge lies 490 above the centre, where the get-hints button's place is counted from.
-    Transform* board = MakeSheet(hud, "HintPanel", {860, 960}, root, 490 - 960 / 2);
+    Transform* board = MakeSheet(hud, "HintPanel", kCardSize, root, kCardCentreY);
     root->SetActive(false);
     auto* group = root->AddComponent<CanvasGroup>();
     auto* anim = root->AddComponent<Animator>();
@@ -131,7 +134,8 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     MakeImage(buy, "Star", "star", Center, {195, 8}, {70, 70})->raycastTarget = false;
 
     // Offered when a use finds no hint left
-    Transform* shop = MakeSheet(hud, "ShopPanel", {800, 640}, root);
+    // The cards over the board are the board's size, so its close button stays under theirs: one close button.
+    Transform* shop = MakeSheet(hud, "ShopPanel", kCardSize, root, kCardCentreY);
     root->SetActive(false);
     gm->ShopPanel = root;
     Title(shop, "NO HINTS LEFT", 64);
@@ -143,7 +147,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     MakeButton(shop, "CloseButton", "btn_close", TopRight, {-30, -30}, {130, 130}, [gm] { gm->PanelShopClose(); });
 
     // More ways to get hints
-    Transform* more = MakeSheet(hud, "GetHintPanel", {800, 680}, root);
+    Transform* more = MakeSheet(hud, "GetHintPanel", kCardSize, root, kCardCentreY);
     root->SetActive(false);
     gm->getHintPanel = root;
     Title(more, "MORE HINTS", 64);

@@ -110,10 +110,10 @@ void GameScenes::BuildMainGame() {
     BuildHintBoard(h, gm);
     gm->winnerBoard = BuildWinnerBoard(h, gm);
 
-    // The note under the meter (why the count-down restarted the level, or a tip about what is new), after the
+    // The note above the banner band (why the count-down restarted the level, or a tip about what is new), after the
     // winner board, which hides the thirteen elements before it.
     GameObject* noteObj = MakeObject(h, "Note");
-    Place(noteObj, Top, {0, -350}, {860, 96});
+    Place(noteObj, Bottom, {0, kBannerBand + 110}, {860, 96});
     auto* noteGroup = noteObj->AddComponent<CanvasGroup>();
     noteGroup->SetAlpha(0);
     noteGroup->blocksRaycasts = false;

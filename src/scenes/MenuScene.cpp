@@ -13,6 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "scenes/GameScenes.h"
 #include "screen/FullScreen.h"
+#include "screen/ViewFitter.h"
 #include "social/LinkHelper.h"
 #include "social/ShareLib.h"
 #include "ui/PopupManager.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr Color kPipe{0.24f, 0.29f, 0.39f, 1};
+constexpr Color kPipePlate{0.16f, 0.2f, 0.28f, 1};
 constexpr Vector3 kCupAt{-3.1f, -4.7f, 0};
 constexpr float kCupScale = 1.8f;
 
@@ -30,21 +32,28 @@ void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vecto
     g->AddComponent<BoxCollider2D>()->size = size;
 }
 
-// The pipe comes in from the right edge; its mouth is where the droplets appear.
-void Pipe() {
-    GameObject* g = GameObject::Create("Pipe");
-    auto* lr = g->AddComponent<LineRenderer>();
-    lr->SetPositions({{MenuManager::kSpout.x + 0.15f, MenuManager::kSpout.y, 0}, {8, MenuManager::kSpout.y, 0}});
-    lr->SetWidth(0.36f);
-    lr->SetColor(kPipe);
-    lr->sortingOrder = Prefabs::PumpOrder;
-    GameObject* rim = GameObject::Create("PipeMouth", g->transform());
-    auto* r = rim->AddComponent<LineRenderer>();
-    r->SetPositions({{MenuManager::kSpout.x + 0.2f, MenuManager::kSpout.y - 0.26f, 0},
-                     {MenuManager::kSpout.x + 0.2f, MenuManager::kSpout.y + 0.26f, 0}});
-    r->SetWidth(0.16f);
-    r->SetColor(kPipe);
+// A straight piece of the pipe's drawing, world units.
+void PipePart(Transform* parent, const char* name, Vector2 a, Vector2 b, float width, Color color) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* r = g->AddComponent<LineRenderer>();
+    r->SetPositions({{a.x, a.y, 0}, {b.x, b.y, 0}});
+    r->SetWidth(width);
+    r->SetColor(color);
     r->sortingOrder = Prefabs::PumpOrder;
+}
+
+// The pipe comes out of a plate fixed near the right edge, inside the portrait frame (bars beside a wide window
+// would cut a pipe that ran on past it); its mouth is where the droplets appear.
+void Pipe() {
+    const Vector2 spout = MenuManager::kSpout;
+    const float plateX = ViewFitter::kMinHalfWidth - 0.35f;
+    GameObject* g = GameObject::Create("Pipe");
+    PipePart(g->transform(), "PipeRun", {spout.x + 0.15f, spout.y}, {plateX, spout.y}, 0.36f, kPipe);
+    PipePart(g->transform(), "PipeMouth", {spout.x + 0.2f, spout.y - 0.26f}, {spout.x + 0.2f, spout.y + 0.26f}, 0.16f,
+             kPipe);
+    PipePart(g->transform(), "PipeFlange", {plateX - 0.25f, spout.y - 0.28f}, {plateX - 0.25f, spout.y + 0.28f}, 0.14f,
+             kPipe);
+    PipePart(g->transform(), "PipePlate", {plateX, spout.y - 0.55f}, {plateX, spout.y + 0.55f}, 0.3f, kPipePlate);
 }
 
 // A big happy cup catches the burst; its walls and floor are static, shaped like the play scene's cups.

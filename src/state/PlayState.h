@@ -2,14 +2,14 @@
 /// The register of process-wide values: what passes between scenes for the whole run without being saved (the
 /// play state, whether the next play scene draws its hint, the number of levels, the stars of the last win for
 /// the victory screen, the attempt a count-down ended, the cover of the last scene change, the level the next play
-/// scene builds from its content and what became of it), the sound switches,
-/// and the alerts and back-key panels on screen. Each owner keeps its own name for a value as a reference to it
-/// (the name after each line).
+/// scene builds from its content and what became of it), the sound switches, and the alerts, back-key panels and
+/// toast on screen. Each owner keeps its own name for a value as a reference to it (the name after each line).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "state/GameStatus.h"
 #include "state/TransitionType.h"
 
@@ -19,6 +19,7 @@ namespace PlayedLevel {
 struct Request;
 struct Outcome;
 }  // namespace PlayedLevel
+class GameObject;
 
 namespace PlayState {
 inline GameStatus gameStatus = GameStatus::WAITING;  // GameManager::GameStatus
@@ -44,4 +45,5 @@ inline bool isMusic = true;                                                // Au
 inline bool isAlertShown = false;                                          // Alert::isAlertShown
 inline std::vector<Alert*> alertStack;                                     // Alert::alertStack
 inline std::vector<const BackKeyPanel*> openBackKeyPanels;                 // BackKeyPanel::_open
+inline Ref<GameObject> shownToast;  // Toast (the one on screen: a new one takes its place, so two never overlap)
 }  // namespace PlayState

@@ -11,12 +11,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/AlertVar.h"
+#include "ui/UiFactory.h"
 #include "ui/UiResources.h"
 
 namespace {
 constexpr int kMaxButtons = 2;
 /// The smallest title size a long title is stepped down to, canvas units.
 constexpr int kMinTitleFontSize = 40;
+// Smallest glyphs a message steps down to so as to stay on one line.
+constexpr int kMinDescriptionFontSize = 38;
 
 // A button is named after its label, letters and digits only ("Rate Now" -> "RateNowButton"), so a script
 // presses it by name.
@@ -54,6 +57,10 @@ Alert* Alert::Show(const std::string& title, const std::string& description, int
            view->textTitle->PreferredSize().x > UiResources::kAlertTitleRoom)
         view->textTitle->fontSize -= 2;
     view->textDescription->text = description;
+    // A message that nearly fits one line goes on one line a little smaller, rather than leave a word or two
+    // ("5 Star!") alone on the next.
+    UiFactory::FitOnOneLine(view->textDescription, view->textDescription->rectTransform()->rect().width,
+                            kMinDescriptionFontSize);
 
     Rect box = view->alertBox->rect();
     view->alertWidth = box.width;
@@ -81,7 +88,12 @@ Alert* Alert::Show(const std::string& title, const std::string& description, int
                 ButtonDelegate action = buttons[i].second;
                 button->onClick.AddListener([a, action] { a->OnButtonClick(action); });
             }
-            if (auto* label = b->GetComponentInChildren<Text>(true)) label->text = buttons[i].first;
+            if (auto* label = b->GetComponentInChildren<Text>(true)) {
+                label->text = buttons[i].first;
+                if (auto* rt = b->GetComponent<RectTransform>())
+                    UiFactory::FitOnOneLine(label, UiFactory::LabelRoom({rt->rect().width, rt->rect().height}),
+                                            label->fontSize / 2);
+            }
             b->name = ButtonName(buttons[i].first);
             if (i == backButtonCloseIndex) a->backButtonDelegate = buttons[i].second;
         }

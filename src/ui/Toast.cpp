@@ -3,10 +3,14 @@
 #include "platform/anim/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/PlayState.h"
 #include "ui/UiResources.h"
 
 void Toast::ShowMessage(const std::string& message, Position position, float duration) {
+    // The newest message takes the place of one still showing.
+    if (GameObject* shown = PlayState::shownToast.get()) Destroy(shown);
     GameObject* copy = Instantiate(UiResources::Get("Message"));
+    PlayState::shownToast = copy;
     Transform* boxT = copy->transform()->GetChild(0);
     if (!boxT) {
         Destroy(copy);

@@ -11,6 +11,7 @@ public:
     /// Seconds the slide-in takes.
     static constexpr float kSlideSeconds = 0.5f;
 
-    /// Shows message for duration seconds of game time, at the top or the bottom of the screen.
+    /// Shows message for duration seconds of game time, at the top or the bottom of the screen, in the place of a
+    /// message still showing.
     static void ShowMessage(const std::string& message, Position position, float duration);
 };

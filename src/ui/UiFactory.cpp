@@ -66,6 +66,8 @@ Text* MakeText(Transform* parent, const std::string& name, const std::string& te
     return t;
 }
 
+float LabelRoom(Vector2 buttonSize) { return buttonSize.x - 0.6f * buttonSize.y; }
+
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
                    Vector2 size, std::function<void()> onClick) {
     UIImage* img = MakeImage(parent, name, art, anchor, pos, size);
@@ -76,12 +78,25 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
     return b;
 }
 
+void FitOnOneLine(Text* label, float width, int minFontSize) {
+    if (!label) return;
+    const int size = label->fontSize;
+    const Text::WrapMode wrap = label->horizontalOverflow;
+    label->horizontalOverflow = Text::WrapMode::Overflow;
+    while (label->fontSize > minFontSize && label->PreferredSize().x > width) label->fontSize -= 2;
+    if (label->PreferredSize().x > width) {
+        label->fontSize = size;
+        label->horizontalOverflow = wrap;
+    }
+}
+
 Button* MakeLabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                         Vector2 pos, Vector2 size, std::function<void()> onClick) {
     Button* b = MakeButton(parent, name, "btn_wide", anchor, pos, size, std::move(onClick));
     b->gameObject()->GetComponent<UIImage>()->preserveAspect = false;
     Text* t = MakeText(b->transform(), "Label", label, (int)(size.y * 0.38f), Color::white(), Center, {0, 6}, size);
     t->shadowColor = Color{0.1f, 0.25f, 0.1f, 0.6f};
+    FitOnOneLine(t, LabelRoom(size), (int)(size.y * 0.2f));
     return b;
 }
 }  // namespace UiFactory

@@ -36,7 +36,12 @@ Text* MakeText(Transform* parent, const std::string& name, const std::string& te
 /// A button showing packaged art that clicks when pressed; the click handler is its first listener.
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& art, Vector2 anchor, Vector2 pos,
                    Vector2 size, std::function<void()> onClick);
-/// A wide button with a label on it.
+/// Steps a label's glyphs down, no lower than minFontSize, until its text fits on one line `width` wide (canvas
+/// units); a text that does not fit even then keeps its size and wraps as before.
+void FitOnOneLine(Text* label, float width, int minFontSize);
+/// The width a wide button of this size leaves its label between its rounded ends, canvas units.
+float LabelRoom(Vector2 buttonSize);
+/// A wide button with a label on it, the label fitted between the button's rounded ends.
 Button* MakeLabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                         Vector2 pos, Vector2 size, std::function<void()> onClick);
 }  // namespace UiFactory

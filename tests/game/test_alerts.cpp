@@ -161,6 +161,19 @@ TEST(ToastTest, AToastSlidesToItsPlaceAndLivesItsDuration) {
     EXPECT_EQ(s.host.Find("Message"), nullptr);
 }
 
+TEST(ToastTest, ASecondToastTakesThePlaceOfTheFirst) {
+    BlankScene s;
+    Toast::ShowMessage("Copied", Toast::Position::top, 3);
+    s.host.Step(10);
+    Ref<GameObject> first = s.host.Find("Message");
+    ASSERT_TRUE(first);
+    Toast::ShowMessage("Not enough stars", Toast::Position::top, 3);
+    s.host.Step();
+    EXPECT_FALSE(first) << "the first toast gave way at once";
+    ASSERT_NE(s.host.Find("Message"), nullptr);
+    EXPECT_EQ(s.host.Find("Message")->GetComponentInChildren<Text>()->text, "Not enough stars");
+}
+
 // A mail draft that sharing offers, or the folder of a shared level, that the desktop cannot open says nothing: the
 // text is on the clipboard and the toast that says so stays readable. Any other address that fails is told.
 TEST(ToastTest, OnlyAPageThatCannotBeOpenedIsTold) {

@@ -57,7 +57,7 @@ def level93():
     lv.peg(-2.2, 1.4, 0.2)
     cup_at(lv, -3.75, -1.8)
     cup_at(lv, -0.65, -1.8)
-    lv.pump(5.1, 3.5, 75, rot=-90)
+    lv.pump(4.4, 3.3, 75, rot=-90)
     lv.heat(3.9, 0.4, 2.6, 0.3, rot=18)
     cup_at(lv, 1.45, -3.2)
     lv.wall((0.55, -1.4), (0.55, 0.9), 0.2)
@@ -102,7 +102,7 @@ def level96():
     # The tap in the left wall pours onto a hot floor, and the cup across the room stands half off its shelf:
     # a prop on the pegs holds the cup, then a ramp on the other two carries the water over the heat to it.
     lv = Level("Stand and deliver", "a prop under a tipping cup and a ramp from a sideways tap over a hot floor")
-    lv.pump(-5.1, 3.8, 80, rot=90)
+    lv.pump(-4.4, 3.8, 80, rot=90)
     lv.heat(-2.6, -1.2, 4.8, 0.3)
     lv.slab(1.3, -2.0, 2.6)
     lv.add({"type": "cup", "pos": [2.8, round(-2.0 + CUP_BOTTOM + 0.01, 3)]})
@@ -123,7 +123,7 @@ def level97():
     cup_at(lv, 0.2, -2.4)
     cup_at(lv, 3.6, -4.6)
     lv.wall((4.7, 1.6), (3.95, -1.6), 0.2)
-    lv.pump(-5.1, 1.4, 60, rot=90)
+    lv.pump(-4.4, 1.4, 60, rot=90)
     lv.heat(-3.7, -1.6, 2.6, 0.3)
     lv.ramp((-4.4, 2.9), (2.6, 1.0), pegs=(0.15, 0.55, 0.92))
     lv.ramp((-4.95, 0.9), (-0.6, 0.1), pegs=(0.25, 0.8))
@@ -173,7 +173,7 @@ def level100():
     # board on the pegs catches the crate, a lid covers the plate, and a hook on the last peg brings the shelf's
     # water back to the left cup.
     lv = Level("Grand finale", "a board for a falling crate, a lid on a heat plate and a hook that turns a stream")
-    lv.pump(-5.1, 3.8, 80, rot=90)
+    lv.pump(-4.4, 3.8, 80, rot=90)
     lv.wall((-4.95, 2.6), (-1.7, 1.5), 0.25)
     lv.peg(-0.7, 1.2, 0.2)
     cup_at(lv, -3.4, -2.7)

@@ -64,8 +64,8 @@ def level14():
     # pegs gathers both into the one cup under it.
     lv = Level("Crossfire", "two ramps that gather two sideways jets")
     # Neither pump alone holds a cupful.
-    lv.pump(-4.8, 2.0, 28, rot=90)
-    lv.pump(4.8, 2.0, 28, rot=-90)
+    lv.pump(-4.4, 2.0, 28, rot=90)
+    lv.pump(4.4, 2.0, 28, rot=-90)
     cup_at(lv, 0.0)
     lv.ramp((-4.7, 0.3), (-0.3, -1.5), pegs=(0.3, 0.85))
     lv.ramp((4.7, 0.3), (0.3, -1.5), pegs=(0.3, 0.85))

@@ -120,7 +120,7 @@ def level27():
     # A tap in the left wall pours sideways and its water runs down the wall onto a hot floor; a ramp under
     # it carries the water across to the cup.
     lv = Level("Side tap", "a ramp under a tap that pours sideways")
-    lv.pump(-5.0, 2.2, 80, rot=90)
+    lv.pump(-4.4, 2.2, 80, rot=90)
     lv.heat(-1.5, -2.0, 7.5, 0.3)
     cup_at(lv, 3.8, -2.6)
     lv.ramp((-4.95, 1.5), (3.35, -0.15), pegs=(0.3, 0.75))
@@ -135,7 +135,7 @@ def level28():
     lv.pump(-2.0, 5.0, 50)
     cup_at(lv, -2.0, -5.0)
     cup_at(lv, 3.0, 0.0)
-    lv.pump(4.9, 0.8, 50, rot=-90)
+    lv.pump(4.4, 0.8, 50, rot=-90)
     # Backstops leaning in over both cups: water that comes off a ramp fast drops into the mouth.
     lv.wall((3.95, 4.0), (3.42, 2.2), 0.2)
     lv.wall((-3.15, -1.05), (-2.38, -2.75), 0.2)
@@ -170,7 +170,7 @@ def level30():
     # and the count-down leaves no time to waste.
     lv = Level("Last call", "a ramp to an oven's floor slot and a long ramp that gathers two taps for one slot")
     lv.pump(-3.5, 5.0, 25)
-    lv.pump(4.75, 4.2, 25, rot=-90)
+    lv.pump(4.4, 4.2, 25, rot=-90)
     lv.wall((0.6, 4.8), (5.2, 4.8), 0.2)
     lv.wall((5.2, 4.58), (5.2, 2.37), 0.2)
     lv.wall((0.6, 4.58), (0.6, 1.7), 0.2)

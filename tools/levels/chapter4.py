@@ -151,7 +151,7 @@ def side_tap():
     # a second line carries its water over the plate, and a wall keeps what splashes off the plate from the
     # middle cup.
     lv = Level("Side tap, hot plate", "a sideways tap fills a little cup that spills on; a ramp over a hot plate")
-    lv.pump(4.95, 2.2, 210, rot=-90)
+    lv.pump(4.4, 2.2, 210, rot=-90)
     small_cup(lv, 4.2, 0.4, 0.55, w=2.2)
     lv.wall((5.1, 0.51), (5.1, 3.2), 0.2)
     cup_at(lv, -0.5, FLOOR)

@@ -182,7 +182,7 @@ def level50():
     lv = Level("Tilted mouth", "a board under a leaning, falling cup and a ramp from a side tap over a hot floor")
     on = leaning_cup(lv, (-2.0, -1.0))
     # Water enough for a cupful even when the ramp comes a second or two after the board.
-    lv.pump(5.0, 2.5, 130, rot=-90)
+    lv.pump(4.4, 2.5, 130, rot=-90)
     lv.heat(2.4, -2.0, 4.0, 0.3)
     board_under(lv, on)
     lv.ramp((4.75, 1.7), (-0.5, 0.15), pegs=(0.15, 0.75))
