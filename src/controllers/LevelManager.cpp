@@ -143,9 +143,13 @@ void LevelManager::MakeHeader(const Chapter& chapter) {
     const std::pair<const char*, std::string> texts[] = {{"Number", "CHAPTER " + std::to_string(chapter.number)},
                                                          {"Name", chapter.name},
                                                          {"Mechanic", chapter.mechanic}};
+    // A long name or mechanic steps its glyphs down to stay on its one line of the band.
     for (Text* txt : h->GetComponentsInChildren<Text>(true))
         for (auto& [name, text] : texts)
-            if (txt->gameObject()->name == name) txt->text = text;
+            if (txt->gameObject()->name == name) {
+                txt->text = text;
+                UiFactory::FitOnOneLine(txt, txt->rectTransform()->rect().width, txt->fontSize / 2);
+            }
 }
 
 void LevelManager::MakeButton(int n, int levelOpen) {
