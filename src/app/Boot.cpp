@@ -265,8 +265,8 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                "when it is listed and non-zero with the reason otherwise",
                OptionTable::Text(o.importFile)});
     table.Add({"--prove-level-file", T::Value, "FILE",
-               "prove a shared level as an import does and print the verdict (the game runs it apart for its own "
-               "imports)",
+               "prove a shared level as an import does and print the verdict, leaving its start picture beside it as "
+               "FILE.jpg (the game runs it apart for its own imports)",
                OptionTable::Text(o.proveFile)});
     bool version = false, manPage = false;
     table.Add({"--version", T::Nothing, "", "print the game's version and exit", OptionTable::Flag(version)});

@@ -39,16 +39,19 @@ int Import(const Boot::Options& o) {
         return 1;
     }
     int rc = 0;
-    std::string id = PlayerLevelStore::FindDigest(level.Digest()), why;
+    std::string id = PlayerLevelStore::FindDigest(level.Digest()), why, picture;
     if (!id.empty()) {
         std::printf("already in My levels: %s\n", level.title.c_str());
     } else if (PlayerLevelStore::Save(level, id, why)) {
         std::printf("imported: %s\n", level.title.c_str());
+        picture = PlayerLevelStore::PreviewPath(id);
     } else {
         std::fprintf(stderr, "not imported: %s\n", why.c_str());
         rc = 1;
     }
     Boot::Shutdown();
+    // My levels shows the new level with the picture of its start from the first look.
+    if (!picture.empty()) LevelProof::StartPicture(level, picture);
     return rc;
 }
 
@@ -57,10 +60,13 @@ int Prove(const Boot::Options& o) {
         std::printf("refused the game's files cannot be opened\n");
         return 2;
     }
-    LevelProof::Verdict v = LevelProof::ProveFile(o.proveFile, nullptr, [](int done, int total) {
+    PlayerLevel level;
+    LevelProof::Verdict v = LevelProof::ProveFile(o.proveFile, &level, [](int done, int total) {
         std::printf("progress %d %d\n", done, total);
         std::fflush(stdout);
     });
+    // The game that asked lists the level with the picture of its start, left beside the file.
+    if (v.listed) LevelProof::StartPicture(level, o.proveFile + ".jpg");
     if (v.listed)
         std::printf("listed\n");
     else

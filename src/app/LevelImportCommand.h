@@ -7,6 +7,7 @@ namespace LevelImportCommand {
 /// Proves the file in this process and, once it is listed, adds it to My levels of the run's data folder. 0 when
 /// the level is in My levels afterwards (also when it already was), 1 with the reason on standard error.
 int Import(const Boot::Options& o);
-/// Proves the file: "progress DONE TOTAL" after each replay, then "listed" (0) or "refused REASON" (1).
+/// Proves the file: "progress DONE TOTAL" after each replay, then "listed" (0; the level's start picture is left
+/// beside the file as FILE.jpg) or "refused REASON" (1).
 int Prove(const Boot::Options& o);
 }  // namespace LevelImportCommand

@@ -56,20 +56,46 @@ std::vector<Step> Schedule(const std::vector<SolutionStroke>& strokes, float spe
     }
     return out;
 }
-}  // namespace
-
-namespace LevelProof {
-Result Replay(const PlayerLevel& level, const RunOptions& ro) {
-    Result r;
+// A headless, silent run of the play scene from a fresh store in dataDir, with the package already open.
+Boot::Options RunOf(const std::string& dataDir, unsigned seed) {
     Boot::Options o;
     o.assets = AssetPackage::IsOpen() ? AssetPackage::Path() : Boot::PackagePath(o);
     o.debug = Config::isDebug;
     o.headless = true;
     o.silent = true;
-    o.dataDir = ro.keepDataDir.empty() ? TempDataDir() : ro.keepDataDir;
+    o.dataDir = dataDir;
     fs::remove_all(o.dataDir);
     o.startScene = "MainGame";
-    o.seed = ro.seed;
+    o.seed = seed;
+    return o;
+}
+
+// Frames of the run that photographs a level's start: the play scene takes its picture 1.5 s in.
+constexpr int kPictureFrames = 100;
+}  // namespace
+
+namespace LevelProof {
+bool StartPicture(const PlayerLevel& level, const std::string& file) {
+    Boot::Options o = RunOf(TempDataDir(), 1);
+    PlayedLevel::Request req;
+    req.level = level.level;
+    req.title = level.title;
+    req.previewPath = file;
+    PlayedLevel::Arm(req);
+    std::error_code ec;
+    fs::remove(file, ec);
+    bool booted = Boot::Init(o);
+    if (booted)
+        for (int f = 0; f < kPictureFrames; ++f) Boot::RunFrame();
+    Boot::Shutdown();
+    PlayedLevel::Disarm();
+    fs::remove_all(o.dataDir, ec);
+    return booted && fs::exists(file, ec);
+}
+
+Result Replay(const PlayerLevel& level, const RunOptions& ro) {
+    Result r;
+    Boot::Options o = RunOf(ro.keepDataDir.empty() ? TempDataDir() : ro.keepDataDir, ro.seed);
     PlayedLevel::Request req;
     req.level = level.level;
     req.title = level.title;

@@ -51,6 +51,9 @@ struct Verdict {
 };
 /// The whole check; progress(done, total) after each replay.
 Verdict Prove(const PlayerLevel& level, const std::function<void(int, int)>& progress = {});
+/// Photographs the level as it starts, as the play scene does the first time it is played, into file (a JPEG);
+/// boots the engine for it as Replay does. False when no picture was written.
+bool StartPicture(const PlayerLevel& level, const std::string& file);
 /// Reads a shared file and proves it; the verdict's reason is the file's when it does not read.
 Verdict ProveFile(const std::string& path, PlayerLevel* level = nullptr,
                   const std::function<void(int, int)>& progress = {});

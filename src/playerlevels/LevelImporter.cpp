@@ -116,8 +116,6 @@ void LevelImporter::Update() {
         if (std::sscanf(last.c_str(), "progress %d %d", &done, &total) == 2 && total > 0)
             Show("Checking the level\xE2\x80\xA6 " + std::to_string(100 * done / total) + "%", false);
         if (!still) {
-            std::error_code ec;
-            std::filesystem::remove(_tempFile, ec);
             _running = false;
             if (_child.exitCode() == 0 && last == "listed")
                 Finish(true, "");
@@ -125,6 +123,9 @@ void LevelImporter::Update() {
                 Finish(false, last.substr(8));
             else
                 Finish(false, "the level could not be checked");
+            std::error_code ec;
+            std::filesystem::remove(_tempFile, ec);
+            std::filesystem::remove(_tempFile + ".jpg", ec);
             StartNext();
         }
     }
@@ -143,6 +144,10 @@ void LevelImporter::Finish(bool listed, const std::string& reason) {
     if (!PlayerLevelStore::FindDigest(_level.Digest()).empty()) {
         Show("Already in My levels: " + _level.title, true);
     } else if (PlayerLevelStore::Save(_level, id, why)) {
+        // The proof left the picture of the level's start beside its copy.
+        std::vector<uint8_t> picture;
+        if (FileIO::ReadAllBytes(_tempFile + ".jpg", picture))
+            FileIO::WriteAllBytes(PlayerLevelStore::PreviewPath(id), picture);
         ++PlayState::levelsImported;
         Show("Added to My levels: " + _level.title, true);
     } else {

@@ -74,12 +74,13 @@ bool StepUntilDone(TestHost& host, LevelImporter* importer) {
     return !importer->busy();
 }
 
-size_t StoredLevels(const std::string& dataDir) {
+size_t StoredFiles(const std::string& dataDir, const char* extension) {
     size_t n = 0;
     std::error_code ec;
-    for (auto& f : fs::directory_iterator(dataDir + "/files/levels", ec)) n += f.path().extension() == ".json";
+    for (auto& f : fs::directory_iterator(dataDir + "/files/levels", ec)) n += f.path().extension() == extension;
     return n;
 }
+size_t StoredLevels(const std::string& dataDir) { return StoredFiles(dataDir, ".json"); }
 }  // namespace
 
 TEST(LevelImportTest, RefusedFilesSayWhyInPlainWords) {
@@ -150,6 +151,7 @@ TEST(LevelImportTest, ASharedFileImportsIntoAFreshDataFolderOnceAndPassesTheTool
     EXPECT_EQ(first.status, 0) << first.out << err;
     EXPECT_NE(first.out.find("imported: Shared ramp"), std::string::npos) << first.out;
     EXPECT_EQ(StoredLevels(data), 1u);
+    EXPECT_EQ(StoredFiles(data, ".jpg"), 1u);  // listed with the picture of its start
     GameRun again = RunGame("--headless --data-dir '" + data + "' --import '" + path + "'", &err);
     EXPECT_EQ(again.status, 0) << again.out << err;
     EXPECT_NE(again.out.find("already in My levels"), std::string::npos) << again.out;
@@ -196,6 +198,7 @@ TEST(LevelImportTest, TheGameProvesADroppedFileOrAPastedCodeApartAndListsIt) {
     ASSERT_TRUE(StepUntilDone(host, importer));
     EXPECT_EQ(importer->message(), "Added to My levels: Shared ramp");
     ASSERT_EQ(PlayerLevelStore::List().size(), 1u);
+    EXPECT_TRUE(FileIO::Exists(PlayerLevelStore::PreviewPath(PlayerLevelStore::List()[0].id)));
     // The same level again, as a code: found at once, not written twice.
     importer->ImportCode(code);
     ASSERT_TRUE(StepUntilDone(host, importer));
