@@ -66,13 +66,16 @@ TEST(RunEndTest, ASecondCopyOnABusyFolderRefusesAndChangesNothing) {
 // Each termination signal ends a scripted headless run in the middle of its road at the next frame, as
 // the quit button would, with status 128 + the signal, and leaves a store that opens.
 TEST(RunEndTest, TerminationSignalsEndAScriptedRunWithTheStoreIntact) {
-    const std::string script = std::string(BRIMLY_SOURCE_DIR) + "/tests/scripts/main-road.script";
+    // A road that opens level 1 and waits there: however late the signal comes, nothing has been won, so the
+    // store must hold exactly what the run began with.
+    const std::string script = TempPath("signal.script");
+    std::ofstream(script) << "10 press StartButton\n5000 quit\n";
     for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signo));
         std::string data = TempPath("signal"), shot = TempPath("signal.png");
         fs::remove_all(data);
         fs::remove(shot);
-        // The road's quit is past frame 1000: the signal comes well before it.
+        // The road's quit is at frame 5000: the signal comes well before it.
         pid_t game = StartGame({"--headless", "--data-dir", data, "--script", script, "--set-pref", "totalStar=7",
                                 "--screenshot", "200:" + shot});
         ASSERT_TRUE(WaitForFile(shot, 60)) << "the run did not reach frame 200";
@@ -83,6 +86,7 @@ TEST(RunEndTest, TerminationSignalsEndAScriptedRunWithTheStoreIntact) {
         fs::remove_all(data);
         fs::remove(shot);
     }
+    fs::remove(script);
 }
 
 // A headless script that has no quit ends 10 s after its last event (with a warning) instead of running on.
