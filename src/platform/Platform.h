@@ -26,6 +26,6 @@ void RequestScreenshot(const std::string& path);
 /// The frame rate a window is paced to when the game sets none.
 constexpr int kDefaultFrameRate = 60;
 /// Sleeps until the next frame of the target rate is due, then gives the seconds since the last frame
-/// (capped at 0.1). Windows only; headless runs step exactly 1/60 s without waiting.
+/// (capped at 0.1). Runs in a window only; headless runs step exactly 1/60 s without waiting.
 float RealFrameSeconds();
 }  // namespace Platform

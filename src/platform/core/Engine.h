@@ -65,7 +65,7 @@ std::chrono::steady_clock::time_point frameStart();
 double frameStartThreadSeconds();
 /// The processor time this thread has used so far, in seconds.
 double ThreadSeconds();
-/// Windows only: asked before a frame is drawn whether it would look just like the one on screen; such a
+/// In a window only: asked before a frame is drawn whether it would look just like the one on screen; such a
 /// frame is neither drawn nor presented. Frames something reads (screenshots, captures) are always drawn.
 void SetFrameUnchangedTest(std::function<bool()> test);
 /// The drawing of a frame on its own: every system's Render.

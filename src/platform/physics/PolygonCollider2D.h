@@ -9,9 +9,10 @@ public:
     int pathCount() const { return (int)_paths.size(); }
     /// Grows with empty paths or drops paths from the end.
     void SetPathCount(int count);
-    /// Replaces path index; an unusable outline is logged and contributes no shape.
+    /// Replaces path index (an index outside the paths is logged and ignored); an unusable outline is logged and
+    /// contributes no shape.
     void SetPath(int index, std::vector<Vector2> points);
-    /// The points of path index as given (empty for a bad index).
+    /// The points of path index as given (empty, and logged, for a bad index).
     const std::vector<Vector2>& GetPath(int index) const;
     /// Appends a path after the existing ones.
     void AddPath(std::vector<Vector2> points);
