@@ -1,9 +1,11 @@
 #include "ui/Toast.h"
 
+#include "platform/ads/sim/AdOverlay.h"
 #include "platform/anim/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/PlayState.h"
+#include "ui/UiFactory.h"
 #include "ui/UiResources.h"
 
 void Toast::ShowMessage(const std::string& message, Position position, float duration) {
@@ -19,8 +21,11 @@ void Toast::ShowMessage(const std::string& message, Position position, float dur
     RectTransform* box = RectTransform::Of(boxT->gameObject());
     if (Transform* textT = boxT->GetChild(0))
         if (auto* text = textT->gameObject()->GetComponent<Text>()) text->text = message;
+    bool bottom = position == Position::bottom;
     Vector2 shown{0, kShownY};
-    if (position == Position::bottom) {
+    // A banner at the toast's edge covers that much of the screen: the box rests as far clear of it.
+    if (AdOverlay::bannerShown() && AdOverlay::bannerTop() != bottom) shown.y -= UiFactory::kBannerBand;
+    if (bottom) {
         // Mirrored: it rises from below the bottom edge and rests as far above it.
         box->anchorMin = box->anchorMax = {0.5f, 0};
         box->SetAnchoredPosition(box->anchoredPosition() * -1.0f);

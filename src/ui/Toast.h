@@ -6,7 +6,8 @@ class Toast {
 public:
     enum class Position { top = 0, bottom = 1 };
 
-    /// Where the box comes to rest for top: anchored to the top edge, canvas units.
+    /// Where the box comes to rest for top: anchored to the top edge, canvas units; mirrored for bottom. A banner
+    /// shown at the same edge moves it further in by the banner's height.
     static constexpr float kShownY = -200;
     /// Seconds the slide-in takes.
     static constexpr float kSlideSeconds = 0.5f;

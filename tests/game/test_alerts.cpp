@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "controllers/MenuManager.h"
+#include "platform/ads/sim/AdOverlay.h"
 #include "platform/bridge/AddressOpener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "ui/AlertVar.h"
 #include "ui/PopupManager.h"
 #include "ui/Toast.h"
+#include "ui/UiFactory.h"
 #include "ui/UiResources.h"
 
 namespace {
@@ -172,6 +175,32 @@ TEST(ToastTest, ASecondToastTakesThePlaceOfTheFirst) {
     EXPECT_FALSE(first) << "the first toast gave way at once";
     ASSERT_NE(s.host.Find("Message"), nullptr);
     EXPECT_EQ(s.host.Find("Message")->GetComponentInChildren<Text>()->text, "Not enough stars");
+}
+
+// A toast at the banner's edge rests clear of the banner (a locked shop item's two-line note was half under it);
+// one at the other edge rests where it always does.
+TEST(ToastTest, AToastRestsClearOfABannerAtItsEdge) {
+    const struct {
+        Toast::Position position;
+        bool bannerTop;
+        float clearance;  // canvas units between the screen edge and the box's near side
+    } cases[] = {{Toast::Position::bottom, false, UiFactory::kBannerBand},
+                 {Toast::Position::top, true, UiFactory::kBannerBand},
+                 {Toast::Position::top, false, 0},
+                 {Toast::Position::bottom, true, 0}};
+    for (auto [position, bannerTop, clearance] : cases) {
+        SCOPED_TRACE(std::string(position == Toast::Position::top ? "top" : "bottom") + " toast, banner at the " +
+                     (bannerTop ? "top" : "bottom"));
+        BlankScene s;
+        AdOverlay::ShowBanner("test", bannerTop);
+        Toast::ShowMessage("Opens when you reach level 10", position, 3);
+        s.host.Step(kSlideIn);
+        auto* box = s.host.Find("Message")->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+        float nearSide = std::abs(box->anchoredPosition().y) - box->sizeDelta.y / 2;
+        EXPECT_GE(nearSide, clearance);
+        EXPECT_FLOAT_EQ(std::abs(box->anchoredPosition().y), -Toast::kShownY + clearance);
+        AdOverlay::HideBanner("test");
+    }
 }
 
 // A mail draft that sharing offers, or the folder of a shared level, that the desktop cannot open says nothing: the
