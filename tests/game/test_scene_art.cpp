@@ -8,7 +8,8 @@
 // Every scene finds each picture it asks for: a missing one is drawn as a grey square (the editor's delete button
 // once was one).
 TEST(SceneArtTest, EveryScenesPicturesAreInThePackage) {
-    for (const char* scene : {"Menu", "ChooseLevel", "MainGame", "Victory", "Choose", "Editor", "Settings"}) {
+    for (const char* scene :
+         {"Menu", "ChooseLevel", "MainGame", "Victory", "Choose", "Editor", "Settings", "MyLevels"}) {
         SCOPED_TRACE(scene);
         Debug::ClearCaptured();
         TestHost host({.startScene = scene, .prefs = {{"LevelOpen", "101"}, {"curLevel", "100"}}});
