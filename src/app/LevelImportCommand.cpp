@@ -5,7 +5,9 @@
 #include "app/LevelProof.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/AssetPackage.h"
+#include "platform/storage/DataPaths.h"
 #include "playerlevels/PlayerLevelStore.h"
+#include "playerlevels/SharedLevelFile.h"
 
 namespace {
 // The proof's runs boot the game again and again: the package is opened and each picture decoded once for all.
@@ -22,6 +24,17 @@ int Import(const Boot::Options& o) {
         return 2;
     }
     PlayerLevel level;
+    std::string why;
+    if (!SharedLevelFile::ReadFile(o.importFile, level, why)) {
+        std::fprintf(stderr, "not imported: %s\n", why.c_str());
+        return 1;
+    }
+    // A level already listed needs no proof: the store is only looked at here, and written after a boot.
+    DataPaths::SetRoot(o.dataDir);
+    if (!PlayerLevelStore::FindDigest(level.Digest()).empty()) {
+        std::printf("already in My levels: %s\n", level.title.c_str());
+        return 0;
+    }
     LevelProof::Verdict v = LevelProof::ProveFile(o.importFile, &level);
     if (!v.listed) {
         std::fprintf(stderr, "not imported: %s\n", v.reason.c_str());
@@ -39,7 +52,7 @@ int Import(const Boot::Options& o) {
         return 1;
     }
     int rc = 0;
-    std::string id = PlayerLevelStore::FindDigest(level.Digest()), why, picture;
+    std::string id = PlayerLevelStore::FindDigest(level.Digest()), picture;
     if (!id.empty()) {
         std::printf("already in My levels: %s\n", level.title.c_str());
     } else if (PlayerLevelStore::Save(level, id, why)) {

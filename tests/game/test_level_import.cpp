@@ -206,6 +206,19 @@ TEST(LevelImportTest, TheGameProvesADroppedFileOrAPastedCodeApartAndListsIt) {
     EXPECT_EQ(PlayerLevelStore::List().size(), 1u);
     importer->ImportCode("brimly-level:not base64!");
     EXPECT_EQ(importer->message(), "Not added: damaged file");
+    // A file whose solution loses is refused by the proving run with its reason, and nothing is written.
+    nlohmann::json losing = nlohmann::json::parse(SharedLevelFile::Write(ProvenLevel()));
+    losing["solution"] = {{{-4.0, -6.0, 100}, {-3.0, -6.0, 110}}};
+    losing["level"]["objects"].push_back({{"type", "peg"}, {"pos", {4.0, 6.0}}});
+    PlayerLevel other;
+    ASSERT_TRUE(LevelFormat::Parse(losing["level"].dump(), other.level, why)) << why;
+    losing["digest"] = other.Digest();
+    std::string lost = WriteTemp("losing.brimlevel", losing.dump());
+    importer->ImportFile(lost);
+    ASSERT_TRUE(StepUntilDone(host, importer));
+    EXPECT_EQ(importer->message(), "Not added: its solution does not win");
+    EXPECT_EQ(PlayerLevelStore::List().size(), 1u);
+    fs::remove(lost);
     LevelImporter::SetProver(ChildProcess::kSelf);
     fs::remove(path);
 }
