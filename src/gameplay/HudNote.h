@@ -16,8 +16,13 @@ public:
     /// Seconds of each fade.
     static constexpr float kFadeSeconds = 0.3f;
 
-    /// Shows text for `seconds` of game time (the fades not counted).
+    /// Shows text for `seconds` of game time (the fades not counted), its glyphs stepped down to stay on the
+    /// note's one line when it is long.
     void Show(const std::string& text, float seconds);
     /// The text shown now, or empty when no note is up.
     std::string shown() const;
+
+private:
+    // The label's own glyph size, taken at the first note: a long note steps it down for itself only.
+    int _fontSize = 0;
 };

@@ -752,6 +752,29 @@ TEST(PlaySceneTest, TheFirstLevelsHandAndALevelsTipTeachOnce) {
     }
 }
 
+// The note is one line high: every level's tip and every failure reason stays on that line (a long tip wrapped its
+// last word below the plate), and a short note after a long one is shown at the note's own size again.
+TEST(PlaySceneTest, EveryNoteFitsTheNotesOneLine) {
+    TestHost host(PlayAt(2));
+    host.Step();
+    HudNote* note = GM()->note.get();
+    Text* label = note->label.get();
+    const int size = label->fontSize;
+    const Rect box = label->rectTransform()->rect();
+    std::vector<std::string> notes = {GameManager::kShortOfWater, GameManager::kTurnedToSteam};
+    for (int level = 1; level <= 100; ++level)
+        if (std::string tip = ChapterBook::Packaged().TipFor(level); !tip.empty()) notes.push_back(tip);
+    for (const std::string& text : notes) {
+        SCOPED_TRACE(text);
+        note->Show(text, 1);
+        Vector2 need = label->PreferredSize();
+        EXPECT_LE(need.x, box.width);
+        EXPECT_LE(need.y, box.height) << "a second line falls below the plate";
+    }
+    note->Show("Tip", 1);
+    EXPECT_EQ(label->fontSize, size);
+}
+
 TEST(PlaySceneTest, APreviewHoldsNoCountDownNoteOrHand) {
     TestHost host(PlayAt(1));
     host.Step(30);
