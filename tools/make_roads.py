@@ -71,6 +71,25 @@ def quit_(note=None):
     return ("quit", None, 0, note)
 
 
+def key(name, wait, note=None):
+    """A key by its name, modifiers first ("Ctrl+Z")."""
+    return ("key", name, wait, note)
+
+
+def type_text(text, wait, note=None):
+    return ("text", text, wait, note)
+
+
+def slide(points, wait, note=None):
+    """Presses at the first world point, moves a frame to each next one, lets go at the last, then waits."""
+    return ("slide", points, wait, note)
+
+
+def moves(a, b, frames):
+    """World points from a to b, one for each of the frames (b the last): a drag at an even pace."""
+    return [a] + [(a[0] + (b[0] - a[0]) * i / frames, a[1] + (b[1] - a[1]) * i / frames) for i in range(1, frames + 1)]
+
+
 def write_steps(steps):
     out, frame = [], 0
     for kind, arg, then, note in steps:
@@ -102,6 +121,17 @@ def write_steps(steps):
             frame += 2
         elif kind == "quit":
             out.append(f"{frame} quit")
+        elif kind == "key":
+            out.append(f"{frame} key {arg}")
+        elif kind == "text":
+            out.append(f"{frame} text {arg}")
+        elif kind == "slide":
+            for i, (x, y) in enumerate(arg):
+                px, py = to_screen(x, y)
+                out.append(f"{frame} {'down' if i == 0 else 'move'} {px} {py}")
+                frame += 1
+            out.append(f"{frame} up {px} {py}")
+            frame += 2
         else:
             raise ValueError(f"unknown step {kind}")
         frame += then
@@ -141,6 +171,26 @@ def levels_steps():
         x = 415 if k % 2 == 0 else 540
         steps.append(drag(x, 400, 1250, 50, 40, f"drag {k + 1}, from {'a button' if x == 415 else 'between buttons'}"))
     return steps + [press("LevelButton56", SCENE_UP, "level 56"), quit_("the play scene of the level")]
+
+
+def editor_steps():
+    # A tap on a palette cell puts its kind in the middle of the play area, selected; each is then dragged by its
+    # box to its place (the grid snap puts it on the grid). The pump's box stands above its outlet.
+    place = [("PalettePump", (0, 0.3), (2.5, 4.8), "a pump over where the cup will stand"),
+             ("PaletteWall", (0, 0), (2.5, -4.5), "a wall for the cup to stand on"),
+             ("PaletteCup", (0.3, 0), (2.8, -3.25), "the cup on the wall, under the pump")]
+    steps = [at(10), press("CreateButton", SCENE_UP, "the menu's Create button: the editor with a new level")]
+    for cell, grab, to, note in place:
+        steps += [press(cell, 5, note), slide(moves(grab, to, 12), 5)]
+    steps += [press("TitleField", 5, "the title field: the new level's title erased and another typed")]
+    steps += [key("Backspace", 1) for _ in range(len("My level"))]
+    steps += [type_text("Straight down", 2), key("Return", 5),
+              press("TestButton", SCENE_UP, "Test: the level in the play scene, the strokes recorded"),
+              slide(moves((-4.5, -6), (-3.3, -6), 6), TO_VICTORY,
+                    "its solution: a first line anywhere starts the pump, whose water falls into the cup"),
+              press("SaveButton", 20, "won and back in the editor, proven: save it"),
+              press("ShareButton", 20, "and share it"), quit_("the shared file is written")]
+    return steps
 
 
 # name, header lines, steps
@@ -241,6 +291,10 @@ ROADS = [
       "by its next-level button and each gift box on the way opened; the last victory screen asks for a",
       "rating, the back key answers later, and the next level opens."],
      rate_steps(21)),
+    ("editor-road.script",
+     ["The editor road from a fresh store: the menu's Create button, a pump, a wall and a cup placed from the",
+      "palette, a title typed, the level tested by drawing its solution and won, saved proven and shared."],
+     editor_steps()),
     ("levels-road.script",
      ["The level list's road: every level open (--set-pref LevelOpen=101), the menu's Levels button, slow",
       "drags down the list (none may press a button), then level 56."],

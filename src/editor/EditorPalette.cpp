@@ -72,7 +72,8 @@ void Build(Transform* parent, Transform* labels) {
             Bar(root->transform(), "Edge", {kLeft + i * w, kBottom + 0.1f}, {kLeft + i * w, kTop - 0.1f}, 0.02f, kEdge,
                 kBandOrder + 1);
         Picture(kinds[i], root->transform(), c, {w - 0.3f, kTop - kBottom - kLabelHeight - 0.2f});
-        Text* t = UiFactory::MakeText(labels, std::string("Palette ") + kinds[i].name, Label(kinds[i].name), 26, kInk,
+        // Named "Palette" and the kind ("PaletteCup"): a road presses the cell by it.
+        Text* t = UiFactory::MakeText(labels, "Palette" + Label(kinds[i].name), Label(kinds[i].name), 26, kInk,
                                       UiFactory::Center, {c.x * 100, (kBottom + kLabelHeight / 2 + 0.02f) * 100},
                                       {w * 100, kLabelHeight * 100});
         t->raycastTarget = false;

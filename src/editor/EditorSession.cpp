@@ -1,8 +1,10 @@
 #include "editor/EditorSession.h"
 
+#include "state/PlayState.h"
+
 EditorSession& EditorSession::Current() {
-    static EditorSession session;
-    return session;
+    if (!PlayState::editorSession) PlayState::editorSession = std::make_shared<EditorSession>();
+    return *PlayState::editorSession;
 }
 
 void EditorSession::StartNew() {
@@ -11,7 +13,13 @@ void EditorSession::StartNew() {
     Open(l, "");
 }
 
-void EditorSession::Open(const LevelData& level, const std::string& storeId) {
+void EditorSession::Open(const LevelData& level, const std::string& storeId, std::optional<Proof> p) {
     history = EditHistory(level);
+    saved = level;
     id = storeId;
+    proof = std::move(p);
+    savedProven = Proven();
+    testing.reset();
 }
+
+bool EditorSession::Proven() const { return proof && proof->level.objects == history.level().objects; }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "editor/EditorMarks.h"
 #include "editor/EditorPalette.h"
 #include "editor/EditorSession.h"
+#include "gameplay/PlayedLevel.h"
 #include "gameplay/Prefabs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -16,9 +18,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "playerlevels/LevelSharer.h"
+#include "playerlevels/PlayerLevel.h"
+#include "playerlevels/PlayerLevelStore.h"
 #include "state/PlayState.h"
 #include "transition/SceneTransition.h"
+#include "ui/Alert.h"
 #include "ui/TextField.h"
+#include "ui/Toast.h"
 
 namespace {
 Vector2 PointerWorld() {
@@ -52,7 +59,24 @@ void LevelEditor::Start() {
         titleField->onDone = [this] { _history().Seal(); };
     }
     RebuildAll();
+    TakeTestOutcome();
     SceneTransition::Instance()->Out();
+}
+
+void LevelEditor::TakeTestOutcome() {
+    EditorSession& s = EditorSession::Current();
+    if (!s.testing) return;
+    LevelData tested = *s.testing;
+    s.testing.reset();
+    const PlayedLevel::Outcome& out = PlayedLevel::Last();
+    if (!out.played) return;
+    if (out.won && !out.strokes.empty()) {
+        s.proof = EditorSession::Proof{out.strokes, out.ink, tested};
+        Toast::ShowMessage("Won! The level is proven", Toast::Position::top, kNoteSeconds);
+    } else {
+        Toast::ShowMessage("Not won yet: the level is still a draft", Toast::Position::top, kNoteSeconds);
+    }
+    ShowState();
 }
 
 LevelData LevelEditor::Shown() const {
@@ -99,7 +123,9 @@ void LevelEditor::Update() {
     if (Input::GetKeyDown(KeyCode::Z, kModCtrl | kModShift) || Input::GetKeyDown(KeyCode::Y, kModCtrl)) RedoClick();
     if (!typing) {
         if (Input::GetKeyDown(KeyCode::Delete) || Input::GetKeyDown(KeyCode::Backspace)) DeleteClick();
-        if (Input::GetKeyDown(KeyCode::Escape, kModNone)) HomeClick();
+        // The back key leaves, unless it answers an alert on screen.
+        if (Input::GetKeyDown(KeyCode::Escape, kModNone) && !Alert::TopAtBackPress() && !Alert::isAlertShown)
+            HomeClick();
     }
 
     Vector2 p = PointerWorld();
@@ -282,7 +308,82 @@ void LevelEditor::CreateNew() {
     SceneTransition::Instance()->LoadScene("Editor", TransitionType::WaterLogo);
 }
 
-void LevelEditor::HomeClick() { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); }
+void LevelEditor::HomeClick() {
+    auto leave = [] { SceneTransition::Instance()->LoadScene("Menu", TransitionType::WaterLogo); };
+    if (!EditorSession::Current().Unsaved()) {
+        leave();
+        return;
+    }
+    Alert::Show(kLeaveTitle, kLeaveDescription, 1, nullptr, {{"Yes", leave}, {"No", nullptr}}, AlertDirection::Left);
+}
+
+void LevelEditor::TestClick() {
+    if (_drag != Drag::None) return;
+    const LevelData& l = level();
+    bool cup = false, water = false;
+    for (const LevelObject& o : l.objects) {
+        cup = cup || o.kind == LevelObjectKind::Cup;
+        water = water || ((LevelObjectKinds::Of(o.kind).fields & kWaterField) && o.amountOfWater > 0);
+    }
+    if (!cup || !water) {
+        Toast::ShowMessage("A level needs a pump and a cup to be played", Toast::Position::top, kNoteSeconds);
+        return;
+    }
+    PlayedLevel::Request r;
+    r.level = l;
+    r.level.threeStarLength = kTestStarLength;
+    r.title = PlayerLevel::CleanTitle(l.name);
+    r.record = true;
+    r.backScene = "Editor";
+    r.homeGoesBack = true;
+    EditorSession::Current().testing = l;
+    PlayedLevel::Arm(std::move(r));
+    SceneTransition::Instance()->LoadScene("MainGame", TransitionType::WaterLogo);
+}
+
+PlayerLevel LevelEditor::Record() const {
+    const EditorSession& s = EditorSession::Current();
+    PlayerLevel pl;
+    pl.title = PlayerLevel::CleanTitle(level().name);
+    pl.level = level();
+    pl.level.number = 0;
+    if (s.Proven())
+        pl.SetProof(s.proof->strokes, s.proof->ink);
+    else
+        pl.ClearProof();
+    return pl;
+}
+
+bool LevelEditor::Save(std::string& note) {
+    EditorSession& s = EditorSession::Current();
+    PlayerLevel pl = Record();
+    std::string why;
+    if (!PlayerLevelStore::Save(pl, s.id, why)) {
+        note = "The level could not be saved: " + why;
+        return false;
+    }
+    s.saved = level();
+    s.savedProven = pl.proven;
+    note = pl.proven ? "Saved" : "Saved as a draft: win a test to share it";
+    return true;
+}
+
+void LevelEditor::SaveClick() {
+    if (_drag != Drag::None) return;
+    std::string note;
+    Save(note);
+    Toast::ShowMessage(note, Toast::Position::top, kNoteSeconds);
+}
+
+void LevelEditor::ShareClick() {
+    if (_drag != Drag::None || !EditorSession::Current().Proven()) return;
+    std::string note;
+    if (!Save(note)) {
+        Toast::ShowMessage(note, Toast::Position::top, kNoteSeconds);
+        return;
+    }
+    Toast::ShowMessage(LevelSharer::Share(Record()), Toast::Position::top, kNoteSeconds);
+}
 
 void LevelEditor::Lint() {
     _lintFrame = -1;
@@ -312,4 +413,16 @@ void LevelEditor::ShowState() {
     bool water = o && (LevelObjectKinds::Of(o->kind).fields & kWaterField);
     if (waterControls) waterControls->SetActive(water);
     if (water && waterText) waterText->text = std::to_string(o->amountOfWater) + " drops";
+    const EditorSession& s = EditorSession::Current();
+    bool proven = s.Proven();
+    // Sharing is offered only for a level whose win is of exactly what is on the bench.
+    if (shareButton) shareButton->SetInteractable(proven);
+    if (proofText) {
+        char buf[96];
+        if (proven)
+            std::snprintf(buf, sizeof buf, "Proven: three stars up to %.1f ink", Solution::StarLengthFor(s.proof->ink));
+        else
+            std::snprintf(buf, sizeof buf, "Draft: win a test to prove it");
+        proofText->text = buf;
+    }
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 
 class Button;
+struct PlayerLevel;
 class EditorMarks;
 class Sprite;
 class Text;
@@ -24,7 +25,9 @@ public:
     Ref<GameObject> levelRoot;
     Ref<EditorMarks> marks;
     Ref<TextField> titleField;
-    Ref<Button> undoButton, redoButton, deleteButton, snapButton;
+    Ref<Button> undoButton, redoButton, deleteButton, snapButton, testButton, saveButton, shareButton;
+    /// Whether the level is proven or a draft, in words.
+    Ref<Text> proofText;
     std::shared_ptr<Sprite> snapOn, snapOff;
     /// The selected object's name and, for a kind with water, its droplets and the buttons that change them.
     Ref<Text> selectionText;
@@ -33,6 +36,14 @@ public:
 
     /// Droplets one press of the water buttons adds or takes; the fewest and most a pump may hold.
     static constexpr int kWaterStep = 10, kMinWater = 10, kMaxWater = 300;
+    /// The three-star length a test play runs with, world units: the ink meter holds three times it, room for any
+    /// first solution; the win then sets the level's own from its ink.
+    static constexpr float kTestStarLength = 20;
+    /// Seconds a note of the editor stays.
+    static constexpr float kNoteSeconds = 2.5f;
+    /// The question before leaving a level with changes not saved.
+    static constexpr const char* kLeaveTitle = "Leave the editor?";
+    static constexpr const char* kLeaveDescription = "Changes since the last save will be lost.";
     /// How far a handle reaches for a press, world units (a finger's width).
     static constexpr float kHandleReach = 0.4f;
     /// How far a press must travel before it moves what it pressed, world units.
@@ -58,6 +69,12 @@ public:
     /// Adds or takes droplets of the selected object.
     void WaterClick(int by);
     void HomeClick();
+    /// Plays the level as the play scene plays any level, recording the strokes; a win proves it.
+    void TestClick();
+    /// Keeps the level in the player's store: proven with its win, or as a draft.
+    void SaveClick();
+    /// Saves the proven level and shares its file.
+    void ShareClick();
     /// "Create": a new empty level on the bench, and the editor.
     static void CreateNew();
 
@@ -74,6 +91,12 @@ private:
     void Lint();
     void ShowState();
     void Select(int i);
+    /// After a test play: a win is kept as the level's proof.
+    void TakeTestOutcome();
+    /// The level as the store keeps it: proven with its win's strokes and three-star length, or a draft.
+    PlayerLevel Record() const;
+    /// Saves the level; false with a note for the player when it could not be.
+    bool Save(std::string& note);
 
     std::vector<Ref<GameObject>> _built;
     Ref<GameObject> _ghost;  // the object being placed from the palette

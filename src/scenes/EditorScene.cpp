@@ -23,11 +23,11 @@ constexpr float kRowA = -65, kRowB = -172, kBigButton = 110, kSmallButton = 96;
 
 TextField* MakeTitleField(Transform* c) {
     using namespace UiFactory;
-    UIImage* box = MakeImage(c, "TitleField", "pill", TopLeft, {380, kRowA}, {440, 96});
+    UIImage* box = MakeImage(c, "TitleField", "pill", TopLeft, {335, kRowA}, {350, 96});
     box->preserveAspect = false;
     auto* field = box->gameObject()->AddComponent<TextField>();
     field->placeholder = "Title";
-    Text* t = MakeText(box->transform(), "Label", "", 44, kInk, Center, {0, 0}, {400, 80});
+    Text* t = MakeText(box->transform(), "Label", "", 40, kInk, Center, {0, 0}, {320, 80});
     t->supportRichText = false;
     t->raycastTarget = false;
     field->label = t;
@@ -59,13 +59,24 @@ void GameScenes::BuildEditor() {
     GameObject* marksObj = GameObject::Create("Marks");
     auto* marks = marksObj->AddComponent<EditorMarks>();
     marks->labels = labels;
-    marks->levelText = MakeText(c, "LevelFindings", "", 38, kFinding, Bottom, {0, kBannerBand + 50}, {1000, 60});
+    // The level's own findings and whether it is proven, low over the play area, just above the banner.
+    marks->levelText = MakeText(c, "LevelFindings", "", 36, kFinding, Bottom, {0, kBannerBand + 80}, {1000, 56});
     marks->levelText->raycastTarget = false;
+    marks->levelText->outlineColor = Color::white();
     ed->marks = marks;
     EditorPalette::Build(nullptr, paletteLabels->transform());
 
     MakeButton(c, "HomeButton", "btn_home", TopLeft, {80, kRowA}, {kBigButton, kBigButton}, [ed] { ed->HomeClick(); });
     ed->titleField = MakeTitleField(c);
+    ed->testButton =
+        MakeLabelButton(c, "TestButton", "Test", TopLeft, {605, kRowA}, {190, 96}, [ed] { ed->TestClick(); });
+    ed->saveButton =
+        MakeLabelButton(c, "SaveButton", "Save", TopLeft, {800, kRowA}, {180, 96}, [ed] { ed->SaveClick(); });
+    ed->shareButton =
+        MakeLabelButton(c, "ShareButton", "Share", TopLeft, {985, kRowA}, {170, 96}, [ed] { ed->ShareClick(); });
+    ed->proofText = MakeText(c, "ProofText", "", 30, kInk, Bottom, {0, kBannerBand + 30}, {1000, 50});
+    ed->proofText->raycastTarget = false;
+    ed->proofText->outlineColor = Color::white();
 
     ed->undoButton = MakeButton(c, "UndoButton", "btn_undo", TopLeft, {80, kRowB}, {kSmallButton, kSmallButton},
                                 [ed] { ed->UndoClick(); });
@@ -88,6 +99,7 @@ void GameScenes::BuildEditor() {
                     [ed] { ed->WaterClick(-LevelEditor::kWaterStep); });
     ed->waterText = MakeText(water->transform(), "WaterText", "", 36, kInk, TopLeft, {850, kRowB}, {160, 80});
     ed->waterText->raycastTarget = false;
+    ed->waterText->horizontalOverflow = Text::WrapMode::Overflow;
     MakeButton(water->transform(), "MoreWaterButton", "btn_plus", TopLeft, {985, kRowB}, {90, 90},
                [ed] { ed->WaterClick(LevelEditor::kWaterStep); });
     ed->waterControls = water;

@@ -2,8 +2,9 @@
 /// The register of process-wide values: what passes between scenes for the whole run without being saved (the
 /// play state, whether the next play scene draws its hint, the number of levels, the stars of the last win for
 /// the victory screen, the attempt a count-down ended, the cover of the last scene change, the level the next play
-/// scene builds from its content and what became of it), the sound switches, and the alerts, back-key panels and
-/// toast on screen. Each owner keeps its own name for a value as a reference to it (the name after each line).
+/// scene builds from its content and what became of it, the level on the editor's bench), the sound switches, and
+/// the alerts, back-key panels and toast on screen. Each owner keeps its own name for a value as a reference to it
+/// (the name after each line).
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace PlayedLevel {
 struct Request;
 struct Outcome;
 }  // namespace PlayedLevel
+class EditorSession;
 class GameObject;
 
 namespace PlayState {
@@ -46,4 +48,5 @@ inline bool isAlertShown = false;                                          // Al
 inline std::vector<Alert*> alertStack;                                     // Alert::alertStack
 inline std::vector<const BackKeyPanel*> openBackKeyPanels;                 // BackKeyPanel::_open
 inline Ref<GameObject> shownToast;  // Toast (the one on screen: a new one takes its place, so two never overlap)
+inline std::shared_ptr<EditorSession> editorSession;  // EditorSession::Current()
 }  // namespace PlayState

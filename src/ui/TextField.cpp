@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 
@@ -101,4 +102,10 @@ void TextField::Show() {
         l->text = _text + (caret ? "|" : _focused ? " " : "");
         l->SetColor(kTextColor);
     }
+    // One line, made smaller until it fits the field.
+    l->horizontalOverflow = Text::WrapMode::Overflow;
+    auto* rect = l->GetComponent<RectTransform>();
+    float room = rect ? rect->sizeDelta.x : 1e9f;
+    l->fontSize = fontSize;
+    while (l->fontSize > minFontSize && l->PreferredSize().x > room) l->fontSize -= 2;
 }

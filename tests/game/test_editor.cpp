@@ -9,9 +9,13 @@
 #include "editor/LevelEditor.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
+#include "playerlevels/PlayerLevel.h"
+#include "playerlevels/PlayerLevelStore.h"
 #include "support/TestHost.h"
+#include "ui/Alert.h"
 
 namespace {
 constexpr int kSettle = 40;  // frames for the cover to lift
@@ -203,4 +207,69 @@ TEST(LevelEditorTest, FindingsShowOnTheObjectsTheyConcern) {
         for (auto& [kind, i] : c.expected) onObjects += i >= 0;
         EXPECT_EQ(labels, onObjects);
     }
+}
+
+// A test play's win proves exactly the level it was played on: its strokes and its ink's three-star length go with
+// the level when it is saved, a change to an object makes it a draft again (no sharing), undoing the change proves
+// it again. Leaving with changes not saved asks first.
+TEST(LevelEditorTest, AWonTestProvesTheLevelUntilItChanges) {
+    auto object = [](LevelObjectKind kind, Vector2 pos) {
+        LevelObject o;
+        o.kind = kind;
+        o.pos = pos;
+        return o;
+    };
+    LevelData l;
+    l.name = "Straight down";
+    l.objects = {object(LevelObjectKind::Pump, {2.5f, 4.5f}), object(LevelObjectKind::Wall, {2.5f, -4.5f}),
+                 object(LevelObjectKind::Cup, {2.5f, -3.25f})};
+    l.objects[1].size = {2.4f, 0.3f};
+    EditorSession::Current().Open(l, "");
+    TestHost::Options o;
+    o.startScene = "Editor";
+    TestHost h(o);
+    h.Step(kSettle);
+    auto share = [] { return GameObject::Find("ShareButton")->GetComponent<Button>()->interactable(); };
+    EXPECT_FALSE(share()) << "a draft is not shared";
+    Press(h, "TestButton");
+    ASSERT_TRUE(h.StepUntil([] { return GameObject::Find("GameManager") != nullptr; }, 200));
+    h.Step(60);
+    h.Stroke({{-4.5f, -6}, {-4.1f, -6}, {-3.7f, -6}, {-3.3f, -6}});
+    ASSERT_TRUE(h.StepUntil([] { return Ed() != nullptr; }, 1500)) << "a win comes back to the editor";
+    h.Step(kSettle);
+    const EditorSession& s = EditorSession::Current();
+    ASSERT_TRUE(s.Proven());
+    ASSERT_EQ(s.proof->strokes.size(), 1u);
+    EXPECT_NEAR(s.proof->strokes[0].front().pos.x, -4.5f, 0.05f);
+    EXPECT_TRUE(share());
+
+    LevelEditor* ed = Ed();
+    Drag(h, {2.5f, -3.25f}, {1.5f, -3.25f});
+    EXPECT_FALSE(s.Proven()) << "the cup moved: the win was of another level";
+    EXPECT_FALSE(share());
+    h.Key("Ctrl+Z");
+    h.Step(3);
+    EXPECT_TRUE(s.Proven()) << "back to what was won";
+    EXPECT_TRUE(share());
+
+    // The home button asks while the level is not saved; "No" stays.
+    Press(h, "HomeButton");
+    h.Step(40);
+    EXPECT_TRUE(Alert::isAlertShown);
+    Press(h, "NoButton");
+    h.Step(30);
+    ASSERT_EQ(Ed(), ed);
+    Press(h, "SaveButton");
+    auto stored = PlayerLevelStore::List();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(stored[0].proven);
+    PlayerLevel kept;
+    std::string why;
+    ASSERT_TRUE(PlayerLevelStore::Load(stored[0].id, kept, why)) << why;
+    EXPECT_EQ(kept.title, "Straight down");
+    EXPECT_FLOAT_EQ(kept.level.threeStarLength, Solution::StarLengthFor(s.proof->ink));
+    EXPECT_EQ(kept.solution.size(), 1u);
+    // Saved: home goes at once.
+    Press(h, "HomeButton");
+    EXPECT_TRUE(h.StepUntil([] { return GameObject::Find("MenuManager") != nullptr; }, 200));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -97,6 +98,29 @@ TEST(RoadsTest, EachRoadEndsWithItsExpectedStore) {
         {"sound road", "sound-road.script", "", {"settingMusic=0", "settingSFX=0", "hintNum=150"}},
         {"sound road at 540 x 960", "sound-road.script", "--size 540x960", {"settingMusic=0", "settingSFX=0"}},
         {"sound road, letterboxed", "sound-road.script", "--size 1000x960", {"settingMusic=0", "settingSFX=0"}},
+        // A level made in the editor, won in its test, saved proven and shared: the store holds it once, proven, and
+        // its shared file passes the tools' proof, as a receiver's game would list it.
+        {"editor road",
+         "editor-road.script",
+         "",
+         {},
+         {},
+         [](const std::string&, const std::string&, const std::string& data) {
+             std::vector<std::filesystem::path> stored;
+             for (auto& e : std::filesystem::directory_iterator(data + "/files/levels"))
+                 if (e.path().extension() == ".json") stored.push_back(e.path());
+             ASSERT_EQ(stored.size(), 1u);
+             std::string record;
+             ASSERT_TRUE(FileIO::ReadAllText(stored[0].string(), record));
+             nlohmann::json j = nlohmann::json::parse(record, nullptr, false);
+             EXPECT_EQ(j.value("title", ""), "Straight down");
+             EXPECT_TRUE(j.value("proven", false)) << record;
+             const std::string shared = data + "/files/shared/Straight_down.brimlevel";
+             ASSERT_TRUE(FileIO::Exists(shared));
+             std::string tools =
+                 "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + BinaryDir() + "/brimly-tools' --verify-level-file ";
+             EXPECT_EQ(std::system((tools + "'" + shared + "' >/dev/null").c_str()), 0);
+         }},
         // Drags down the level list press nothing; level 30 is pressed and played.
         {"levels road", "levels-road.script", "--set-pref LevelOpen=101", {"curLevel=56"}},
         // From a store at level 10 with 5000 stars: the second cup skin and water colour bought and chosen, level 1
