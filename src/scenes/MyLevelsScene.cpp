@@ -86,7 +86,10 @@ void GameScenes::BuildMyLevels() {
         }
         LevelData l = level.level;
         l.name = level.title;
-        EditorSession::Current().Open(l, id);
+        // A proven level opened as it was won stays proven until an object changes.
+        std::optional<EditorSession::Proof> proof;
+        if (level.proven) proof = EditorSession::Proof{level.solution, Solution::Ink(level.solution), l};
+        EditorSession::Current().Open(l, id, proof);
         SceneTransition::Instance()->LoadScene("Editor", TransitionType::WaterLogo);
     };
 
