@@ -22,6 +22,8 @@ constexpr Color kCard{1, 1, 1, 0.72f};
 constexpr Color kTrack{0.14f, 0.2f, 0.29f, 0.25f}, kFill{0.16f, 0.66f, 0.94f, 1};
 constexpr float kLeft = 110, kRowHeight = 150, kFirstRow = 430;
 constexpr Vector2 kSwitch{130, 130}, kToggle{340, 110};
+// The volume track leaves room for its handle at both ends inside the card.
+constexpr float kTrackWidth = 760;
 
 float RowY(float row) { return -(kFirstRow + row * kRowHeight); }
 
@@ -32,7 +34,7 @@ void Label(Transform* c, const std::string& text, float row) {
 
 // A volume: a track the width of the row, its fill up to the value and a round handle.
 Slider* Volume(Transform* c, const std::string& name, float row) {
-    UIImage* track = MakeImage(c, name, "pill", Top, {0, RowY(row)}, {860, 40}, kTrack);
+    UIImage* track = MakeImage(c, name, "pill", Top, {0, RowY(row)}, {kTrackWidth, 40}, kTrack);
     track->preserveAspect = false;
     auto* s = track->gameObject()->AddComponent<Slider>();
     UIImage* fill = MakeImage(track->transform(), "Fill", "pill", Left, {0, 0}, {0, 40}, kFill);
