@@ -45,8 +45,9 @@ Slider* Volume(Transform* c, const std::string& name, float row) {
     f->anchorMax = {0, 1};
     f->pivot = {0, 0.5f};
     s->fillRect = f;
+    // The handle takes presses for its slider: it stands out past the thin track, and at a full volume half of it
+    // lies beyond the track's end.
     UIImage* handle = MakeImage(track->transform(), "Handle", "droplet", Left, {0, 0}, {96, 96}, kFill);
-    handle->raycastTarget = false;
     s->handleRect = RectTransform::Of(handle->gameObject());
     return s;
 }

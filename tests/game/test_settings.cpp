@@ -67,6 +67,26 @@ TEST(SettingsTest, SettingsLastAcrossRunsAndSurviveErasingProgress) {
     std::filesystem::remove_all(data);
 }
 
+// A volume's handle can be taken wherever it shows: on its far half at a full volume (past the track's end) and
+// above the thin track, a press and a drag to the left turn the volume down.
+TEST(SettingsTest, AVolumesHandleCanBeTakenWhereverItShows) {
+    for (Vector2 offset : {Vector2{20, 0}, Vector2{0, 30}}) {
+        SCOPED_TRACE(std::to_string(offset.x) + "," + std::to_string(offset.y));
+        TestHost host({.startScene = "Settings"});
+        host.Step();
+        ASSERT_FLOAT_EQ(Settings()->musicVolume->value(), 1);
+        RectTransform* handle = Settings()->musicVolume->handleRect.get();
+        Vector2 at = UISystem::ScreenPointOf(handle) + offset;
+        host.Down(at);
+        host.Step();
+        host.Move(at - Vector2{200, 0});
+        host.Step();
+        host.Up(at - Vector2{200, 0});
+        host.Step();
+        EXPECT_LT(Settings()->musicVolume->value(), 0.9f);
+    }
+}
+
 // A damaged settings file is logged and read as the defaults; volumes out of range are kept within 0..1.
 TEST(SettingsTest, ABadSettingsFileGivesTheDefaults) {
     struct Case {
