@@ -166,7 +166,7 @@ void GameScenes::BuildChooseLevel() {
     // The bar: home, the title and the star balance.
     MakeImage(c, "TopBar", "", Top, {0, -kTopBar / 2}, {1080, kTopBar}, Color{0.14f, 0.2f, 0.29f, 0.92f});
     MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {140, 140}, [lm] { lm->homeClick(); });
-    MakeLabelButton(c, "CreateButton", "Create", TopLeft, {290, -125}, {180, 90}, [] { LevelEditor::CreateNew(); });
+    MakeLabelButton(c, "CreateButton", "Create", Top, {-290, -212}, {220, 62}, [] { LevelEditor::CreateNew(); });
     Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});
     title->shadowColor = Color{0, 0, 0, 0.35f};
     // The page of the player's own levels, under the title in the bar.
