@@ -23,22 +23,12 @@ constexpr const char* kClearPrefsQuestion = "Erase every key of the player store
 constexpr Color kPanelColor{0.05f, 0.07f, 0.1f, 0.78f};
 constexpr Color kTrackColor{0.35f, 0.38f, 0.42f, 1}, kFillColor{0.3f, 0.75f, 0.95f, 1};
 
-Slider* MakeSlider(Transform* parent) {
+Slider* TimeScaleSlider(Transform* parent) {
     using namespace UiFactory;
-    UIImage* track = MakeImage(parent, "SliderTimeScale", "", BottomRight, {-250, 60}, {420, 36}, kTrackColor);
-    auto* s = track->gameObject()->AddComponent<Slider>();
+    Slider* s = MakeSlider(parent, "SliderTimeScale", BottomRight, {-250, 60}, {420, 36},
+                           {"", "", "", kTrackColor, kFillColor, Color::white(), {44, 72}});
     s->minValue = DConsole::kMinTimeScale;
     s->maxValue = DConsole::kMaxTimeScale;
-    UIImage* fill = MakeImage(track->transform(), "Fill", "", Left, {0, 0}, {0, 36}, kFillColor);
-    fill->raycastTarget = false;
-    RectTransform* f = RectTransform::Of(fill->gameObject());
-    f->anchorMin = {0, 0};
-    f->anchorMax = {0, 1};
-    f->pivot = {0, 0.5f};
-    s->fillRect = f;
-    UIImage* handle = MakeImage(track->transform(), "Handle", "", Left, {0, 0}, {44, 72}, Color::white());
-    handle->raycastTarget = false;
-    s->handleRect = RectTransform::Of(handle->gameObject());
     return s;
 }
 }  // namespace
@@ -64,7 +54,7 @@ GameObject* ConsolePanel::Build() {
         MakeLabelButton(pt, "ButtonClearConsole", "Clear", BottomLeft, {140, 75}, {240, 110}, nullptr);
     console->_buttonClearPrefs =
         MakeLabelButton(pt, "ButtonClearPrefs", "Clear Prefs", BottomLeft, {430, 75}, {300, 110}, nullptr);
-    console->_sliderTimeScale = MakeSlider(pt);
+    console->_sliderTimeScale = TimeScaleSlider(pt);
     console->_textTimeScale =
         MakeText(pt, "TextTimeScale", "", 30, Color::white(), BottomRight, {-250, 115}, {420, 44});
     console->askClearPrefs = [](std::function<void()> erase) {

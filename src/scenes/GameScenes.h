@@ -13,6 +13,7 @@ class ShareLib;
 class Text;
 class Popup;
 class Popup_Pause;
+class SoundSettings;
 
 namespace GameScenes {
 /// What the player reads when a page (store, social, privacy) could not be opened, and for how long, seconds.
@@ -37,6 +38,8 @@ void BuildVictory();
 void BuildShop();
 /// The settings screen (volumes, window, motion, erasing progress).
 void BuildSettings();
+/// The music and effects switches (the menu's and the settings screen's), at two places of one anchor.
+SoundSettings* BuildSoundSwitches(Transform* canvas, Vector2 anchor, Vector2 musicAt, Vector2 effectsAt, Vector2 size);
 void BuildSandbox();
 /// The level editor, with the level on the editor's bench.
 void BuildEditor();

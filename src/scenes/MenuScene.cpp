@@ -72,6 +72,24 @@ void Basin() {
 }
 }  // namespace
 
+SoundSettings* GameScenes::BuildSoundSwitches(Transform* canvas, Vector2 anchor, Vector2 musicAt, Vector2 effectsAt,
+                                              Vector2 size) {
+    using namespace UiFactory;
+    GameObject* soundObj = GameObject::Create("SoundSettings");
+    soundObj->SetActive(false);
+    auto* sound = soundObj->AddComponent<SoundSettings>();
+    sound->musicOn = Sprite::Load("btn_music_on");
+    sound->musicOff = Sprite::Load("btn_music_off");
+    sound->effectsOn = Sprite::Load("btn_sfx_on");
+    sound->effectsOff = Sprite::Load("btn_sfx_off");
+    sound->btnMusic =
+        MakeButton(canvas, "MusicButton", "btn_music_on", anchor, musicAt, size, [sound] { sound->MusicClick(); });
+    sound->btnEffects =
+        MakeButton(canvas, "EffectsButton", "btn_sfx_on", anchor, effectsAt, size, [sound] { sound->EffectsClick(); });
+    soundObj->SetActive(true);
+    return sound;
+}
+
 void GameScenes::BuildMenu() {
     using namespace UiFactory;
     MakeConfig();
@@ -101,18 +119,7 @@ void GameScenes::BuildMenu() {
     menu->btnAudio =
         MakeButton(c, "AudioButton", "btn_sound_on", Bottom, {250, 230}, {150, 150}, [menu] { menu->AudioClick(); });
     // Music and effects switches sit apart in the top corner, away from the master sound switch.
-    GameObject* soundObj = GameObject::Create("SoundSettings");
-    soundObj->SetActive(false);
-    auto* sound = soundObj->AddComponent<SoundSettings>();
-    sound->musicOn = Sprite::Load("btn_music_on");
-    sound->musicOff = Sprite::Load("btn_music_off");
-    sound->effectsOn = Sprite::Load("btn_sfx_on");
-    sound->effectsOff = Sprite::Load("btn_sfx_off");
-    sound->btnMusic = MakeButton(c, "MusicButton", "btn_music_on", TopRight, {-215, -90}, {120, 120},
-                                 [sound] { sound->MusicClick(); });
-    sound->btnEffects = MakeButton(c, "EffectsButton", "btn_sfx_on", TopRight, {-85, -90}, {120, 120},
-                                   [sound] { sound->EffectsClick(); });
-    soundObj->SetActive(true);
+    BuildSoundSwitches(c, TopRight, {-215, -90}, {-85, -90}, {120, 120});
     // The settings (and erasing all progress, behind its question) sit in the top corner opposite the switches.
     MakeButton(c, "SettingsButton", "btn_settings", TopLeft, {85, -90}, {120, 120}, [menu] { menu->SettingsClick(); });
     // "More" opens the links panel: the maker's games, rating, the social page and sharing.

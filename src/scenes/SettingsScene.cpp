@@ -34,22 +34,8 @@ void Label(Transform* c, const std::string& text, float row) {
 
 // A volume: a track the width of the row, its fill up to the value and a round handle.
 Slider* Volume(Transform* c, const std::string& name, float row) {
-    UIImage* track = MakeImage(c, name, "pill", Top, {0, RowY(row)}, {kTrackWidth, 40}, kTrack);
-    track->preserveAspect = false;
-    auto* s = track->gameObject()->AddComponent<Slider>();
-    UIImage* fill = MakeImage(track->transform(), "Fill", "pill", Left, {0, 0}, {0, 40}, kFill);
-    fill->preserveAspect = false;
-    fill->raycastTarget = false;
-    RectTransform* f = RectTransform::Of(fill->gameObject());
-    f->anchorMin = {0, 0};
-    f->anchorMax = {0, 1};
-    f->pivot = {0, 0.5f};
-    s->fillRect = f;
-    // The handle takes presses for its slider: it stands out past the thin track, and at a full volume half of it
-    // lies beyond the track's end.
-    UIImage* handle = MakeImage(track->transform(), "Handle", "droplet", Left, {0, 0}, {96, 96}, kFill);
-    s->handleRect = RectTransform::Of(handle->gameObject());
-    return s;
+    return MakeSlider(c, name, Top, {0, RowY(row)}, {kTrackWidth, 40},
+                      {"pill", "pill", "droplet", kTrack, kFill, kFill, {96, 96}});
 }
 
 // A switch that reads "On" or "Off" at the right of its row; the label is returned for the controller.
@@ -77,22 +63,11 @@ void GameScenes::BuildSettings() {
     MakeText(c, "Title", "Settings", 96, kInk, Top, {0, -125}, {700, 140})->raycastTarget = false;
 
     // The sound switches are the menu's own, so the two screens always agree.
-    GameObject* soundObj = GameObject::Create("SoundSettings");
-    soundObj->SetActive(false);
-    auto* sound = soundObj->AddComponent<SoundSettings>();
-    sound->musicOn = Sprite::Load("btn_music_on");
-    sound->musicOff = Sprite::Load("btn_music_off");
-    sound->effectsOn = Sprite::Load("btn_sfx_on");
-    sound->effectsOff = Sprite::Load("btn_sfx_off");
     Label(c, "Music", 0);
-    sound->btnMusic = MakeButton(c, "MusicButton", "btn_music_on", TopRight, {-kLeft - 25, RowY(0)}, kSwitch,
-                                 [sound] { sound->MusicClick(); });
     m->musicVolume = Volume(c, "MusicVolume", 0.85f);
     Label(c, "Effects", 2);
-    sound->btnEffects = MakeButton(c, "EffectsButton", "btn_sfx_on", TopRight, {-kLeft - 25, RowY(2)}, kSwitch,
-                                   [sound] { sound->EffectsClick(); });
     m->effectsVolume = Volume(c, "EffectsVolume", 2.85f);
-    soundObj->SetActive(true);
+    BuildSoundSwitches(c, TopRight, {-kLeft - 25, RowY(0)}, {-kLeft - 25, RowY(2)}, kSwitch);
     m->musicVolume->onValueChanged.AddListener([m](float v) { m->MusicVolumeChanged(v); });
     m->effectsVolume->onValueChanged.AddListener([m](float v) { m->EffectsVolumeChanged(v); });
 

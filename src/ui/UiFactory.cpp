@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "screen/CanvasScalerScript.h"
@@ -98,5 +99,23 @@ Button* MakeLabelButton(Transform* parent, const std::string& name, const std::s
     t->shadowColor = Color{0.1f, 0.25f, 0.1f, 0.6f};
     FitOnOneLine(t, LabelRoom(size), (int)(size.y * 0.2f));
     return b;
+}
+Slider* MakeSlider(Transform* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+                   const SliderLook& look) {
+    UIImage* track = MakeImage(parent, name, look.trackArt, anchor, pos, size, look.track);
+    track->preserveAspect = false;
+    auto* s = track->gameObject()->AddComponent<Slider>();
+    UIImage* fill = MakeImage(track->transform(), "Fill", look.fillArt, Left, {0, 0}, {0, size.y}, look.fill);
+    fill->preserveAspect = false;
+    fill->raycastTarget = false;
+    RectTransform* f = RectTransform::Of(fill->gameObject());
+    f->anchorMin = {0, 0};
+    f->anchorMax = {0, 1};
+    f->pivot = {0, 0.5f};
+    s->fillRect = f;
+    UIImage* handle =
+        MakeImage(track->transform(), "Handle", look.handleArt, Left, {0, 0}, look.handleSize, look.handle);
+    s->handleRect = RectTransform::Of(handle->gameObject());
+    return s;
 }
 }  // namespace UiFactory

@@ -12,6 +12,7 @@ class RectTransform;
 class Text;
 class Button;
 class UIImage;
+class Slider;
 
 namespace UiFactory {
 /// Anchor points (both anchor corners at one point of the parent).
@@ -44,4 +45,14 @@ float LabelRoom(Vector2 buttonSize);
 /// A wide button with a label on it, the label fitted between the button's rounded ends.
 Button* MakeLabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                         Vector2 pos, Vector2 size, std::function<void()> onClick);
+/// How a slider looks: its track, the fill from the track's left end to the value, and the handle moved along it
+/// (empty art: a flat colour). The handle takes presses for the slider, as it stands out past a thin track.
+struct SliderLook {
+    std::string trackArt, fillArt, handleArt;
+    Color track, fill, handle;
+    Vector2 handleSize;
+};
+/// A horizontal slider of the given track size (canvas units), its value 0..1 until the caller sets a range.
+Slider* MakeSlider(Transform* parent, const std::string& name, Vector2 anchor, Vector2 pos, Vector2 size,
+                   const SliderLook& look);
 }  // namespace UiFactory
