@@ -65,7 +65,11 @@ void MyLevelsManager::MakeRow(const PlayerLevelStore::Entry& e) {
     row->name = "Row " + e.id;
     Transform* t = row->transform();
     if (Transform* title = t->Find("Title"))
-        if (auto* text = title->gameObject()->GetComponent<Text>()) text->text = e.title;
+        if (auto* text = title->gameObject()->GetComponent<Text>()) {
+            // One line above the stars, however long the title.
+            text->text = e.title;
+            text->fontSize = e.title.size() <= 20 ? 50 : e.title.size() <= 28 ? 40 : 30;
+        }
     if (Transform* preview = t->Find("Preview"))
         if (auto* img = preview->gameObject()->GetComponent<UIImage>())
             if (auto sprite = Preview(e.id)) {

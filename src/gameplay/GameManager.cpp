@@ -37,6 +37,7 @@
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/WebRequest.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
 #include "state/StarBalance.h"
@@ -136,7 +137,10 @@ void GameManager::ShowTitle(Text* t, const std::string& title) {
     if (Transform* parent = t->transform()->parent())
         if (Transform* caption = parent->Find("LevelLabel")) caption->gameObject()->SetActive(false);
     t->text = title;
-    t->fontSize = title.size() <= 8 ? 56 : title.size() <= 14 ? 40 : 30;
+    // The band between the levels button and the hint button: one line for most titles, two for the longest.
+    if (auto* rt = t->GetComponent<RectTransform>()) rt->sizeDelta = {kTitleWidth, rt->sizeDelta.y};
+    const size_t n = title.size();
+    t->fontSize = n <= 10 ? 48 : n <= 16 ? 38 : n <= 24 ? 30 : 24;
 }
 
 void GameManager::DrawHintLines() {

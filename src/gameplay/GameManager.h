@@ -161,6 +161,8 @@ public:
 
 private:
     void DrawHintLines();
+    /// Width a player's level's title may take in the HUD, canvas units.
+    static constexpr float kTitleWidth = 460;
     /// A player's level's title where the level number goes.
     static void ShowTitle(Text* t, const std::string& title);
     /// Keeps the attempt the count-down ended for the restart: its reason and its strokes.
