@@ -36,6 +36,15 @@ std::string Processor() {
     return model + "\n" + flags;
 }
 
+// One asset in a key: its name and its bytes (or a mark that it could not be read).
+void AddAsset(Digest& d, const std::string& name, std::vector<uint8_t>& bytes) {
+    d.Add(name);
+    if (AssetPackage::Read(name, bytes))
+        d.Add(bytes.data(), bytes.size());
+    else
+        d.Add("unreadable");
+}
+
 bool Digits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -78,14 +87,8 @@ std::string SharedDigest(const std::string& program, const std::vector<std::stri
     std::vector<std::string> names = AssetPackage::Names();
     std::sort(names.begin(), names.end());
     std::vector<uint8_t> bytes;
-    for (auto& name : names) {
-        if (OwnLevel(name)) continue;
-        d.Add(name);
-        if (AssetPackage::Read(name, bytes))
-            d.Add(bytes.data(), bytes.size());
-        else
-            d.Add("unreadable");
-    }
+    for (auto& name : names)
+        if (!OwnLevel(name)) AddAsset(d, name, bytes);
     return d.Hex();
 }
 
@@ -125,14 +128,8 @@ std::string Key(const std::string& shared, int level, const std::vector<std::str
     d.Add("environment " + std::to_string(environment.size()));
     for (auto& e : environment) d.Add(e);
     std::vector<uint8_t> bytes;
-    for (auto& name : AssetPackage::Names()) {
-        if (OwnLevel(name) != level) continue;
-        d.Add(name);
-        if (AssetPackage::Read(name, bytes))
-            d.Add(bytes.data(), bytes.size());
-        else
-            d.Add("unreadable");
-    }
+    for (auto& name : AssetPackage::Names())
+        if (OwnLevel(name) == level) AddAsset(d, name, bytes);
     return d.Hex();
 }
 

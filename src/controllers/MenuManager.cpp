@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.h"
-#include "audio/SoundSettings.h"
 #include "controllers/EraseProgress.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bridge/AddressOpener.h"
@@ -12,16 +10,12 @@
 #include "platform/image/ColorText.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Material.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "state/Config.h"
 #include "state/Keys.h"
 #include "transition/SceneTransition.h"
-#include "ui/Alert.h"
-#include "ui/Toast.h"
 
 void MenuManager::Awake() {
     // Before the first frame: the water takes the colour chosen in the shop.
@@ -85,22 +79,3 @@ void MenuManager::AudioClick() {
 void MenuManager::MoreApps() { AddressOpener::Open(Config::developerLink); }
 
 void MenuManager::ClearAllData() { EraseProgress::EraseAll(); }
-
-void MenuManager::EraseClick() {
-    Ref<MenuManager> self(this);
-    EraseProgress::Ask([self] {
-        if (MenuManager* m = self.get()) m->ShowResetState();
-    });
-}
-
-void MenuManager::ShowResetState() {
-    ShowAudio(AudioSwitch());
-    if (WaterColor) WaterColor->color = ColorFromHex(kDefaultColor);
-    // The music and effects switches go back to what a first start finds with their keys gone.
-    if (AudioManager::HasInstance()) {
-        AudioManager* am = AudioManager::Instance();
-        am->ToggleMusic(am->isMusicOnAwake);
-        am->ToggleSFX(am->isSKFOnAwake);
-    }
-    if (SoundSettings* s = GameObject::FindObjectOfType<SoundSettings>()) s->Show();
-}

@@ -30,11 +30,8 @@ public:
 
     /// The water colour while the shop has stored none.
     static constexpr const char* kDefaultColor = Keys::kDefaultColor;
-    /// The erase question, and the toast after an erase (seconds on screen).
+    /// The erase question's title (erasing is asked on the settings screen).
     static constexpr const char* kEraseTitle = EraseProgress::kTitle;
-    static constexpr const char* kEraseDescription = EraseProgress::kDescription;
-    static constexpr const char* kErasedMessage = EraseProgress::kErasedMessage;
-    static constexpr float kErasedSeconds = EraseProgress::kErasedSeconds;
     /// The levels there are.
     static constexpr int kLevelCount = 100;
 
@@ -53,16 +50,12 @@ public:
     void ChooseLevelClick();
     void AudioClick();
     void MoreApps();
-    /// The erase button: asks first; only "Yes" erases, then a toast confirms and the menu shows the fresh state.
-    void EraseClick();
     /// Deletes the private data folder, then every key of the store.
     void ClearAllData();
 
 private:
     Color ColorFromHex(const std::string& hex);
     Routine waterFall();
-    /// After an erase: the switch on again and the water in its default colour, as a first start shows them.
-    void ShowResetState();
     /// The switch picture and the master volume for a stored "audio" value.
     void ShowAudio(int a);
     /// The stored master switch as shown: -1 off, anything else 1 on.
