@@ -32,7 +32,7 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                    return true;
                }});
     table.Add({"--runs", T::Value, "N",
-               "play each level N more times jittered; 4 in 5 must win (with --difficulty: strokes per level)",
+               "play each level N more times jittered; 4 in 5 must win (with --difficulty: plays at each miss)",
                [&o](const std::string& v, std::string& e) {
                    long n;
                    if (!OptionTable::ParseInt(v, n) || n < 0 || n > 1000) {
@@ -58,7 +58,8 @@ bool ToolOptions::Parse(int argc, char** argv, ToolOptions& o, std::string& erro
                "the hint's ink, or any on a level marked as having no straight solution",
                range(o.checkShortcuts)});
     table.Add({"--difficulty", T::OptionalValue, "FROM-TO",
-               "the share of random single strokes (--runs N of them, default 300) that win each level",
+               "how hard each level is: how far its hint's strokes may miss and still win (--runs N plays a miss, "
+               "default 12), its strokes and spare water, in one score; a table per level and per chapter",
                range(o.difficulty)});
     table.Add({"--heaviest", T::OptionalValue, "FROM-TO",
                "the most droplets in play at once while each level's hint plays, and when (for the benchmarks)",

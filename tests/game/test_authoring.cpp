@@ -6,6 +6,7 @@
 #include <set>
 
 #include "authoring/AuthoringTools.h"
+#include "authoring/DifficultyCheck.h"
 #include "authoring/LevelAuthor.h"
 #include "authoring/LevelLinter.h"
 #include "authoring/LevelVerifier.h"
@@ -238,4 +239,51 @@ TEST(AuthoringToolsTest, RangesStarLengthsAndResultFields) {
     EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "ink"), 3.46f);
     EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "robust"), 20);
     EXPECT_FLOAT_EQ(AuthoringTools::FieldAfter(line, "water", -1), -1);
+}
+
+// A missed stroke keeps its shape between ends that each land within the miss, and a miss of nothing is the hint.
+TEST(DifficultyCheckTest, AMissMovesEachEndWithinItAndThePointsBetweenInProportion) {
+    const std::vector<HintFile::Line> hint{{{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, {{-2, 1, 0}, {-2, 3, 0}}};
+    std::mt19937 rng(5);
+    EXPECT_EQ(DifficultyCheck::Missed(hint, 0, rng), hint);
+    for (int k = 0; k < 50; ++k) {
+        auto missed = DifficultyCheck::Missed(hint, 0.3f, rng);
+        ASSERT_EQ(missed.size(), hint.size());
+        for (size_t s = 0; s < hint.size(); ++s) {
+            ASSERT_EQ(missed[s].size(), hint[s].size());
+            Vector3 start = missed[s].front() - hint[s].front(), end = missed[s].back() - hint[s].back();
+            EXPECT_LE(Vector2(start.x, start.y).magnitude(), 0.3f + 1e-5f);
+            EXPECT_LE(Vector2(end.x, end.y).magnitude(), 0.3f + 1e-5f);
+        }
+        // The first stroke's middle point lies a third of the way along it, so it moves by a third of the
+        // end's shift and two thirds of the start's.
+        Vector3 mid = missed[0][1] - hint[0][1];
+        Vector3 want = (missed[0][0] - hint[0][0]) * (2.0f / 3) + (missed[0][2] - hint[0][2]) * (1.0f / 3);
+        EXPECT_NEAR(mid.x, want.x, 1e-5f);
+        EXPECT_NEAR(mid.y, want.y, 1e-5f);
+    }
+}
+
+// The score grows as the aim must be finer, with more strokes and with less water to spare, within 0 to 10.
+TEST(DifficultyCheckTest, TheScoreRisesWithFinerAimMoreStrokesAndLessWater) {
+    auto score = [](float miss, int strokes, float water) {
+        DifficultyCheck::Measure m;
+        m.tolerance = miss;
+        m.strokes = strokes;
+        m.waterMargin = water;
+        return DifficultyCheck::Score(m);
+    };
+    EXPECT_FLOAT_EQ(score(0.75f, 1, 3), 0);
+    EXPECT_FLOAT_EQ(score(0, 4, 1), 10);
+    EXPECT_FLOAT_EQ(score(0, 9, 0.5f), 10);  // past three extra strokes or below just enough water: no more
+    struct Step {
+        float miss;
+        int strokes;
+        float water;
+    } easier[] = {{0.4f, 1, 2}, {0.4f, 1, 2}, {0.75f, 1, 1.2f}, {0.4f, 1, 2}},
+      harder[] = {{0.2f, 1, 2}, {0.4f, 2, 2}, {0.75f, 1, 1.0f}, {0, 1, 2}};
+    for (size_t k = 0; k < std::size(easier); ++k)
+        EXPECT_LT(score(easier[k].miss, easier[k].strokes, easier[k].water),
+                  score(harder[k].miss, harder[k].strokes, harder[k].water))
+            << k;
 }
