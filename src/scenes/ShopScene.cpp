@@ -103,6 +103,7 @@ void BuildItem(Transform* list, const ShopCatalog::Kind& k, const ShopCatalog::E
         }
         MakeImage(t, "Shelf", "", Bottom, {0, -8}, {k.picture.x, 4}, kShelf)->raycastTarget = false;
         MakeImage(t, "SaleTag", "sale_tag", TopRight, {-16, -16}, {64, 64})->raycastTarget = false;
+        LockHolder(t);
     } else if (k.kind == "pen") {
         PenButton* b = ItemView<PenButton>(list, k, e, position);
         b->ink = e.color;

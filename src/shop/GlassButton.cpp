@@ -12,7 +12,10 @@
 
 int& GlassButton::Chosen(ShopData& d) const { return d.selectedGlass; }
 
-void GlassButton::HideBoughtMarks() { ShowMark(transform(), kCupSaleMark, false); }
+void GlassButton::HideBoughtMarks() {
+    ShowMark(transform(), kCupSaleMark, false);
+    ItemButton::HideBoughtMarks();
+}
 
 void GlassButton::ButtonClick() {
     Debug::Log("Pressed button click:");

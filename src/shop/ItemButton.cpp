@@ -40,11 +40,13 @@ void ItemButton::BuyIfAffordable(Shop& shop) {
     Buy(shop);
 }
 
-void ItemButton::ShowLock(Transform* item, bool shown) {
-    if (Transform* holder = item ? item->GetChild(kLockHolder) : nullptr) ShowMark(holder, 0, shown);
+int ItemButton::LockHolderOf(const std::string& kind) { return kind == "glass" ? kCupLockHolder : kLockHolder; }
+
+void ItemButton::ShowLock(Transform* item, const std::string& kind, bool shown) {
+    if (Transform* holder = item ? item->GetChild(LockHolderOf(kind)) : nullptr) ShowMark(holder, 0, shown);
 }
 
-void ItemButton::HideBoughtMarks() { ShowLock(transform(), false); }
+void ItemButton::HideBoughtMarks() { ShowLock(transform(), Kind(), false); }
 
 Transform* ItemButton::MarkChosen(Shop& shop) {
     GameObject* list = shop.ListOf(Kind());

@@ -19,11 +19,14 @@ public:
     int GetMyID() const;
 
     /// Children of an item view, by position.
-    static constexpr int kForSaleMark = 0, kChooseMark = 1, kLockHolder = 2, kCupSaleMark = 6;
+    /// A cup skin's faces take positions 2 to 4, so its lock holder comes after its sale mark.
+    static constexpr int kForSaleMark = 0, kChooseMark = 1, kLockHolder = 2, kCupSaleMark = 6, kCupLockHolder = 7;
     /// Shows or hides the child at `position` of an item view (none is left alone).
     static void ShowMark(Transform* item, int position, bool shown);
-    /// Shows or hides the lock mark in an item view's lock holder (none is left alone).
-    static void ShowLock(Transform* item, bool shown);
+    /// The position of the lock holder in an item view of this kind ("glass", "pen", ...).
+    static int LockHolderOf(const std::string& kind);
+    /// Shows or hides the lock mark in the lock holder of an item view of this kind (none is left alone).
+    static void ShowLock(Transform* item, const std::string& kind, bool shown);
 
 protected:
     /// The kind text, also the store key the choice is written under.
@@ -37,7 +40,7 @@ protected:
     void Buy(Shop& shop);
     /// Buys the item when the balance covers its price; otherwise the shop says there are not enough stars.
     void BuyIfAffordable(Shop& shop);
-    /// The kind's own mark that goes once the item is bought: the lock mark (a cup skin's sale mark instead).
+    /// The marks that go once the item is bought: the lock mark (and a cup skin's sale mark).
     virtual void HideBoughtMarks();
     /// Moves the choose marks from the previously chosen item to this one and saves the record.
     /// Returns the previously chosen item view (none when its position is outside the list).

@@ -96,10 +96,8 @@ void Shop::Awake() {
         if (!item) continue;
         ItemButton::ShowMark(item, ItemButton::kForSaleMark, false);
         ItemButton::ShowMark(item, ItemButton::kChooseMark, true);
-        if (it.type == "glass")
-            ItemButton::ShowMark(item, ItemButton::kCupSaleMark, false);
-        else
-            ItemButton::ShowLock(item, false);
+        if (it.type == "glass") ItemButton::ShowMark(item, ItemButton::kCupSaleMark, false);
+        ItemButton::ShowLock(item, it.type, false);
         // What is bought stays the player's to choose.
         if (auto* b = item->gameObject()->GetComponent<Button>()) b->SetInteractable(true);
     }
@@ -114,7 +112,7 @@ void Shop::Awake() {
             auto* b = item->gameObject()->GetComponent<Button>();
             if (i <= n) {
                 if (b) b->SetInteractable(true);
-                if (std::string(type) != "glass") ItemButton::ShowLock(item, false);
+                ItemButton::ShowLock(item, type, false);
             } else if (b) {
                 // A locked item says what opens it.
                 b->onRefusedClick.AddListener(

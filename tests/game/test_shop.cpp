@@ -54,7 +54,7 @@ bool Pressable(const std::string& kind, int i) {
     return ItemAt(kind, i)->gameObject()->GetComponent<Button>()->interactable();
 }
 bool LockShown(const std::string& kind, int i) {
-    return ItemAt(kind, i)->GetChild(ItemButton::kLockHolder)->GetChild(0)->gameObject()->activeSelf();
+    return ItemAt(kind, i)->GetChild(ItemButton::LockHolderOf(kind))->GetChild(0)->gameObject()->activeSelf();
 }
 bool Owned(const std::string& kind, int i) { return !Shown(ItemAt(kind, i), ItemButton::kForSaleMark); }
 bool ChooseShown(const std::string& kind, int i) { return Shown(ItemAt(kind, i), ItemButton::kChooseMark); }
@@ -86,9 +86,7 @@ TEST(ShopTest, AFirstVisitOwnsAndChoosesTheFirstItemOfEveryListAndOffersOnlyThat
             EXPECT_FALSE(Owned(kind, i)) << i;
             EXPECT_FALSE(ChooseShown(kind, i)) << i;
             EXPECT_FALSE(Pressable(kind, i)) << i;
-            if (std::string(kind) != "glass") {
-                EXPECT_TRUE(LockShown(kind, i)) << i;
-            }
+            EXPECT_TRUE(LockShown(kind, i)) << i;
         }
     }
     EXPECT_FALSE(PlayerPrefs::HasKey("glass")) << "nothing is written before the player chooses";
@@ -107,9 +105,7 @@ TEST(ShopTest, TheFurthestOpenLevelUnlocksOnePositionPerTenLevels) {
         for (const char* kind : kKinds)
             for (int i = 0; i < 10; ++i) {
                 EXPECT_EQ(Pressable(kind, i), i <= c.lastPressable) << kind << " " << i;
-                if (std::string(kind) != "glass") {
-                    EXPECT_EQ(LockShown(kind, i), i > c.lastPressable) << kind << " " << i;
-                }
+                EXPECT_EQ(LockShown(kind, i), i > c.lastPressable) << kind << " " << i;
             }
     }
 }
@@ -156,6 +152,7 @@ TEST(ShopTest, AnOwnedItemBeyondTheUnlockKeepsItsMarksAndCanBeChosen) {
     EXPECT_TRUE(Pressable("pen", 5)) << "what is bought stays the player's to choose";
     EXPECT_TRUE(Owned("glass", 7));
     EXPECT_FALSE(Shown(ItemAt("glass", 7), ItemButton::kCupSaleMark));
+    EXPECT_FALSE(LockShown("glass", 7));
     EXPECT_TRUE(Pressable("glass", 7));
     EXPECT_FALSE(Pressable("glass", 6));
 }
