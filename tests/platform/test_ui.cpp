@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -222,6 +223,30 @@ TEST_F(UiTest, DrawnAlphaFollowsCanvasGroupsAndFillCoversTheLeftPart) {
         EXPECT_NEAR(redAt(81), c.right, 2) << "alpha " << c.alpha << " fill " << c.fill;
     }
     RenderSystem::Shutdown();
+}
+
+// A reset starts the next run from nothing: a press held, a key, typed text or a file dropped and not taken in the
+// last one never reaches it.
+TEST_F(UiTest, AResetForgetsEverythingFed) {
+    Input::BeginFrame();
+    Input::FeedDown({100, 100});
+    Input::FeedKey(KeyCode::Escape);
+    Input::FeedText("a");
+    Input::FeedScroll(1);
+    Input::FeedDroppedFile("/tmp/left.brimlevel");
+    Input::Reset();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mouseScrollDelta(), 0);
+    EXPECT_TRUE(Input::TakeDroppedFiles().empty());
+    Input::FeedDroppedFile("/tmp/a.brimlevel");
+    Input::FeedDroppedFile("/tmp/b.brimlevel");
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TakeDroppedFiles(), (std::vector<std::string>{"/tmp/a.brimlevel", "/tmp/b.brimlevel"}))
+        << "a new frame keeps the files not yet taken, oldest first";
+    EXPECT_TRUE(Input::TakeDroppedFiles().empty()) << "taken once";
 }
 
 TEST_F(UiTest, GridContentScrollsByDragAndTheDragCancelsTheClick) {

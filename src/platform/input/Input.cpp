@@ -9,7 +9,8 @@
 #include "platform/core/Time.h"
 
 namespace {
-// The pointer, keys and text as fed for this frame; Reset starts it over by assignment.
+// The pointer, keys and text as fed for this frame, and the files dropped and not yet taken; Reset starts it over
+// by assignment.
 struct PointerState {
     bool down = false, up = false, held = false;
     bool captured = false, captureEndsThisFrame = false;  // the UI has this press (to its release)
@@ -19,6 +20,7 @@ struct PointerState {
     std::map<KeyCode, unsigned> keys;  // pressed this frame, with their modifiers
     std::string text;
     float scroll = 0;
+    std::vector<std::string> dropped;  // files dropped on the window, until the game takes them
 };
 PointerState g_in;
 const std::vector<Vector2> kNoPositions;
@@ -26,7 +28,6 @@ const std::vector<Vector2> kNoPositions;
 std::function<void(const ScriptEvent&)> g_recorder;
 int64_t g_inputFrame = 1;  // the frame whose input is being fed
 uint64_t g_serial = 0;
-std::vector<std::string> g_dropped;  // files dropped on the window, until the game takes them
 void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
     bool pointer = k == ScriptEvent::Down || k == ScriptEvent::Move || k == ScriptEvent::Up;
     if (g_recorder) g_recorder({g_inputFrame, k, pointer ? Letterbox::ScreenToOutput(p) : Vector2{}, key});
@@ -126,8 +127,8 @@ void FeedOutputUp(Vector2 o) {
     if (!g_in.pressOffFrame) FeedUp(Letterbox::OutputToScreen(o));
     g_in.pressOffFrame = false;
 }
-void FeedDroppedFile(const std::string& path) { g_dropped.push_back(path); }
-std::vector<std::string> TakeDroppedFiles() { return std::exchange(g_dropped, {}); }
+void FeedDroppedFile(const std::string& path) { g_in.dropped.push_back(path); }
+std::vector<std::string> TakeDroppedFiles() { return std::exchange(g_in.dropped, {}); }
 void SetRecorder(std::function<void(const ScriptEvent&)> r) { g_recorder = std::move(r); }
 void Reset() {
     BeginFrame();

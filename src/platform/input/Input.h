@@ -111,8 +111,9 @@ void FeedScroll(float steps);
 void FeedOutputDown(Vector2 outputTopLeft);
 void FeedOutputMove(Vector2 outputTopLeft);
 void FeedOutputUp(Vector2 outputTopLeft);
+/// Forgets everything fed: the pointer, keys, text and files dropped and not yet taken.
 void Reset();
-/// A file dropped on the window (its path as the system gave it); kept until taken.
+/// A file dropped on the window (its path as the system gave it); kept until taken or reset.
 void FeedDroppedFile(const std::string& path);
 /// The files dropped since the last call, oldest first.
 std::vector<std::string> TakeDroppedFiles();
