@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScriptTargets.h"
+#include "platform/ui/ScrollKeys.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -302,6 +303,47 @@ TEST_F(UiTest, GridContentScrollsByDragAndTheDragCancelsTheClick) {
     scroll->SetVerticalNormalizedPosition(1);
     Tap(Centre(cells[5]->GetComponent<RectTransform>()));
     EXPECT_EQ(clicks, 1) << "a tap without moving still clicks a cell";
+}
+
+// The keys page a list along its own axis: Home and End of a sideways list go to its left and right ends and leave
+// the other axis alone.
+TEST_F(UiTest, ScrollKeysMoveAListAlongItsOwnAxis) {
+    struct Case {
+        bool sideways;
+        KeyCode key;
+        float along;  // the normalized position along the list's axis after the key
+    } cases[] = {
+        {false, KeyCode::End, 0},
+        {false, KeyCode::Home, 1},
+        {true, KeyCode::End, 1},
+        {true, KeyCode::Home, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sideways ? "sideways " : "up and down ") + Input::KeyName(c.key));
+        Engine::Reset();
+        Canvas* canvas = MakeCanvas();
+        auto* view = Child("View", canvas->gameObject(), {0.5f, 0.5f}, {}, {600, 400});
+        view->AddComponent<UIImage>();
+        auto* scroll = view->AddComponent<ScrollRect>();
+        scroll->horizontal = c.sideways;
+        scroll->vertical = !c.sideways;
+        scroll->movementType = ScrollRect::MovementType::Clamped;
+        // Larger than the view both ways, so a move along the wrong axis shows.
+        auto* content = Child("Content", view, {0, 1}, {}, {2000, 1500});
+        content->GetComponent<RectTransform>()->pivot = {0, 1};
+        scroll->content = content->GetComponent<RectTransform>();
+        view->AddComponent<ScrollKeys>();
+        Frame();
+        scroll->SetHorizontalNormalizedPosition(0.5f);
+        scroll->SetVerticalNormalizedPosition(0.5f);
+        Input::BeginFrame();
+        Input::FeedKey(c.key);
+        Frame();
+        float along = c.sideways ? scroll->horizontalNormalizedPosition() : scroll->verticalNormalizedPosition();
+        float across = c.sideways ? scroll->verticalNormalizedPosition() : scroll->horizontalNormalizedPosition();
+        EXPECT_NEAR(along, c.along, 1e-4f);
+        EXPECT_NEAR(across, 0.5f, 1e-4f) << "the other axis stays";
+    }
 }
 
 TEST_F(UiTest, SliderFollowsThePointerAndClampsItsValue) {
