@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/core/Log.h"
-#include "platform/storage/ApplicationPaths.h"
+#include "platform/storage/DataPaths.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "state/Keys.h"
@@ -43,13 +43,7 @@ bool ReadRecord(const std::string& id, nlohmann::json& j, std::string& why) {
 }  // namespace
 
 namespace PlayerLevelStore {
-std::string Folder() {
-    std::string dir = Application::persistentDataPath() + "/levels";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) Debug::LogError("could not create " + dir + ": " + ec.message());
-    return dir;
-}
+std::string Folder() { return DataPaths::FilesFolder() + "/levels"; }
 
 bool IsValidId(const std::string& id) {
     if (id.empty() || id.size() > 32) return false;
@@ -94,6 +88,11 @@ bool Save(const PlayerLevel& level, std::string& id, std::string& why) {
     }
     std::string target = id;
     while (target.empty() || (id.empty() && FileIO::Exists(RecordPath(target)))) target = NewId();
+    // The folder is made by the first save only: looking a level up (a refused import, a look at an empty My levels)
+    // leaves the data folder as it was.
+    std::error_code ec;
+    fs::create_directories(Folder(), ec);
+    if (ec) Debug::LogError("could not create " + Folder() + ": " + ec.message());
     nlohmann::ordered_json j = level.ToJson();
     j["saved"] =
         (long long)std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())

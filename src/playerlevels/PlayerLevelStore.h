@@ -21,7 +21,7 @@ struct Entry {
     long long saved = 0;  // seconds since 1970 of the last save
 };
 
-/// files/levels (created on demand).
+/// files/levels (made by the first save; it may not exist).
 std::string Folder();
 /// Ids are 1 to 32 of [a-z0-9]: a file name, never a path.
 bool IsValidId(const std::string& id);

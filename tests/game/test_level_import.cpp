@@ -156,15 +156,23 @@ TEST(LevelImportTest, ASharedFileImportsIntoAFreshDataFolderOnceAndPassesTheTool
     EXPECT_EQ(again.status, 0) << again.out << err;
     EXPECT_NE(again.out.find("already in My levels"), std::string::npos) << again.out;
     EXPECT_EQ(StoredLevels(data), 1u);
-    // A tampered copy is refused with its reason and writes nothing.
+    // A tampered copy, and one that reads but whose solution loses, are refused with their reason and write
+    // nothing: not even an empty folder in a new data folder.
     std::string text;
     FileIO::ReadAllText(path, text);
     std::string tampered = WriteTemp("tampered.brimlevel", text.substr(0, text.size() - 20));
-    fs::remove_all(data);
-    GameRun refused = RunGame("--headless --data-dir '" + data + "' --import '" + tampered + "'", &err);
-    EXPECT_NE(refused.status, 0);
-    EXPECT_NE(err.find("damaged file"), std::string::npos) << err;
-    EXPECT_EQ(StoredLevels(data), 0u);
+    nlohmann::json losing = nlohmann::json::parse(text);
+    losing["solution"] = {{{-4.0, -6.0, 100}, {-3.0, -6.0, 110}}};
+    std::string loses = WriteTemp("loses.brimlevel", losing.dump());
+    for (auto [file, reason] : {std::pair{tampered, "damaged file"}, std::pair{loses, "its solution does not win"}}) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(data);
+        GameRun refused = RunGame("--headless --data-dir '" + data + "' --import '" + file + "'", &err);
+        EXPECT_NE(refused.status, 0);
+        EXPECT_NE(err.find(reason), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(data + "/files"));
+    }
+    fs::remove(loses);
     // The tools give the same verdict.
     std::string cmd =
         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + BinaryDir() + "/brimly-tools' --verify-level-file ";

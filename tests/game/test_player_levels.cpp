@@ -135,6 +135,10 @@ TEST(PlayerLevelStoreTest, SavedLevelsListLoadAndGoWithTheirPictureAndStars) {
     PlayerLevel a = LevelOne("First"), b = LevelOne("Second");
     b.level.objects.pop_back();
     std::string idA, idB, why;
+    // Looking up in a new data folder (a refused import does) makes no folder; the first save does.
+    EXPECT_TRUE(PlayerLevelStore::List().empty());
+    EXPECT_EQ(PlayerLevelStore::FindDigest(a.Digest()), "");
+    EXPECT_FALSE(FileIO::Exists(PlayerLevelStore::Folder()));
     ASSERT_TRUE(PlayerLevelStore::Save(a, idA, why)) << why;
     ASSERT_TRUE(PlayerLevelStore::Save(b, idB, why)) << why;
     EXPECT_NE(idA, idB);

@@ -47,8 +47,10 @@ std::string DataPaths::Root() {
 
 std::string DataPaths::StorePath() { return Root() + "/prefs.db"; }
 
+std::string DataPaths::FilesFolder() { return Root() + "/files"; }
+
 std::string DataPaths::PersistentDataPath() {
-    std::string dir = Root() + "/files";
+    std::string dir = FilesFolder();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) Debug::LogError("could not create " + dir + ": " + ec.message());

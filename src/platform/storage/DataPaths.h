@@ -14,6 +14,8 @@ public:
     static std::string StorePath();
     /// Files the game writes (saves, captures): root + "/files", created on demand.
     static std::string PersistentDataPath();
+    /// The same folder, not created: for a look that leaves a new data folder as it was.
+    static std::string FilesFolder();
     /// The save cipher key: root + "/save.key", outside files/ so erasing files keeps it.
     static std::string SaveKeyPath();
     /// The window's remembered size: root + "/window.json", a setting that erasing the data keeps.
