@@ -93,3 +93,27 @@ TEST(InterstitialPacingTest, EverySecondScreenShowsAnInterstitialAndAClosedOneIs
         }
     }
 }
+
+// The back key closes a shown interstitial as its close button does, once that button shows, and goes no further:
+// the victory screen under it stays. Before then it does nothing at all.
+TEST(InterstitialPacingTest, TheBackKeyClosesAnInterstitialOnceItCanBeClosed) {
+    StarsGuard stars(1);
+    TestHost host({.startScene = "Menu"});
+    std::string error;
+    ASSERT_TRUE(AdSimSettings::Apply("fill=1", error)) << error;
+    host.Step(200);
+    Victory(host);
+    Victory(host);
+    ASSERT_TRUE(AdOverlay::fullscreenShown());
+    host.Step(60);
+    host.Back();
+    host.Step();
+    EXPECT_TRUE(AdOverlay::fullscreenShown()) << "its close button comes after 3 s";
+    EXPECT_EQ(SceneManager::activeSceneName(), "Victory");
+    host.Step(60 * 3);
+    host.Back();
+    host.Step();
+    EXPECT_FALSE(AdOverlay::fullscreenShown());
+    host.Step(30);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Victory") << "the back key closed the ad only";
+}

@@ -193,8 +193,10 @@ void Poll() {
     Vector3 p = Input::mousePosition();
     if (g_full.shown) {
         g_full.elapsed += Time::unscaledDeltaTime();
-        bool down = Input::rawDown();
+        bool down = Input::rawDown(), back = Input::GetKeyDown(KeyCode::Escape);
         Input::ConsumeFrame();
+        // The back key does what the close button does, once it shows; before that it is swallowed, as every key.
+        if (back && CanClose()) return End(g_full.kind == Kind::Interstitial || Finished());
         if (!down) return;
         if (CanClose() && Inside(CloseRect(), p))
             End(g_full.kind == Kind::Interstitial || Finished());

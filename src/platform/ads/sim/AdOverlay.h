@@ -29,8 +29,8 @@ bool bannerTop();
 bool ShowFullscreen(Kind kind, const std::string& network, float seconds, std::function<void(bool watched)> onClosed);
 bool fullscreenShown();
 
-/// Each frame, before the canvas: timers, the player's presses on the shown ad; a full-screen ad keeps every
-/// press and key from the game.
+/// Each frame, before the canvas: timers, the player's presses on the shown ad and the back key (it closes the ad
+/// once its close button shows); a full-screen ad keeps every press and key from the game.
 void Poll();
 /// Draws what is shown over the frame.
 void Draw();
