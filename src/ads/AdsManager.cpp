@@ -65,6 +65,11 @@ void AdsManager::Update() {
         ForgetReward(_currentRewardNetwork);
         RewardClosed();
     }
+    // So is an interstitial: without its close the next one would never be asked for.
+    if (_interstitialShowSince >= 0 && Time::unscaledTime() - _interstitialShowSince > _interstitialShowTimeout) {
+        DConsole::LogWarning("AdsManager Interstitial Timed Out: " + Name(_currentInterstitialNetwork));
+        InterstitialClosed();
+    }
     // A load that is never answered counts as failed, so that the chain of asks goes on.
     if (_rewardLoadingFrom != AdNetwork::None && Time::unscaledTime() - _rewardLoadSince > _rewardLoadTimeout) {
         DConsole::LogWarning("AdsManager Reward Load Timed Out: " + Name(_rewardLoadingFrom));
@@ -142,6 +147,7 @@ void AdsManager::InterstitialFailedToLoad() {
 
 void AdsManager::ShowInterstitial() {
     DConsole::Log("AdsManager Interstitial Show");
+    if (_isAlreadyInsterstitialLoaded) _interstitialShowSince = Time::unscaledTime();
     if (_currentInterstitialNetwork == AdNetwork::AdMob) {
         if (AdMobManager* m = _adMobManager.get()) m->ShowInterstitialAd();
     } else if (SecondAdsManager* s = _secondAdsManager.get()) {
@@ -152,7 +158,13 @@ void AdsManager::ShowInterstitial() {
 void AdsManager::InterstitialOpened() { _isAlreadyInsterstitialLoaded = false; }
 
 void AdsManager::InterstitialClosed() {
+    // The close of one given up on comes too late: the next one is already asked for.
+    if (_interstitialShowSince < 0) {
+        DConsole::Log("AdsManager Interstitial Closed late, after it was given up");
+        return;
+    }
     DConsole::Log("AdsManager Interstitial Closed");
+    _interstitialShowSince = -1;
     _isAlreadyInsterstitialLoaded = false;
     LoadInterstitial(AdNetwork::None);
 }

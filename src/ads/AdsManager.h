@@ -36,6 +36,8 @@ public:
     Ref<GameObject> _adBannerBackground;
     /// Seconds (real time) a shown rewarded video may stay silent before it counts as closed.
     float _rewardShowTimeout = 60;
+    /// Seconds (real time) a shown interstitial may stay silent before it counts as closed.
+    float _interstitialShowTimeout = 60;
     /// Seconds (real time) a rewarded load may go unanswered before it counts as failed.
     float _rewardLoadTimeout = 30;
 
@@ -76,7 +78,8 @@ public:
     void InterstitialLoaded();
     void InterstitialFailedToLoad();
     void InterstitialOpened();
-    /// A shown interstitial has been closed: the next one is asked for, so that every paced victory screen has one.
+    /// A shown interstitial has been closed (or given up on): the next one is asked for, so that every paced victory
+    /// screen has one. A close that comes after the give-up is only logged.
     void InterstitialClosed();
 
     void RewardAddListener(std::shared_ptr<RewardCallback> rewardCallback);
@@ -120,6 +123,8 @@ private:
     AdFailedType _rewardAdFailedReason = AdFailedType::None;
     bool _isAlreadyInsterstitialLoaded = false;
     bool _isAlreadyRewardLoaded = false;
+    /// A shown interstitial that has not reported its close yet, since this real time (seconds); below 0 none.
+    double _interstitialShowSince = -1;
     /// A shown rewarded video that has not reported back yet, since this real time (seconds); below 0 none.
     double _rewardShowSince = -1;
     /// The rewarded request on its way: its network (None: none) and since when (real time, seconds).

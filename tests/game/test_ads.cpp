@@ -231,6 +231,41 @@ TEST(AdsManagerTest, AVideoThatNeverReportsBackCountsAsClosedAfterTheTimeout) {
     EXPECT_EQ(rig.heard, (std::vector<std::string>{"loaded", "closed"}));
 }
 
+// Without its close the next interstitial would never be asked for: one that stays silent is given up, the next one
+// loads, and its close coming late after all asks for nothing more.
+TEST(AdsManagerTest, AnInterstitialThatNeverReportsBackCountsAsClosedAfterTheTimeout) {
+    struct Case {
+        const char* what;
+        Net network;
+        int (*loads)();
+    } cases[] = {
+        {"first network", Net::AdMob, [] { return FirstAdsSdk::loadCounts().interstitial; }},
+        {"second network", Net::SecondAds, [] { return SecondAdsSdk::loadCounts().units; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdsRig rig(c.network, Net::None, {"closeDelay=0.5", "callbacks=0"});
+        rig.ads->_interstitialShowTimeout = 2;
+        rig.ads->LoadInterstitial(Net::None);
+        rig.s.host.Step(kAnswer);
+        ASSERT_TRUE(rig.ads->isAlreadyInsterstitialLoaded());
+        const int before = c.loads();
+        rig.ads->ShowInterstitial();
+        rig.s.host.Step(40);
+        rig.TapClose();
+        EXPECT_FALSE(AdOverlay::fullscreenShown());
+        rig.s.host.Step(60);
+        EXPECT_EQ(c.loads(), before) << "still waiting for its close";
+        rig.s.host.Step(60 + kAnswer);
+        EXPECT_EQ(c.loads(), before + 1) << "given up: the next one is asked for";
+        EXPECT_TRUE(rig.ads->isAlreadyInsterstitialLoaded());
+        rig.ads->InterstitialClosed();
+        rig.s.host.Step(kAnswer);
+        EXPECT_EQ(c.loads(), before + 1) << "a late close asks for nothing";
+        EXPECT_TRUE(rig.ads->isAlreadyInsterstitialLoaded());
+    }
+}
+
 TEST(AdsManagerTest, ALoadNeverAnsweredCountsAsFailedAndItsLateVideoIsStillTaken) {
     AdsRig rig(Net::AdMob, Net::None, {"latency=3000"});
     rig.ads->_rewardLoadTimeout = 1;

@@ -131,12 +131,15 @@ void InterstitialAd::Show() {
     auto self = shared_from_this();
     AdSim::RunOnMain([self] {
         if (!self->CanShow()) return FailedToShow(self, "The ad has been shown already");
+        // A network that loses its answers: the ad shows and closes, and nothing is reported.
+        bool reports = AdSimSettings::GetFlag(kNet, "callbacks");
         float wait = (float)AdSimSettings::GetNumber(kNet, "closeDelay");
-        if (!AdOverlay::ShowFullscreen(AdOverlay::Kind::Interstitial, kNet, wait,
-                                       [self](bool) { Soon([self] { Fire(self->onClosed); }); }))
+        if (!AdOverlay::ShowFullscreen(AdOverlay::Kind::Interstitial, kNet, wait, [self, reports](bool) {
+                if (reports) Soon([self] { Fire(self->onClosed); });
+            }))
             return FailedToShow(self, "Another ad is on screen");
         self->_shown = true;
-        Opened(self);
+        if (reports) Opened(self);
     });
 }
 

@@ -183,7 +183,7 @@ void Show(const std::string& unit, ShowListener* listener) {
         }
         if (!loaded) return fail(ShowError::NotReady, "no ad of " + unit + " is loaded");
         bool rewarded = IsRewardedUnit(unit);
-        bool reports = !rewarded || AdSimSettings::GetFlag(kNet, "callbacks");
+        bool reports = AdSimSettings::GetFlag(kNet, "callbacks");
         float seconds = (float)AdSimSettings::GetNumber(kNet, rewarded ? "video" : "closeDelay");
         auto kind = rewarded ? AdOverlay::Kind::Rewarded : AdOverlay::Kind::Interstitial;
         if (!AdOverlay::ShowFullscreen(kind, kNet, seconds, [unit, listener, reports](bool watched) {

@@ -12,7 +12,7 @@ namespace AdSimSettings {
 ///   error         message of a load that does not fill ("No fill")
 ///   init          second network's initialisation: ok, fail or never (ok)
 ///   complete      end of a second-network video: auto (as watched), completed, skipped or other (auto)
-///   callbacks     0: a shown rewarded video never reports back (1)
+///   callbacks     0: a shown rewarded video or interstitial never reports back (1)
 ///   video         seconds a rewarded video plays (5)
 ///   closeDelay    seconds before an interstitial can be closed (3)
 ///   delivery      lockstep: answers at frames fixed when asked, so runs replay; free: on the clock, while frames run
