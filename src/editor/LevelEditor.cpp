@@ -8,6 +8,7 @@
 #include "editor/EditorMarks.h"
 #include "editor/EditorPalette.h"
 #include "editor/EditorSession.h"
+#include "gameplay/HintFile.h"
 #include "gameplay/PlayedLevel.h"
 #include "gameplay/Prefabs.h"
 #include "platform/core/GameObject.h"
@@ -303,6 +304,28 @@ void LevelEditor::WaterClick(int by) {
     Rebuild(i, o);
 }
 
+void LevelEditor::StrengthClick(int step) {
+    if (_drag != Drag::None || _selected < 0 || _selected >= (int)level().objects.size()) return;
+    size_t i = (size_t)_selected;
+    LevelObject o = level().objects[i];
+    if (!(LevelObjectKinds::Of(o.kind).fields & kStrengthField)) return;
+    float next = o.strength;
+    if (step > 0) {
+        for (float s : kStrengths)
+            if (s > o.strength + 1e-4f) {
+                next = s;
+                break;
+            }
+    } else {
+        for (float s : kStrengths)
+            if (s < o.strength - 1e-4f) next = s;
+    }
+    if (next == o.strength) return;
+    o.strength = next;
+    Do(LevelEdit::Change(i, level().objects[i], o));
+    Rebuild(i, o);
+}
+
 void LevelEditor::CreateNew() {
     EditorSession::Current().StartNew();
     SceneTransition::Instance()->LoadScene("Editor", TransitionType::WaterLogo);
@@ -409,10 +432,12 @@ void LevelEditor::ShowState() {
     if (snapButton)
         if (auto* img = snapButton->GetComponent<UIImage>()) img->sprite = _snap ? snapOn : snapOff;
     const LevelObject* o = any ? &level().objects[(size_t)_selected] : nullptr;
-    if (selectionText) selectionText->text = o ? KindName(*o) : "";
     bool water = o && (LevelObjectKinds::Of(o->kind).fields & kWaterField);
+    // A pump's own controls take the name's place: its outline already shows what is selected.
+    if (selectionText) selectionText->text = o && !water ? KindName(*o) : "";
     if (waterControls) waterControls->SetActive(water);
     if (water && waterText) waterText->text = std::to_string(o->amountOfWater) + " drops";
+    if (water && strengthText) strengthText->text = "push x" + HintFile::FormatFloat(o->strength);
     const EditorSession& s = EditorSession::Current();
     bool proven = s.Proven();
     // Sharing is offered only for a level whose win is of exactly what is on the bench.

@@ -29,13 +29,17 @@ public:
     /// Whether the level is proven or a draft, in words.
     Ref<Text> proofText;
     std::shared_ptr<Sprite> snapOn, snapOff;
-    /// The selected object's name and, for a kind with water, its droplets and the buttons that change them.
+    /// The selected object's name and, for a kind with water (a pump), its droplets and its strength with the buttons
+    /// that change them in place of the name.
     Ref<Text> selectionText;
     Ref<GameObject> waterControls;
-    Ref<Text> waterText;
+    Ref<Text> waterText, strengthText;
 
     /// Droplets one press of the water buttons adds or takes; the fewest and most a pump may hold.
     static constexpr int kWaterStep = 10, kMinWater = 10, kMaxWater = 300;
+    /// The strengths the strength buttons step through, weakest first: the usual push, and jets up to the strongest a
+    /// level file holds. A strength between two (read from a file) steps to the next one either way.
+    static constexpr float kStrengths[] = {0.25f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6, 7, 8};
     /// The three-star length a test play runs with, world units: the ink meter holds three times it, room for any
     /// first solution; the win then sets the level's own from its ink.
     static constexpr float kTestStarLength = 20;
@@ -68,6 +72,8 @@ public:
     void SnapClick();
     /// Adds or takes droplets of the selected object.
     void WaterClick(int by);
+    /// Steps the selected pump's strength one place up (+1) or down (-1) kStrengths.
+    void StrengthClick(int step);
     void HomeClick();
     /// Plays the level as the play scene plays any level, recording the strokes; a win proves it.
     void TestClick();

@@ -1,11 +1,13 @@
 #include "gameplay/LevelFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "gameplay/HintFile.h"
 #include "gameplay/LevelInfo.h"
 #include "gameplay/Prefabs.h"
+#include "platform/core/Log.h"
 #include "platform/storage/AssetPackage.h"
 
 using nlohmann::json;
@@ -25,6 +27,26 @@ bool ReadFloat(const json& j, const char* key, float& out) {
     if (!j[key].is_number()) return false;
     out = j[key].get<float>();
     return Finite(out);
+}
+
+// A pump's strength never refuses a level: a maker's typo should cost the jet, not the level.
+float ReadStrength(const json& o, const std::string& where) {
+    if (!o.contains("strength")) return 1;
+    const json& v = o["strength"];
+    double s = v.is_number() ? v.get<double>() : NAN;
+    if (!std::isfinite(s)) {
+        Debug::LogWarning(where + ": the pump's strength " + v.dump() + " is not a number; it pushes with strength 1");
+        return 1;
+    }
+    if (s < LevelFormat::kMinStrength || s > LevelFormat::kMaxStrength) {
+        float c = std::clamp((float)s, LevelFormat::kMinStrength, LevelFormat::kMaxStrength);
+        Debug::LogWarning(where + ": the pump's strength " + v.dump() + " is outside " +
+                          HintFile::FormatFloat(LevelFormat::kMinStrength) + " to " +
+                          HintFile::FormatFloat(LevelFormat::kMaxStrength) + "; it pushes with strength " +
+                          HintFile::FormatFloat(c));
+        return c;
+    }
+    return (float)s;
 }
 }  // namespace
 
@@ -91,6 +113,8 @@ bool Parse(const std::string& text, LevelData& out, std::string& error) {
                 return false;
             }
         }
+        if (kind->fields & kStrengthField)
+            lo.strength = ReadStrength(o, (l.number ? "level " + std::to_string(l.number) + ", " : "") + where);
         if (lo.size.x <= 0 || lo.size.y <= 0 || lo.radius <= 0 || lo.scale <= 0) {
             error = where + ": sizes must be positive";
             return false;
@@ -145,6 +169,8 @@ std::string Write(const LevelData& l) {
         if (kind.fields & kSizeField) jo["size"] = vec(o.size);
         if (kind.fields & kRadiusField) jo["radius"] = num(o.radius);
         if (kind.fields & kWaterField) jo["AmountOfWater"] = o.amountOfWater;
+        // The usual push is written as nothing, so a level without a jet reads as it always did.
+        if ((kind.fields & kStrengthField) && o.strength != 1) jo["strength"] = num(o.strength);
         if ((kind.fields & kScaleField) && o.scale != 1) jo["scale"] = num(o.scale);
         if (kind.fields & kPointsField) {
             jo["points"] = ojson::array();

@@ -15,6 +15,7 @@ struct LevelObject {
     Vector2 size{1, 0.3f};        // wall, heat, obstacle: width and height in world units
     float radius = 0.25f;         // peg
     int amountOfWater = 60;       // pump
+    float strength = 1;           // pump: its push on each droplet, a multiple of the usual one
     float scale = 1;              // cup
     std::vector<Vector2> points;  // polygon, in world units
 
@@ -38,7 +39,12 @@ namespace LevelFormat {
 inline constexpr size_t kMaxPolygonPoints = 256;
 /// Most objects a level may hold: many times the busiest level, few enough that a hostile file cannot stall a build.
 inline constexpr size_t kMaxObjects = 400;
+/// The weakest and strongest push a pump may have, as a multiple of the usual one: a quarter barely lets the water
+/// out, eight throws a jet well past the view's width.
+inline constexpr float kMinStrength = 0.25f, kMaxStrength = 8.0f;
 /// Parses a level file; false with a reason for anything malformed.
+/// A pump's strength that is not a number is logged and read as 1; one outside kMinStrength..kMaxStrength is
+/// logged and clamped into it, so the level still plays.
 bool Parse(const std::string& json, LevelData& out, std::string& error);
 std::string Write(const LevelData& level);
 /// "levels/level" + n + ".json" in the asset package.

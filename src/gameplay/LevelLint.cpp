@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gameplay/LevelFormat.h"
+#include "gameplay/Pump.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactFilter2D.h"
@@ -89,18 +90,19 @@ std::vector<LintFinding> CheckData(const LevelData& level) {
 
 std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<GameObject*>& objects) {
     std::vector<LintFinding> found;
-    // Water only falls (a drawn line carries it sideways and down): a cup whose mouth stays above every pump's
-    // outlet never gets any.
+    // Water only falls once it has left its pump (a drawn line carries it sideways and down): a cup whose mouth
+    // stays above the highest any pump throws its water never gets any. A strong pump pointed up throws it well
+    // above its outlet; the droplets also appear up to a tenth above it.
     float highestOutlet = -1e9f;
     for (const LevelObject& o : level.objects)
         if ((LevelObjectKinds::Of(o.kind).fields & kWaterField) && o.amountOfWater > 0)
-            highestOutlet = std::max(highestOutlet, o.pos.y);
+            highestOutlet = std::max(highestOutlet, o.pos.y + Pump::Rise(o.rotation, o.strength) + Pump::kScatter);
     for (size_t i = 0; i < objects.size() && i < level.objects.size(); ++i) {
         if (level.objects[i].kind != LevelObjectKind::Cup) continue;
         float mouth = MouthAfterFall(objects[i], objects);
         if (mouth > highestOutlet) {
             char buf[128];
-            std::snprintf(buf, sizeof buf, " has its mouth at y %.2f, above every pump", mouth);
+            std::snprintf(buf, sizeof buf, " has its mouth at y %.2f, above all the water of every pump", mouth);
             found.push_back(Finding(LintFinding::Kind::NoWater, (int)i, -1, buf));
         }
     }

@@ -13,11 +13,12 @@ enum class LevelObjectKind { Cup, Pump, Wall, Polygon, Peg, Heat, Obstacle };
 
 /// The fields of a level object a kind uses, besides pos and rotation.
 enum LevelField : unsigned {
-    kSizeField = 1,    // size: width and height
-    kRadiusField = 2,  // radius
-    kWaterField = 4,   // AmountOfWater
-    kScaleField = 8,   // scale
-    kPointsField = 16  // points (the outline, in world units)
+    kSizeField = 1,      // size: width and height
+    kRadiusField = 2,    // radius
+    kWaterField = 4,     // AmountOfWater
+    kScaleField = 8,     // scale
+    kPointsField = 16,   // points (the outline, in world units)
+    kStrengthField = 32  // strength (a pump's push, a multiple of the usual one)
 };
 
 struct LevelObjectKindInfo {

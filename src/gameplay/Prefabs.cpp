@@ -139,7 +139,7 @@ Template Droplet() {
         auto* c = g->AddComponent<CircleCollider2D>();
         c->radius = kDropletRadius;
         c->friction = 0.05f;
-        c->density = 1;
+        c->density = kDropletDensity;
         auto* w = g->AddComponent<WaterDroplet>();
         w->material = WaterMaterial();
         w->radius = kDropletLook;
@@ -292,6 +292,7 @@ void BuildPump(GameObject* g, const LevelObject& o) {
     g->transform()->SetLocalScale({0.7f, 0.7f, 1});
     auto* p = g->AddComponent<Pump>();
     p->AmountOfWater = o.amountOfWater;
+    p->Strength = o.strength;
     p->Droplet = Prefabs::Droplet();
 }
 
@@ -356,7 +357,7 @@ void BuildObstacle(GameObject* g, const LevelObject& o) {
 // In the enum's order.
 constexpr LevelObjectKindInfo kKinds[] = {
     {LevelObjectKind::Cup, "cup", kScaleField, {}, BuildCupObject},
-    {LevelObjectKind::Pump, "pump", kWaterField, {}, BuildPump},
+    {LevelObjectKind::Pump, "pump", kWaterField | kStrengthField, {}, BuildPump},
     {LevelObjectKind::Wall, "wall", kSizeField, {2.4f, 0.3f}, BuildWallObject},
     {LevelObjectKind::Polygon, "polygon", kPointsField, {1.6f, 1.2f}, BuildPolygon},
     {LevelObjectKind::Peg, "peg", kRadiusField, {}, BuildPeg},

@@ -11,6 +11,8 @@ class SpriteRenderer;
 namespace Prefabs {
 /// Radius of a water droplet, world units.
 constexpr float kDropletRadius = 0.09f;
+/// Density of a droplet's body, mass per square world unit.
+constexpr float kDropletDensity = 1;
 /// Radius a droplet is drawn with: a little larger than its body, so the water reads as one liquid.
 constexpr float kDropletLook = 0.13f;
 /// Drawing order of the play scene, back to front.

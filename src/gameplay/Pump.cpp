@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "gameplay/GameManager.h"
+#include "gameplay/Prefabs.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 void Pump::Update() {
@@ -22,13 +25,24 @@ Routine Pump::xaNuocTuTu() {
     if (gm) gm->waterFall();
     for (int i = 0; i < AmountOfWater; ++i) {
         Vector3 p = transform()->position();
-        Vector3 at{p.x + Random::Range(-0.1f, 0.1f), p.y + Random::Range(-0.1f, 0.1f), 0};
+        Vector3 at{p.x + Random::Range(-kScatter, kScatter), p.y + Random::Range(-kScatter, kScatter), 0};
         GameObject* d = Instantiate(Droplet, at, 0, transform());
         float theta = transform()->rotation() * Mathf::Deg2Rad;
         if (auto* rb = d->GetComponent<Rigidbody2D>())
-            rb->AddForce({kPush * std::sin(theta), -kPush * std::cos(theta)});
+            rb->AddForce({kPush * Strength * std::sin(theta), -kPush * Strength * std::cos(theta)});
         co_await WaitForSeconds(kInterval);
     }
     if (GameObject* g = GameObject::FindWithTag("GameController"))
         if (auto* m = g->GetComponent<GameManager>()) m->StartCountDown();
+}
+
+float Pump::LaunchSpeed(float strength) {
+    const float mass = 3.14159265f * Prefabs::kDropletRadius * Prefabs::kDropletRadius * Prefabs::kDropletDensity;
+    return kPush * strength * Time::fixedDeltaTime / mass;
+}
+
+float Pump::Rise(float rotation, float strength) {
+    float up = -std::cos(rotation * Mathf::Deg2Rad) * LaunchSpeed(strength);
+    float g = std::fabs(Physics2D::gravity().y);
+    return up > 0 && g > 0 ? up * up / (2 * g) : 0;
 }

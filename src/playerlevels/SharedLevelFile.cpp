@@ -20,10 +20,16 @@ bool Refuse(std::string& why, const char* reason, const std::string& detail) {
 }  // namespace
 
 namespace SharedLevelFile {
+int FormatFor(const LevelData& level) {
+    for (const LevelObject& o : level.objects)
+        if ((LevelObjectKinds::Of(o.kind).fields & kStrengthField) && o.strength != 1) return 2;
+    return 1;
+}
+
 std::string Write(const PlayerLevel& level) {
     nlohmann::ordered_json j;
     nlohmann::ordered_json record = level.ToJson();
-    j["format"] = kFormat;
+    j["format"] = FormatFor(level.level);
     j["game"] = BRIMLY_VERSION;
     j["title"] = record["title"];
     j["level"] = record["level"];

@@ -7,8 +7,11 @@
 #include "playerlevels/PlayerLevel.h"
 
 namespace SharedLevelFile {
-/// The format this game writes; a file of a later one was made by a newer game.
-inline constexpr int kFormat = 1;
+/// The latest format this game reads; a file of a later one was made by a newer game. Format 2 brought a pump's
+/// strength: a level with none but the usual pumps is still written as format 1, so an older game reads it.
+inline constexpr int kFormat = 2;
+/// The format a level is written in: the oldest that holds everything in it.
+int FormatFor(const LevelData& level);
 /// Largest shared file read, and largest content a level code may unpack into.
 inline constexpr size_t kMaxFileBytes = 256u << 10;
 /// Longest level code read (a few KB is usual).

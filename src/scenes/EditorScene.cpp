@@ -1,5 +1,7 @@
 // The level editor: the play scene's camera and paper, the level on the bench at the levels' own coordinates, the
 // palette above the play area and the toolbar in the band the play scene's HUD takes.
+#include <functional>
+
 #include "editor/EditorMarks.h"
 #include "editor/EditorPalette.h"
 #include "editor/LevelEditor.h"
@@ -19,7 +21,7 @@
 namespace {
 constexpr Color kInk{0.14f, 0.2f, 0.29f, 1}, kFinding{0.9f, 0.15f, 0.15f, 1};
 // The toolbar's two rows, canvas units below the top edge, and their buttons' sides.
-constexpr float kRowA = -65, kRowB = -172, kBigButton = 110, kSmallButton = 96;
+constexpr float kRowA = -65, kRowB = -172, kBigButton = 110, kSmallButton = 96, kPumpButton = 72;
 
 TextField* MakeTitleField(Transform* c) {
     using namespace UiFactory;
@@ -92,16 +94,32 @@ void GameScenes::BuildEditor() {
         MakeText(c, "SelectionName", "", 40, kInk, TopLeft, {570, kRowB}, {200, 80}, TextAnchor::MiddleLeft);
     ed->selectionText->raycastTarget = false;
 
-    // The water of a selected pump: fewer, the count, more.
+    // A selected pump's water and strength, each fewer, the value, more.
     GameObject* water = MakeObject(c, "WaterControls");
     Fill(water);
-    MakeLabelButton(water->transform(), "LessWaterButton", "-", TopLeft, {720, kRowB}, {90, 90},
-                    [ed] { ed->WaterClick(-LevelEditor::kWaterStep); });
-    ed->waterText = MakeText(water->transform(), "WaterText", "", 36, kInk, TopLeft, {850, kRowB}, {160, 80});
-    ed->waterText->raycastTarget = false;
-    ed->waterText->horizontalOverflow = Text::WrapMode::Overflow;
-    MakeButton(water->transform(), "MoreWaterButton", "btn_plus", TopLeft, {985, kRowB}, {90, 90},
-               [ed] { ed->WaterClick(LevelEditor::kWaterStep); });
+    struct Control {
+        const char *less, *label, *more;
+        float x;  // the left button's centre; the value and the right button follow
+        Ref<Text>* text;
+        std::function<void(int)> click;
+    };
+    const Control controls[] = {
+        {"LessWaterButton", "WaterText", "MoreWaterButton", 506, &ed->waterText,
+         [ed](int by) { ed->WaterClick(by * LevelEditor::kWaterStep); }},
+        {"LessStrengthButton", "StrengthText", "MoreStrengthButton", 806, &ed->strengthText,
+         [ed](int by) { ed->StrengthClick(by); }},
+    };
+    for (const Control& k : controls) {
+        auto click = k.click;
+        MakeLabelButton(water->transform(), k.less, "-", TopLeft, {k.x, kRowB}, {kPumpButton, kPumpButton},
+                        [click] { click(-1); });
+        Text* t = MakeText(water->transform(), k.label, "", 27, kInk, TopLeft, {k.x + 105, kRowB}, {136, 80});
+        t->raycastTarget = false;
+        t->horizontalOverflow = Text::WrapMode::Overflow;
+        *k.text = t;
+        MakeButton(water->transform(), k.more, "btn_plus", TopLeft, {k.x + 210, kRowB}, {kPumpButton, kPumpButton},
+                   [click] { click(1); });
+    }
     ed->waterControls = water;
     edObj->SetActive(true);
 }

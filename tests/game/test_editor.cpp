@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "playerlevels/PlayerLevel.h"
 #include "playerlevels/PlayerLevelStore.h"
@@ -187,6 +188,23 @@ TEST(LevelEditorTest, FindingsShowOnTheObjectsTheyConcern) {
              l.objects[2].pos = {3, 1};
          }),
          {{LintFinding::Kind::NoWater, 1}}},
+        {"a strong pump pointed up throws its water onto the shelf",
+         with([](LevelData& l) {
+             l.objects[0].pos = {0, 1.5f};
+             l.objects[0].rotation = 180;
+             l.objects[0].strength = 8;
+             l.objects[1].pos = {3, 2.25f};
+             l.objects[2].pos = {3, 1};
+         }),
+         {}},
+        {"the usual pump pointed up does not",
+         with([](LevelData& l) {
+             l.objects[0].pos = {0, 1.5f};
+             l.objects[0].rotation = 180;
+             l.objects[1].pos = {3, 2.25f};
+             l.objects[2].pos = {3, 1};
+         }),
+         {{LintFinding::Kind::NoWater, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,6 +225,49 @@ TEST(LevelEditorTest, FindingsShowOnTheObjectsTheyConcern) {
         for (auto& [kind, i] : c.expected) onObjects += i >= 0;
         EXPECT_EQ(labels, onObjects);
     }
+}
+
+// A selected pump's buttons step its water and its strength (through the editor's strengths, from one between them
+// too, no further than the ends) and every press is an edit undo takes back.
+TEST(LevelEditorTest, APumpsButtonsStepItsWaterAndStrength) {
+    LevelData l;
+    l.objects.resize(1);
+    l.objects[0].kind = LevelObjectKind::Pump;
+    l.objects[0].pos = {0, 2};
+    l.objects[0].strength = 2.7f;
+    EditorSession::Current().Open(l, "");
+    TestHost::Options o;
+    o.startScene = "Editor";
+    TestHost h(o);
+    h.Step(kSettle);
+    LevelEditor* ed = Ed();
+    ASSERT_TRUE(ed);
+    EXPECT_FALSE(GameObject::Find("WaterControls")) << "nothing selected: no pump's controls";
+    h.Tap(At({0, 2.2f}));
+    h.Step(2);
+    ASSERT_EQ(ed->selected(), 0);
+    EXPECT_TRUE(GameObject::Find("WaterControls"));
+    const LevelObject& pump = ed->level().objects[0];
+    struct Step {
+        const char* button;
+        float strength;
+        int water;
+    } steps[] = {
+        {"MoreStrengthButton", 3, 60},    {"LessStrengthButton", 2, 60},     {"LessStrengthButton", 1.5f, 60},
+        {"LessStrengthButton", 1, 60},    {"MoreWaterButton", 1, 70},        {"LessStrengthButton", 0.75f, 70},
+        {"LessStrengthButton", 0.5f, 70}, {"LessStrengthButton", 0.25f, 70}, {"LessStrengthButton", 0.25f, 70}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button);
+        Press(h, s.button);
+        EXPECT_FLOAT_EQ(ed->level().objects[0].strength, s.strength);
+        EXPECT_EQ(ed->level().objects[0].amountOfWater, s.water);
+    }
+    EXPECT_EQ(GameObject::Find("StrengthText")->GetComponent<Text>()->text, "push x0.25");
+    for (int i = 0; i < 8; ++i) Press(h, "UndoButton");
+    EXPECT_FLOAT_EQ(ed->level().objects[0].strength, 2.7f) << "the press at the weakest end was no edit";
+    EXPECT_EQ(pump.amountOfWater, 60);
+    for (int i = 0; i < 12; ++i) Press(h, "MoreStrengthButton");
+    EXPECT_FLOAT_EQ(ed->level().objects[0].strength, LevelFormat::kMaxStrength);
 }
 
 // A test play's win proves exactly the level it was played on: its strokes and its ink's three-star length go with

@@ -6,6 +6,7 @@
 
 #include "gameplay/LevelFormat.h"
 #include "gameplay/LevelObjectKind.h"
+#include "platform/core/Log.h"
 
 // Every level of the source tree survives a rewrite (as --author-level --write does one): each kind's
 // descriptor names the fields its objects carry, so a field the writer forgot would come back as its default.
@@ -62,5 +63,51 @@ TEST(LevelObjectKindTest, TheNoStraightSolutionMarkIsABooleanAndOnlyWrittenWhenS
         if (!c.parses) continue;
         EXPECT_EQ(level.noStraightSolution, c.marked);
         EXPECT_EQ(LevelFormat::Write(level).find("noStraightSolution") != std::string::npos, c.marked);
+    }
+}
+
+// A pump's strength: missing is the usual push and writes nothing, so every level without a jet reads and writes as it
+// always did; a value that is not a number costs the jet (one warning, strength 1), one out of range is clamped.
+// Neither refuses the level.
+TEST(LevelObjectKindTest, APumpsStrengthFallsBackOnBadValuesAndRoundTrips) {
+    const std::string head = R"({"level": 7, "ThreeStarLength": 4, "objects": [{"type": "cup", "pos": [0, 0]}, )";
+    struct Case {
+        std::string pump;
+        float strength;
+        const char* warning;  // a fragment of the one warning, or null for none
+    } cases[] = {
+        {R"({"type": "pump", "pos": [0, 4]})", 1, nullptr},
+        {R"({"type": "pump", "pos": [0, 4], "strength": 4.5})", 4.5f, nullptr},
+        {R"({"type": "pump", "pos": [0, 4], "strength": 0.25})", 0.25f, nullptr},
+        {R"({"type": "pump", "pos": [0, 4], "strength": "strong"})", 1, "is not a number"},
+        {R"({"type": "pump", "pos": [0, 4], "strength": null})", 1, "is not a number"},
+        {R"({"type": "pump", "pos": [0, 4], "strength": [5]})", 1, "is not a number"},
+        {R"({"type": "pump", "pos": [0, 4], "strength": 1e300})", 8, "outside 0.25 to 8"},
+        {R"({"type": "pump", "pos": [0, 4], "strength": 20})", 8, "outside 0.25 to 8"},
+        {R"({"type": "pump", "pos": [0, 4], "strength": -3})", 0.25f, "outside 0.25 to 8"},
+        {R"({"type": "pump", "pos": [0, 4], "strength": 0})", 0.25f, "outside 0.25 to 8"},
+        {R"({"type": "wall", "pos": [0, 4], "strength": "strong"})", 1, nullptr},  // only a pump has one
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.pump);
+        LevelData level, back;
+        std::string err;
+        Debug::ClearCaptured();
+        ASSERT_TRUE(LevelFormat::Parse(head + c.pump + "]}", level, err)) << err;
+        ASSERT_EQ(level.objects.size(), 2u);
+        EXPECT_FLOAT_EQ(level.objects[1].strength, c.strength);
+        int warnings = 0;
+        for (const Debug::Entry& e : Debug::Captured()) warnings += e.type == LogType::Warning;
+        if (c.warning) {
+            EXPECT_EQ(warnings, 1);
+            EXPECT_TRUE(Debug::Contains(c.warning));
+            EXPECT_TRUE(Debug::Contains("level 7, object 1")) << "the warning names the level and the object";
+        } else {
+            EXPECT_EQ(warnings, 0);
+        }
+        const std::string text = LevelFormat::Write(level);
+        EXPECT_EQ(text.find("strength") != std::string::npos, c.strength != 1) << text;
+        ASSERT_TRUE(LevelFormat::Parse(text, back, err)) << err;
+        EXPECT_EQ(back, level);
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "playerlevels/PlayerLevel.h"
 #include "playerlevels/PlayerLevelStore.h"
+#include "playerlevels/SharedLevelFile.h"
 #include "state/Keys.h"
 #include "support/TestHost.h"
 
@@ -186,6 +187,30 @@ TEST(PlayerLevelTest, TheRecordReadsBackAndItsDigestGuardsTheLevel) {
     j["level"]["ThreeStarLength"] = 50;
     EXPECT_FALSE(PlayerLevel::FromJson(j, back, why));
     EXPECT_NE(why.find("digest"), std::string::npos);
+}
+
+// A jet goes with a shared level: its strength is in the file and the level code and under the digest. Only such a
+// level is written in the newer format; one with the usual pumps stays readable by a game that knows no strength.
+TEST(PlayerLevelTest, APumpsStrengthTravelsInTheSharedFileAndOnlyItNeedsTheNewerFormat) {
+    TestHost host(Scene("Menu"));
+    for (float strength : {1.0f, 5.0f}) {
+        SCOPED_TRACE(strength);
+        PlayerLevel p = LevelOne("Jet");
+        for (LevelObject& o : p.level.objects)
+            if (o.kind == LevelObjectKind::Pump) o.strength = strength;
+        p.SetProof({{{{-3, 1.7f}, 10}, {{0.9f, 0.1f}, 30}}}, 4.46f);
+        const std::string text = SharedLevelFile::Write(p);
+        EXPECT_EQ(nlohmann::json::parse(text)["format"], strength == 1 ? 1 : 2);
+        for (const std::string& code : {std::string(), SharedLevelFile::Code(p)}) {
+            PlayerLevel back;
+            std::string why;
+            ASSERT_TRUE(code.empty() ? SharedLevelFile::Read(text, back, why)
+                                     : SharedLevelFile::ReadCode(code, back, why))
+                << why;
+            EXPECT_EQ(back.level.objects, p.level.objects);
+            EXPECT_EQ(back.Digest(), p.Digest());
+        }
+    }
 }
 
 TEST(PlayerLevelTest, TitlesAndFileNamesAreCleaned) {

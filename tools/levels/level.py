@@ -31,10 +31,16 @@ class Level:
         return self
 
     # --- objects ---
-    def pump(self, x, y, water=60, rot=0):
+    def pump(self, x, y, water=60, rot=0, strength=1):
+        """A pump at (x, y) turned rot degrees (0 pours down, 90 toward +x); strength multiplies its push (0.25 to
+        8: about 4 to 6 makes a jet that crosses the view). The usual strength 1 writes no field."""
+        if not 0.25 <= strength <= 8:
+            raise ValueError(f"a pump's strength is 0.25 to 8, not {strength}")
         o = {"type": "pump", "pos": [rnd(x), rnd(y)], "AmountOfWater": int(water)}
         if rot:
             o["rotation"] = rnd(rot, 2)
+        if strength != 1:
+            o["strength"] = rnd(strength, 2)
         return self.add(o)
 
     def peg(self, x, y, r=0.2):
