@@ -68,13 +68,15 @@ def level4():
 
 
 def level5():
+    # The tap is on the right and the cup on the left, the other way round from the first level, so that the
+    # block, which falls onto the slab once play starts, is what the picture shows first.
     lv = Level("Look out below", "a falling block")
     lv.pump(-3.2, 5.0, 60)
-    lv.obstacle(-0.4, 0.6, 1.0, 1.0)
+    lv.obstacle(-0.4, 0.5, 1.2, 1.2)
     lv.slab(-0.4, -2.6, 1.8)
     lv.ramp((-3.7, 2.6), (0.9, 1.5))
     lv.cup(2.6, -4.4, funnel=True)
-    return lv
+    return lv.mirror()
 
 
 def level6():

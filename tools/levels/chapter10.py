@@ -86,7 +86,7 @@ def level95():
     # A crate drops as play starts, straight into the cup; the stream comes down the far wall onto a hot floor. A
     # board on the pegs catches the crate above the cup, and a ramp under it brings the water in.
     lv = Level("Umbrella", "a board that catches a falling crate over the cup and a ramp beneath it")
-    lv.pump(-3.8, 5.0, 80)
+    lv.pump(-3.8, 5.0, 40)
     lv.heat(-3.2, -2.2, 3.2, 0.3)
     cup_at(lv, 1.6, -3.6)
     lv.obstacle(1.6, 4.6, 0.9, 0.9)

@@ -162,7 +162,8 @@ def level20():
     lv.line((-4.6, 1.25), (-1.2, 1.0))
     lv.ramp((1.0, -0.5), (-2.5, -1.9), pegs=(0.15, 0.75))
     lv.no_straight = True
-    return lv
+    # Built on the right, so that it does not open like the first trip around the stove.
+    return lv.mirror()
 
 
 CHAPTER = {

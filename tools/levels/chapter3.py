@@ -85,11 +85,11 @@ def level24():
 
 
 def level25():
-    # Two cups stand back to back on a pillar, each half over its edge; the stream splits on a peg above.
-    # A roof shares the water and two props hold the cups up.
-    lv = Level("Back to back", "a roof that shares a stream and two props under tipping cups")
-    lv.pump(0.0, 5.0, 90)
-    lv.peg(0.0, 1.4, 0.2)
+    # Two cups stand back to back on a pillar, each half over its edge and each under a tap of its own. Two
+    # props hold the cups up.
+    lv = Level("Back to back", "two props under tipping cups, each under its own tap")
+    for s in (-1, 1):
+        lv.pump(s * 1.55, 5.0, 60)
     lv.slab(0.0, -1.8, 2.6)
     for s in (-1, 1):
         lv.add({"type": "cup", "pos": [s * 1.55, round(-1.8 + CUP_BOTTOM + 0.01, 3)]})
@@ -97,7 +97,6 @@ def level25():
         lv.peg(s * 3.1, -2.17, 0.2)
     lv.line((1.38, -1.9), (3.5, -1.9))
     lv.line((-1.38, -1.9), (-3.5, -1.9))
-    lv.line((-1.0, 1.15), (0.0, 1.68), (1.0, 1.15))
     lv.no_straight = True
     return lv
 

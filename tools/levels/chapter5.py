@@ -46,14 +46,16 @@ def board_under(lv, on):
 
 
 def level41():
-    # The cup hangs in the air under the tap, over a pit between two stubs of shelf; once play starts it
-    # drops through. A plank laid across the stubs first catches it.
+    # The cup hangs high under the tap, over a pit between two stubs of shelf and a steep hot plate far below;
+    # once play starts it drops through, lands on its side and its water goes to steam. A plank laid across the
+    # stubs first catches it.
     lv = Level("Free fall", "a plank that catches a falling cup")
-    lv.pump(1.2, 5.0, 60)
-    hanging_cup(lv, 1.2, -1.0)
-    lv.slab(-0.6, -1.4, 1.0)
-    lv.slab(3.0, -1.4, 1.0)
-    lv.line((-0.7, -1.28), (3.1, -1.28))
+    lv.pump(-2.6, 5.0, 60)
+    hanging_cup(lv, -2.6, 1.0)
+    lv.slab(-4.65, 0.6, 0.7)
+    lv.slab(-0.55, 0.6, 0.7)
+    lv.heat(-2.4, -3.4, 3.8, 0.3, rot=-32)
+    lv.line((-4.8, 0.72), (-0.4, 0.72))
     return lv
 
 
@@ -85,26 +87,33 @@ def level43():
 
 
 def level44():
-    # The cup hangs between two pegs that stand at its waist: a plank cannot pass under it from peg to peg.
-    # A sling hooked over both pegs and dipping under the cup catches it.
+    # The cup hangs between two pegs that stand at its waist, at the foot of a fixed slide that brings the
+    # tap's water across: a plank cannot pass under it from peg to peg. A sling hooked over both pegs and
+    # dipping under the cup catches it.
     lv = Level("Cradle", "a sling hooked over two pegs under a falling cup")
-    lv.pump(0.5, 5.0, 60)
-    hanging_cup(lv, 0.5, -1.0)
-    lv.peg(-0.85, 0.0, 0.2)
-    lv.peg(1.85, 0.0, 0.2)
-    lv.line((-1.25, 0.37), (-0.5, 0.37), (-0.4, -1.25), (1.4, -1.25), (1.5, 0.37), (2.25, 0.37))
+    lv.pump(-3.8, 5.0, 60)
+    lv.wall((-4.8, 3.2), (1.0, 1.9), 0.25)
+    dx = 2.4
+    hanging_cup(lv, 0.5 + dx, -1.0)
+    lv.peg(-0.85 + dx, 0.0, 0.2)
+    lv.peg(1.85 + dx, 0.0, 0.2)
+    lv.line(*[(x + dx, y) for x, y in ((-1.25, 0.37), (-0.5, 0.37), (-0.4, -1.25), (1.4, -1.25), (1.5, 0.37),
+                                        (2.25, 0.37))])
     lv.no_straight = True
     return lv
 
 
 def level45():
-    # The cup hangs leaning over; caught on anything level it lands on a corner and falls on its side. A
-    # board threaded between the two pegs meets its base at the same lean, and a turned-up end stops it
-    # sliding off.
+    # The cup hangs leaning over, under a hopper that gathers the tap's stream into its mouth; caught on
+    # anything level it lands on a corner and falls on its side. A board threaded between the two pegs meets
+    # its base at the same lean, and a turned-up end stops it sliding off.
     lv = Level("Steady", "a tilted board with a turned-up end under a leaning, falling cup")
-    on = leaning_cup(lv, (0.3, 0.3))
+    on = leaning_cup(lv, (2.3, -0.6))
     mouth = on(0.0, 2.2)
-    lv.pump(mouth[0], 5.0, 60)
+    hx, hy = mouth[0], mouth[1] + 1.7
+    lv.wall((hx - 1.6, hy + 1.0), (hx - 0.45, hy), 0.2)
+    lv.wall((hx + 1.6, hy + 1.0), (hx + 0.45, hy), 0.2)
+    lv.pump(hx, 5.0, 60)
     board_under(lv, on)
     lv.no_straight = True
     return lv
@@ -130,12 +139,14 @@ def level47():
     # Two cups hang one above and beside the other, each under its own tap, over two stubs far apart. Play
     # starts with the first line, so both must be caught by it: one stroke stepped like a stair.
     lv = Level("Stepped catch", "one stepped stroke that catches two falling cups at two heights")
-    lv.pump(-2.0, 5.0, 45)
-    lv.pump(1.6, 5.0, 45)
-    hanging_cup(lv, -2.0, 0.0)
-    hanging_cup(lv, 1.6, -2.6)
-    lv.slab(-3.3, -0.4, 0.8)
-    lv.slab(2.9, -3.0, 0.8)
+    # Little water to spare, a narrow stub and a peg: the step has to land on both.
+    # The cups hang close to where the step turns down, so a step drawn off lays one of them on its slope.
+    lv.pump(-1.5, 5.0, 38)
+    lv.pump(1.1, 5.0, 38)
+    hanging_cup(lv, -1.5, 0.0)
+    hanging_cup(lv, 1.1, -2.6)
+    lv.slab(-3.1, -0.4, 0.4)
+    lv.peg(2.75, -3.2, 0.2)
     lv.line((-3.5, -0.28), (-1.0, -0.28), (0.4, -2.88), (3.1, -2.88))
     lv.no_straight = True
     return lv

@@ -104,7 +104,7 @@ def level56():
     # pins its short end, so it reaches out under the stream. Through the window its water falls on a hot
     # plate that leans over the cup, and a second line laid on the plate lets it slide in.
     lv = Level("Counterweight", "a falling block pins a line on a ledge, a lid on the hot plate over the cup")
-    lv.pump(-1.3, 5.0, 90)
+    lv.pump(-1.3, 5.0, 75)
     lv.slab(-3.4, 1.5, 2.4)
     lv.wall((-4.7, 1.5), (-4.7, 3.4), 0.2)
     lv.obstacle(-3.7, 3.4, 1.2, 1.2)
@@ -164,6 +164,8 @@ def level59():
     lv.wall((0.0, -1.1), (0.5, -1.1), 0.2)
     cup_at(lv, 0.1, -4.9, w=1.4)
     lv.wall((-0.72, -2.6), (-0.72, -0.4), 0.2)
+    # What the seesaw lets fall on its far side lands on a hot floor.
+    lv.heat(3.1, -4.75, 3.6, 0.3)
     lv.line((-5.0, 2.8), (0.5, 2.5))
     lv.line((0.0, 0.0), (3.4, 0.0))
     lv.no_straight = True

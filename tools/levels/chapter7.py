@@ -66,11 +66,15 @@ def hooked_chute(lv, top, low, ext, r=0.2, leg=0.45):
 
 def steep_chute():
     # Two pegs, one above the other: a line laid across them is too steep to stay and slides off. Hooked
-    # over the upper peg it hangs there as a steep chute down to the cup.
+    # over the upper peg it hangs there as a steep chute, whose stream drops down the narrow shaft to the cup.
     lv = Level("Steep chute", "a line hooked over a peg so that a steep chute stays up")
     lv.pump(-1.75, 5.0, 60)
-    cup_at(lv, 1.35, w=1.15)
-    hooked_chute(lv, (-2.0, 2.2), (-0.7, 0.3), 1.0)
+    cx = 0.95
+    cup_at(lv, cx, w=1.15)
+    r = FLOOR + CUP_BOTTOM + 0.01 + 1.0
+    for x in (cx - 0.72, cx + 0.72):
+        lv.wall((x, r + 0.1), (x, r + 1.4), 0.2)
+    hooked_chute(lv, (-2.0, 2.2), (-0.7, 0.3), 1.15)
     return lv
 
 

@@ -87,7 +87,7 @@ def level84():
     # has to drop it straight through the neck; the crate above would slide down the other side and stop the
     # neck, so a line on the two pegs over the funnel catches it first.
     lv = Level("Stopper", "a ramp through the neck of a half-hot funnel and a crate caught before it stops it")
-    lv.pump(-2.3, 5.0, 80)
+    lv.pump(-2.3, 5.0, 44)
     hot(lv, (-3.0, 1.0), (0.0, -1.0))
     lv.wall((1.0, -1.0), (4.0, 1.0), 0.3)
     cup_at(lv, 0.5, -3.75)
@@ -208,8 +208,10 @@ def level90():
     # its shelf and tips at once, and a plank hangs over the right one: a prop, a catch and a bent lid.
     lv = Level("All hands", "a prop under a tipping cup, a plank caught over the other, a bent lid on a hot roof")
     lv.pump(0.0, 5.0, 140)
-    k = 0.4
-    y = lambda x: 0.6 - k * abs(x)
+    # A steeper roof than the first one's, under the tap, and the plank's shelf on the left: a different
+    # picture from the hot roof that only shares.
+    k = 0.7
+    y = lambda x: 1.2 - k * abs(x)
     hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
     hot(lv, (0.45, y(0.45)), (1.7, y(1.7)))
     lv.peg(0.0, y(0.0), 0.2)
@@ -234,7 +236,7 @@ def level90():
     lid = 0.15 + 0.05 + 0.12 * 1.5
     lv.line((-1.85, y(-1.85) + lid), (0.0, y(0.0) + 0.2 + 0.05 + 0.12), (1.85, y(1.85) + lid))
     lv.no_straight = True
-    return lv
+    return lv.mirror()
 
 
 CHAPTER = {

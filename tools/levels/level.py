@@ -137,6 +137,20 @@ class Level:
             self.peg(x1 + (x2 - x1) * f - nx * d, y1 + (y2 - y1) * f - ny * d, r)
         return self.line(a, b)
 
+    def mirror(self):
+        """Flips the whole level, objects and hint strokes, left for right: a level built like another whose start
+        picture must not look like it."""
+        for o in self.objects:
+            if "pos" in o:
+                o["pos"][0] = rnd(-o["pos"][0])
+            if o.get("rotation"):
+                o["rotation"] = rnd(-o["rotation"], 2)
+            if "points" in o:
+                # Flipped, an outline runs the other way round; reversed, it keeps its winding.
+                o["points"] = [[rnd(-x), y] for x, y in reversed(o["points"])]
+        self.strokes = [[(rnd(-x), y) for x, y in s] for s in self.strokes]
+        return self
+
     def ink(self):
         return sum(math.dist(s[i], s[i + 1]) for s in self.strokes for i in range(len(s) - 1))
 
