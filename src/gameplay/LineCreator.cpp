@@ -67,6 +67,7 @@ void LineCreator::Start() {
 LineRenderer* LineCreator::preview() const { return GetComponent<LineRenderer>(); }
 
 void LineCreator::Update() {
+    StopFallenLines();
     if (Time::timeScale() != 1.0f) return;  // the hint board stops time
     if (GameManager::GameStatus != GameStatus::PLAYING && GameManager::GameStatus != GameStatus::WAITING) return;
     Camera* cam = Camera::main();
@@ -157,6 +158,27 @@ void LineCreator::UpdateLine(Vector2 p) {
         pv->SetPosition(1, {p.x, p.y, 0});
     }
     PencilRotation(p);
+}
+
+bool LineCreator::CannotComeBack(Rect bounds, Vector2 velocity, float gravity) {
+    if (!(gravity > 0)) return false;
+    // Turning about its centre of mass (inside the box) lifts no point higher than the box's diagonal above the
+    // box's top, and a body thrown upward rises v² / 2g before it falls again.
+    float reach = std::sqrt(bounds.width * bounds.width + bounds.height * bounds.height);
+    float rise = velocity.y > 0 ? velocity.y * velocity.y / (2 * gravity) : 0;
+    return bounds.y + bounds.height + reach + rise < kStopBelowY;
+}
+
+void LineCreator::StopFallenLines() {
+    for (Transform* t : transform()->children()) {
+        GameObject* g = t->gameObject();
+        if (g == activeLine.get()) continue;
+        auto* rb = g->GetComponent<Rigidbody2D>();
+        if (!rb || !rb->simulated || rb->bodyType() != RigidbodyType2D::Dynamic) continue;
+        auto* col = g->GetComponent<PolygonCollider2D>();
+        if (col && CannotComeBack(col->bounds(), rb->velocity(), -Physics2D::gravity().y * rb->gravityScale))
+            rb->simulated = false;
+    }
 }
 
 bool LineCreator::InHudBand(Vector2 world) const {

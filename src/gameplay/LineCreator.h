@@ -2,6 +2,7 @@
 /// Turns the pointer's path into lines that become solid bodies; a pencil follows the finger.
 #include <vector>
 
+#include "gameplay/Pump.h"
 #include "gameplay/Solution.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -39,6 +40,12 @@ public:
     static constexpr float kMinStep = 0.15f;
     /// Half the width of a line's collider, world units.
     static constexpr float kHalfWidth = 0.05f;
+    /// A finished line that lies wholly below this height (the view's bottom is at -9.6) and can come no higher
+    /// stops being simulated, as the pumps' fallen droplets do: nothing in the view can reach it any more.
+    static constexpr float kStopBelowY = Pump::kParkBelowY;
+    /// Whether a body in this world box, at this velocity (units, seconds) and under this downward pull (units per
+    /// second squared; none: false), stays below kStopBelowY however it turns or flies.
+    static bool CannotComeBack(Rect bounds, Vector2 velocity, float gravity);
 
     void Start() override;
     void Update() override;
@@ -57,4 +64,6 @@ private:
     /// point is where and when it was released. Handed to the play scene's controller at the release.
     SolutionStroke _stroke;
     void Track(Vector2 world, bool released);
+    /// Stops simulating every finished line that fell where it can never matter again.
+    void StopFallenLines();
 };

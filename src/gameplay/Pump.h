@@ -23,6 +23,7 @@ public:
     static constexpr float kScatter = 0.1f;
     /// Seconds between droplets.
     static constexpr float kInterval = 0.02f;
-    /// Droplets that fell this far below the view stop simulating: they stay the pump's children but cost nothing.
+    /// Droplets that fell this far below the view (its bottom is at -9.6) stop simulating: they stay the pump's
+    /// children but cost nothing. Fallen lines stop below the same height.
     static constexpr float kParkBelowY = -14.0f;
 };

@@ -506,6 +506,12 @@ void PhysicsSystem::SyncBeforeStep() {
             b->SetEnabled(rb->simulated);
             rb->_appliedSimulated = rb->simulated;
         }
+        if (!rb->simulated) {
+            // Out of the world until it is simulated again, when its pose and shapes are read afresh; a push
+            // meanwhile is dropped rather than kept for its return.
+            rb->_force = {};
+            continue;
+        }
         Transform* t = rb->transform();
         Pose p = PoseOf(t, cache);
         if (!Same(p.x, rb->_lastPosition.x) || !Same(p.y, rb->_lastPosition.y) ||
