@@ -20,6 +20,7 @@ using namespace UiFactory;
 constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
 constexpr Color kCard{1, 1, 1, 0.72f};
 constexpr Color kTrack{0.14f, 0.2f, 0.29f, 0.25f}, kFill{0.16f, 0.66f, 0.94f, 1};
+// kLeft is the margin of the rows on both sides: the labels begin there, and the switches end there.
 constexpr float kLeft = 110, kRowHeight = 150, kFirstRow = 430;
 constexpr Vector2 kSwitch{130, 130}, kToggle{340, 110};
 // The volume track leaves room for its handle at both ends inside the card.
@@ -40,7 +41,7 @@ Slider* Volume(Transform* c, const std::string& name, float row) {
 
 // A switch that reads "On" or "Off" at the right of its row; the label is returned for the controller.
 Text* Toggle(Transform* c, const std::string& name, float row, std::function<void()> click) {
-    Button* b = MakeLabelButton(c, name, "", TopRight, {-kLeft - kToggle.x / 2 + 40, RowY(row)}, kToggle, click);
+    Button* b = MakeLabelButton(c, name, "", TopRight, {-kLeft - kToggle.x / 2, RowY(row)}, kToggle, click);
     return b->GetComponentInChildren<Text>();
 }
 }  // namespace
@@ -67,7 +68,7 @@ void GameScenes::BuildSettings() {
     m->musicVolume = Volume(c, "MusicVolume", 0.85f);
     Label(c, "Effects", 2);
     m->effectsVolume = Volume(c, "EffectsVolume", 2.85f);
-    BuildSoundSwitches(c, TopRight, {-kLeft - 25, RowY(0)}, {-kLeft - 25, RowY(2)}, kSwitch);
+    BuildSoundSwitches(c, TopRight, {-kLeft - kSwitch.x / 2, RowY(0)}, {-kLeft - kSwitch.x / 2, RowY(2)}, kSwitch);
     m->musicVolume->onValueChanged.AddListener([m](float v) { m->MusicVolumeChanged(v); });
     m->effectsVolume->onValueChanged.AddListener([m](float v) { m->EffectsVolumeChanged(v); });
 
@@ -79,7 +80,7 @@ void GameScenes::BuildSettings() {
     m->motionLabel = Toggle(c, "MotionButton", 6, [m] { m->MotionClick(); });
 
     // Erasing is set apart and red: it asks first, and cannot be undone.
-    Button* erase = MakeLabelButton(c, "EraseButton", "Erase all progress", Top, {0, RowY(8)}, {700, 130},
+    Button* erase = MakeLabelButton(c, "EraseButton", "Erase all progress", Top, {0, RowY(7.8f)}, {700, 130},
                                     [m] { m->EraseClick(); });
     erase->GetComponent<UIImage>()->sprite = Sprite::Load("btn_wide_red");
     managerObj->SetActive(true);

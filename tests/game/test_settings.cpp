@@ -87,6 +87,32 @@ TEST(SettingsTest, AVolumesHandleCanBeTakenWhereverItShows) {
     }
 }
 
+// The rows keep the first label's margins inside the card: nothing reaches nearer the card's right edge than the labels
+// begin from its left, or nearer its foot than the first label from its top, a volume's handle at either end included
+// (the card's picture draws its frame in those margins).
+TEST(SettingsTest, EveryControlKeepsInsideTheCardsFrame) {
+    TestHost host({.startScene = "Settings"});
+    host.Step();
+    Rect card = host.Find("Card")->GetComponent<RectTransform>()->GetCanvasRect();
+    Rect first = host.Find("Music Label")->GetComponent<RectTransform>()->GetCanvasRect();
+    const float side = first.x - card.x, foot = (card.y + card.height) - (first.y + first.height);
+    ASSERT_GT(side, 0);
+    ASSERT_GT(foot, 0);
+    auto inside = [&](const std::string& what, Rect r) {
+        EXPECT_GE(r.x, card.x + side - 0.5f) << what;
+        EXPECT_LE(r.x + r.width, card.x + card.width - side + 0.5f) << what;
+        EXPECT_GE(r.y, card.y + foot - 0.5f) << what;
+    };
+    for (const char* control : {"MusicButton", "EffectsButton", "FullscreenButton", "WindowButton", "MotionButton",
+                                "EraseButton", "MusicVolume", "EffectsVolume"})
+        inside(control, host.Find(control)->GetComponent<RectTransform>()->GetCanvasRect());
+    for (float volume : {0.0f, 1.0f}) {
+        Settings()->musicVolume->SetValue(volume);
+        host.Step();
+        inside("the handle at " + std::to_string(volume), Settings()->musicVolume->handleRect->GetCanvasRect());
+    }
+}
+
 // A damaged settings file is logged and read as the defaults; volumes out of range are kept within 0..1.
 TEST(SettingsTest, ABadSettingsFileGivesTheDefaults) {
     struct Case {
