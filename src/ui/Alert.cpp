@@ -18,8 +18,8 @@ namespace {
 constexpr int kMaxButtons = 2;
 /// The smallest title size a long title is stepped down to, canvas units.
 constexpr int kMinTitleFontSize = 40;
-// Smallest glyphs a message steps down to so as to stay on one line.
-constexpr int kMinDescriptionFontSize = 38;
+// Smallest glyphs a message steps down to so as to stay on one line, and so as to keep its lines inside its box.
+constexpr int kMinDescriptionFontSize = 38, kMinWrappedFontSize = 30;
 
 // A button is named after its label, letters and digits only ("Rate Now" -> "RateNowButton"), so a script
 // presses it by name.
@@ -61,6 +61,8 @@ Alert* Alert::Show(const std::string& title, const std::string& description, int
     // ("5 Star!") alone on the next.
     UiFactory::FitOnOneLine(view->textDescription, view->textDescription->rectTransform()->rect().width,
                             kMinDescriptionFontSize);
+    // A long one keeps its lines inside the box, off its frame.
+    UiFactory::FitInItsBox(view->textDescription, kMinWrappedFontSize);
 
     Rect box = view->alertBox->rect();
     view->alertWidth = box.width;

@@ -91,6 +91,12 @@ void FitOnOneLine(Text* label, float width, int minFontSize) {
     }
 }
 
+void FitInItsBox(Text* label, int minFontSize) {
+    if (!label || !label->rectTransform()) return;
+    const float height = label->rectTransform()->rect().height;
+    while (label->fontSize > minFontSize && label->PreferredSize().y > height) label->fontSize -= 2;
+}
+
 Button* MakeLabelButton(Transform* parent, const std::string& name, const std::string& label, Vector2 anchor,
                         Vector2 pos, Vector2 size, std::function<void()> onClick) {
     Button* b = MakeButton(parent, name, "btn_wide", anchor, pos, size, std::move(onClick));

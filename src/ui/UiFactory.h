@@ -40,6 +40,8 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
 /// Steps a label's glyphs down, no lower than minFontSize, until its text fits on one line `width` wide (canvas
 /// units); a text that does not fit even then keeps its size and wraps as before.
 void FitOnOneLine(Text* label, float width, int minFontSize);
+/// Steps a wrapped label's glyphs down, no lower than minFontSize, until its lines fit the height of its rectangle.
+void FitInItsBox(Text* label, int minFontSize);
 /// The width a wide button of this size leaves its label between its rounded ends, canvas units.
 float LabelRoom(Vector2 buttonSize);
 /// A wide button with a label on it, the label fitted between the button's rounded ends.

@@ -43,6 +43,30 @@ TEST(AlertTest, EveryTitleTheGameShowsFitsBetweenTheBandsDrops) {
     }
 }
 
+// A message keeps its lines inside its box: a long one steps its glyphs down, a short one keeps the box's size.
+TEST(AlertTest, AMessageKeepsItsLinesInsideItsBox) {
+    struct Case {
+        std::string text;
+        bool smaller;
+    } cases[] = {
+        {PopupManager::kQuitDescription, false},
+        {"Erase the player store? Progress and the sound switches go; bought items, My levels and other settings "
+         "stay.",
+         true},
+    };
+    int full = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BlankScene s;
+        Alert* a = Alert::Show("Question", c.text, 0, nullptr, {{"OK", nullptr}}, AlertDirection::Left);
+        s.host.Step();
+        Text* t = a->alertVar->textDescription.get();
+        if (!full) full = t->fontSize;
+        EXPECT_LE(t->PreferredSize().y, t->rectTransform()->rect().height);
+        EXPECT_EQ(t->fontSize < full, c.smaller);
+    }
+}
+
 TEST(AlertTest, TheBackKeyPressesTheButtonAtItsIndexAndTheCallbackHearsOpenAndClose) {
     struct Case {
         std::vector<std::string> labels;
