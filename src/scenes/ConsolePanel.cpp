@@ -19,7 +19,9 @@ constexpr int kSortingOrder = 1100;
 constexpr float kPanelHeight = 1150, kStripHeight = 150;
 constexpr int kFontSize = 26;
 constexpr const char* kClearPrefsTitle = "Clear Prefs";
-constexpr const char* kClearPrefsQuestion = "Erase every key of the player store: all progress, stars and settings?";
+// Only the store's keys go: the shop's record, the player's own levels and the settings file are kept.
+constexpr const char* kClearPrefsQuestion =
+    "Erase the player store? Progress and the sound switches go; bought items, My levels and other settings stay.";
 constexpr Color kPanelColor{0.05f, 0.07f, 0.1f, 0.78f};
 constexpr Color kTrackColor{0.35f, 0.38f, 0.42f, 1}, kFillColor{0.3f, 0.75f, 0.95f, 1};
 

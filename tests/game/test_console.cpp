@@ -9,9 +9,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SaveFacility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "settings/GameSettings.h"
+#include "shop/Shop.h"
+#include "shop/ShopData.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
 #include "ui/Alert.h"
@@ -152,13 +156,19 @@ TEST(ConsoleTest, TheSliderSetsTheSpeedOfGameTimeToOneDecimalAndNeverStopsIt) {
     EXPECT_EQ(Time::deltaTime(), 0);
 }
 
-// One tap on Clear Prefs only asks; "No" keeps the store, "Yes" erases it.
+// One tap on Clear Prefs only asks; "No" keeps the store, "Yes" erases it, and only it: what the question says
+// stays (bought items, the settings) is still there.
 TEST(ConsoleTest, ClearPrefsAsksFirstAndErasesTheStoreOnlyOnYes) {
     DebugGuard guard;
     TestHost host({.startScene = "Sandbox", .debug = true, .prefs = {{"totalStar", "40"}}});
     host.Step();
     DConsole* c = Console();
     ASSERT_NE(c, nullptr);
+    GameSettings::Current().musicVolume = 0.3f;
+    ASSERT_TRUE(GameSettings::SaveCurrent());
+    ShopData bought;
+    bought.PurchasedItems.push_back({"pen", 2});
+    SaveFacility::Save("ShopData", bought.ToJson(), true, nullptr);
     for (const char* answer : {"No", "Yes"}) {
         SCOPED_TRACE(answer);
         c->_buttonClearPrefs->onClick.Invoke();
@@ -167,6 +177,8 @@ TEST(ConsoleTest, ClearPrefsAsksFirstAndErasesTheStoreOnlyOnYes) {
         ASSERT_EQ(Alert::alertStack.size(), 1u);
         AlertVar* question = Alert::alertStack.back()->alertVar;
         EXPECT_EQ(question->textTitle->text, "Clear Prefs");
+        EXPECT_NE(question->textDescription->text.find("bought items, My levels and other settings stay"),
+                  std::string::npos);
         host.Step(40);  // the question slides in
         for (Button* b : question->buttonHolder->GetComponentsInChildren<Button>())
             if (b->GetComponentInChildren<Text>(true)->text == answer) b->onClick.Invoke();
@@ -174,6 +186,13 @@ TEST(ConsoleTest, ClearPrefsAsksFirstAndErasesTheStoreOnlyOnYes) {
         EXPECT_TRUE(Alert::alertStack.empty());
     }
     EXPECT_TRUE(PlayerPrefs::AllSorted().empty());
+    GameSettings::Reload();
+    EXPECT_FLOAT_EQ(GameSettings::Current().musicVolume, 0.3f);
+    ShopData kept;
+    ASSERT_TRUE(Shop::LoadRecord(kept));
+    ASSERT_EQ(kept.PurchasedItems.size(), bought.PurchasedItems.size());
+    EXPECT_EQ(kept.PurchasedItems.back().type, "pen");
+    EXPECT_EQ(kept.PurchasedItems.back().index, 2);
 }
 
 // The slider's slow motion keeps drawing (which waits only for time the game itself stopped).
