@@ -10,8 +10,10 @@ LEVELS=${BRIMLY_LEVELS:-1-100}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 JOBS=$(nproc)
-# Every test keeps its scratch files in a temporary folder of this run's own, which must be empty at the end.
-SCRATCH=$(mktemp -d)
+# Every test keeps its scratch files in a temporary folder of this run's own, which must be empty at the end. It is
+# in memory where the machine has a memory folder: the games the tests and level checks run each open a fresh
+# player store, and syncing thousands of them to disk was a third of the level checks' time.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then SCRATCH=$(mktemp -d -p /dev/shm); else SCRATCH=$(mktemp -d); fi
 export TMPDIR="$SCRATCH"
 echo "== formatting"
 sh "$(dirname "$0")/check_format.sh"

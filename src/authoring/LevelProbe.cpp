@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "authoring/AuthoringPaths.h"
 #include "authoring/AuthoringTools.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
@@ -17,9 +18,9 @@
 
 LevelProbe::LevelProbe(int level, unsigned seed) {
     static int counter = 0;
-    _dataDir = (std::filesystem::temp_directory_path() /
-                ("brimly-probe-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
-                   .string();
+    _dataDir =
+        (AuthoringPaths::ScratchDir() / ("brimly-probe-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
+            .string();
     if (!Boot::Init(AuthoringTools::LevelRun(level, _dataDir, seed))) return;
     Boot::RunFrame();
     GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;

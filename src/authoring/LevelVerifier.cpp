@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/LevelProof.h"
+#include "authoring/AuthoringPaths.h"
 #include "authoring/AuthoringTools.h"
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
@@ -28,9 +29,8 @@
 namespace {
 std::string TempDataDir(int level, unsigned seed) {
     static int counter = 0;
-    return (std::filesystem::temp_directory_path() /
-            ("brimly-verify-" + std::to_string(getpid()) + "-" + std::to_string(level) + "-" + std::to_string(seed) +
-             "-" + std::to_string(++counter)))
+    return (AuthoringPaths::ScratchDir() / ("brimly-verify-" + std::to_string(getpid()) + "-" + std::to_string(level) +
+                                            "-" + std::to_string(seed) + "-" + std::to_string(++counter)))
         .string();
 }
 

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace PreviewWriter {
 bool Capture(int level, std::string& why) {
     std::string dataDir =
-        (fs::temp_directory_path() / ("brimly-preview-" + std::to_string(getpid()) + "-" + std::to_string(level)))
+        (AuthoringPaths::ScratchDir() / ("brimly-preview-" + std::to_string(getpid()) + "-" + std::to_string(level)))
             .string();
     bool ok = false;
     if (!Boot::Init(AuthoringTools::LevelRun(level, dataDir, 1))) {
