@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/render/BackdropCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
@@ -259,6 +260,41 @@ TEST_F(RenderTest, AFrameSignatureFollowsWhatWouldBeDrawnAndNothingElse) {
     }
     Image frame = DrawFrame();
     EXPECT_TRUE(Near(At(frame, {0.25f, -1.0f}), kGreen)) << "signing draws nothing and leaves the real frame alone";
+}
+
+// A window signs each frame before drawing it, and the first draws that signed the same for a few frames are then
+// copied in from one picture: the frame must be exactly the one drawing everything gives, while they stay the same
+// and on the frame one of them changes.
+TEST_F(RenderTest, AFrameStartedFromThePictureOfItsSettledDrawsIsTheFrameDrawnInFull) {
+    auto water = std::make_shared<Material>(Material{"water", kBlue});
+    SpriteRenderer* backdrop = AddSprite(Color::white(), {0, 0}, -2);
+    backdrop->transform()->SetLocalScale({8, 15, 1});
+    AddSprite(kRed, {-0.5f, 0.8f}, -1);
+    // Water (drawn after order 0) and a sprite over it move every frame, as in a pour.
+    GameObject* drop = AddDroplet({0.2f, -1.0f}, water)->gameObject();
+    SpriteRenderer* mover = AddSprite(kGreen, {0.5f, 0.5f}, 1);
+    int frames = 0;
+    auto compare = [&](const char* when) {
+        ++frames;
+        drop->transform()->SetPosition({0.2f + 0.01f * frames, -1.0f});
+        mover->transform()->SetPosition({0.5f, 0.5f - 0.01f * frames});
+        Graphics::BeginSignature();
+        Engine::RenderSystems();
+        Graphics::EndSignature();
+        Image signedFrame = DrawFrame();
+        Image full = DrawFrame();  // not signed: every draw is made
+        EXPECT_TRUE(signedFrame.Data() == full.Data()) << when << " (frame " << frames << ")";
+        return signedFrame;
+    };
+    for (int i = 0; i <= BackdropCache::kSettleFrames; ++i) compare("while the first draws settle");
+    EXPECT_EQ(BackdropCache::held(), 2) << "the backdrop and the sprite under the water";
+    compare("from the picture");
+    backdrop->SetColor(kBlue);
+    Image changed = compare("on the frame a settled draw changed");
+    EXPECT_EQ(BackdropCache::held(), 0);
+    EXPECT_TRUE(Near(At(changed, {0.5f, -0.5f}), kBlue)) << "the backdrop's new tint shows at once";
+    for (int i = 0; i <= BackdropCache::kSettleFrames; ++i) compare("settling again");
+    EXPECT_EQ(BackdropCache::held(), 2);
 }
 
 TEST_F(RenderTest, AnyWindowShowsAPortraitFrameWithBarsOfTheBackdropAndPointsMapBothWays) {

@@ -236,6 +236,7 @@ uint64_t EndSignature() {
 }
 
 bool signing() { return g_signing; }
+uint64_t signatureSoFar() { return g_signature; }
 
 void Sign(const void* data, size_t size) {
     const auto* b = static_cast<const unsigned char*>(data);

@@ -34,6 +34,8 @@ void ClearClip();
 void BeginSignature();
 uint64_t EndSignature();
 bool signing();
+/// The signature of what was signed since BeginSignature, so far.
+uint64_t signatureSoFar();
 /// Folds raw bytes, or a screen position in pixels, into the signature (drawers that bypass the calls above).
 void Sign(const void* data, size_t size);
 void SignPixels(float v);

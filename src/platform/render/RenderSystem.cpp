@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/image/Image.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/render/BackdropCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
@@ -27,9 +29,10 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen: the software renderer's own (unused) output
-    SDL_Texture* frame = nullptr;    // the portrait frame everything is drawn into
+    SDL_Texture* frame = nullptr;    // the portrait frame everything is drawn into; none while `direct`
     SDL_Texture* output = nullptr;   // offscreen and letterboxed: the frame with its bars, as a window would show it
     bool offscreen = false, ownsVideo = false, drewThisFrame = false;
+    bool direct = false;        // a window drawn in software without bars: the window's own picture is the frame
     int width = 0, height = 0;  // the frame
     int outW = 0, outH = 0;     // the window's drawable or the offscreen picture
     int frameTexW = 0, frameTexH = 0, outputTexW = 0, outputTexH = 0;
@@ -70,13 +73,16 @@ std::string OpenGLRenderer(SDL_Window* window) {
 
 Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+bool WindowInSoftware() {
+    SDL_RendererInfo info{};
+    return g.window && g.renderer && SDL_GetRendererInfo(g.renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // A window drawn in software takes the frame in its own pixel format: copying it in is then a plain copy of
 // rows, where a conversion of every pixel of a 1080 x 1920 frame cost more than drawing it.
 Uint32 FrameFormat() {
-    if (!g.window) return SDL_PIXELFORMAT_RGBA32;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(g.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-        return SDL_PIXELFORMAT_RGBA32;
+    if (!WindowInSoftware()) return SDL_PIXELFORMAT_RGBA32;
     const Uint32 f = SDL_GetWindowPixelFormat(g.window);
     if (f == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(f) || SDL_BYTESPERPIXEL(f) != 4)
         return SDL_PIXELFORMAT_RGBA32;
@@ -139,8 +145,17 @@ bool FrameUnchanged() {
 bool LayOutFrame() {
     Letterbox::SetOutput(g.outW, g.outH);
     PixelRect f = Letterbox::frame();
-    if (!FitTarget(g.frame, g.frameTexW, g.frameTexH, f.w, f.h)) return false;
     const bool bars = f.w != g.outW || f.h != g.outH;
+    // A window drawn in software and filled by the frame is drawn straight into: a frame texture would cost a
+    // copy of every pixel before each present, and the memory of a whole frame.
+    g.direct = !g.offscreen && !bars && WindowInSoftware();
+    if (g.direct) {
+        if (g.frame) SDL_DestroyTexture(g.frame);
+        g.frame = nullptr;
+        g.frameTexW = g.frameTexH = 0;
+    } else if (!FitTarget(g.frame, g.frameTexW, g.frameTexH, f.w, f.h)) {
+        return false;
+    }
     if (g.offscreen && bars) {
         if (!FitTarget(g.output, g.outputTexW, g.outputTexH, g.outW, g.outH)) return false;
     } else if (g.output && !bars) {
@@ -183,7 +198,7 @@ void UpdateScreenFromRenderer() {
 void Compose() {
     PixelRect f = Letterbox::frame();
     const bool bars = f.w != g.outW || f.h != g.outH;
-    if (g.offscreen && !bars) return;  // the frame is the picture
+    if ((g.offscreen && !bars) || g.direct) return;  // the frame is the picture
     SDL_SetRenderTarget(g.renderer, g.offscreen ? g.output : nullptr);
     SDL_RenderSetClipRect(g.renderer, nullptr);
     SDL_SetRenderDrawColor(g.renderer, ToByte(g.barColor.r), ToByte(g.barColor.g), ToByte(g.barColor.b), 255);
@@ -205,6 +220,27 @@ bool ReadOutput(std::vector<uint8_t>& top, int& w, int& h) {
     if (!ok) Debug::LogError(std::string("RenderSystem: cannot read the picture: ") + SDL_GetError());
     SDL_SetRenderTarget(g.renderer, g.frame);
     return ok;
+}
+
+// Calls f(i, draw) for each of the world's draws in order: cameras by depth, renderers by sorting order, the water
+// where its order puts it. The same list whether signing or drawing, so a draw's place identifies it in both.
+void EachWorldDraw(const std::function<void(int, const std::function<void()>&)>& f) {
+    const int liquid = WaterRenderer::layer;
+    const auto& renderers = Renderer::Sorted();
+    int i = 0;
+    for (Camera* cam : Camera::Sorted()) {
+        bool waterDrawn = !cam->DrawsLayer(liquid);
+        for (Renderer* r : renderers) {
+            if (!waterDrawn && r->sortingOrder > WaterRenderer::sortingOrder) {
+                f(i++, [cam] { WaterRenderer::Draw(*cam); });
+                waterDrawn = true;
+            }
+            f(i++, [cam, r] {
+                if (cam->DrawsLayer(r->gameObject()->layer)) r->Draw(*cam);
+            });
+        }
+        if (!waterDrawn) f(i++, [cam] { WaterRenderer::Draw(*cam); });
+    }
 }
 }  // namespace
 
@@ -291,7 +327,7 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
             return false;
         }
         UpdateScreenFromRenderer();
-        if (!g.frame) {
+        if (!g.frame && !g.direct) {
             Shutdown();
             return false;
         }
@@ -317,6 +353,7 @@ void RenderSystem::Shutdown() {
     }
     Texture::ReleaseAll();
     WaterRenderer::Release();
+    BackdropCache::Release();
     if (g.frame) SDL_DestroyTexture(g.frame);
     if (g.output) SDL_DestroyTexture(g.output);
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
@@ -411,28 +448,25 @@ void RenderSystem::Render() {
         const int frame[2] = {g.width, g.height};
         Graphics::Sign(frame, sizeof frame);
         Graphics::Sign(&bg, sizeof bg);
-    } else {
-        SDL_SetRenderTarget(g.renderer, g.frame);
-        SDL_RenderSetClipRect(g.renderer, nullptr);
-        g.barColor = bg;
-        SDL_SetRenderDrawColor(g.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-        SDL_RenderClear(g.renderer);
+        BackdropCache::BeginSigning();
+        EachWorldDraw([](int, const std::function<void()>& draw) {
+            draw();
+            BackdropCache::Signed(Graphics::signatureSoFar());
+        });
+        return;
     }
-
-    const int liquid = WaterRenderer::layer;
-    const auto& renderers = Renderer::Sorted();
-    for (Camera* cam : Camera::Sorted()) {
-        bool waterDrawn = !cam->DrawsLayer(liquid);
-        for (Renderer* r : renderers) {
-            if (!waterDrawn && r->sortingOrder > WaterRenderer::sortingOrder) {
-                WaterRenderer::Draw(*cam);
-                waterDrawn = true;
-            }
-            if (cam->DrawsLayer(r->gameObject()->layer)) r->Draw(*cam);
-        }
-        if (!waterDrawn) WaterRenderer::Draw(*cam);
-    }
-    if (!dry) g.drewThisFrame = true;
+    g.barColor = bg;
+    // The first draws that have stayed the same come from the backdrop's picture.
+    const int held = BackdropCache::Start(g.renderer, g.frame, g.width, g.height, FrameFormat(), ToByte(bg.r),
+                                          ToByte(bg.g), ToByte(bg.b), [](int first) {
+                                              EachWorldDraw([first](int i, const std::function<void()>& draw) {
+                                                  if (i < first) draw();
+                                              });
+                                          });
+    EachWorldDraw([held](int i, const std::function<void()>& draw) {
+        if (i >= held) draw();
+    });
+    g.drewThisFrame = true;
 }
 
 void RenderSystem::EndOfFrame() {
@@ -452,6 +486,7 @@ void RenderSystem::EndOfFrame() {
     }
     g.screenshots.clear();
     g.drewThisFrame = false;
+    BackdropCache::EndFrame();
 }
 
 bool RenderSystem::ReadPixels(Image& out) { return ReadPixels(0, 0, g.width, g.height, out); }
