@@ -183,9 +183,9 @@ TEST(FramePacerTest, ALateFrameStartsTheNextAtOnceAndTheScheduleGoesOnFromIt) {
     const struct {
         double doneMs, nextMs;
     } frames[] = {
-        {0, 16.667},                 // the schedule starts where the loop does
-        {20, 33.333},                // on time: sleep to the next step
-        {60, 60},                    // 10 ms past its step: the next begins at once...
+        {0, 0},                      // the first frame begins at once, and the schedule starts with it
+        {5, 16.667},                 // on time: sleep to the next step
+        {20, 33.333},   {60, 60},    // 10 ms past its step: the next begins at once...
         {65, 76.667},                // ...and the one after it a step later, not a whole frame after the late one ended
         {80, 93.333},   {200, 200},  // far behind: no burst of frames to catch up
         {201, 216.667},
