@@ -19,8 +19,8 @@ namespace {
 constexpr int kRate = 44100, kSamples = 22491;
 constexpr float kSeconds = float(kSamples) / kRate;
 
-/// A mono 16-bit WAV of a 440 Hz sine.
-std::vector<uint8_t> SineWav(int samples = kSamples) {
+/// A mono 16-bit WAV of a 440 Hz sine; `before` is put between its format and its samples (a chunk of its own).
+std::vector<uint8_t> SineWav(int samples = kSamples, int rate = kRate, const std::vector<uint8_t>& before = {}) {
     std::vector<uint8_t> w;
     w.reserve(44 + size_t(samples) * 2);
     auto put = [&](uint32_t v, int bytes) {
@@ -31,20 +31,20 @@ std::vector<uint8_t> SineWav(int samples = kSamples) {
     };
     uint32_t data = uint32_t(samples) * 2;
     tag("RIFF");
-    put(36 + data, 4);
+    put(36 + uint32_t(before.size()) + data, 4);
     tag("WAVE");
     tag("fmt ");
     put(16, 4);
     put(1, 2);
     put(1, 2);
-    put(kRate, 4);
-    put(kRate * 2, 4);
+    put(uint32_t(rate), 4);
+    put(uint32_t(rate) * 2, 4);
     put(2, 2);
     put(16, 2);
+    w.insert(w.end(), before.begin(), before.end());
     tag("data");
     put(data, 4);
-    for (int i = 0; i < samples; ++i)
-        put(uint16_t(int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate))), 2);
+    for (int i = 0; i < samples; ++i) put(uint16_t(int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate))), 2);
     return w;
 }
 
@@ -96,6 +96,35 @@ TEST_F(AudioTest, ClipLengthIsKnownWithAndWithoutTheMixerAndBadBytesAreRejected)
     EXPECT_EQ(AudioClip::FromWav({}, "empty"), nullptr);
     EXPECT_TRUE(Debug::Contains("'junk'"));
     EXPECT_TRUE(Debug::Contains("'empty'"));
+}
+
+// A clip in the mixer's own format plays its file's samples as they are, and any other the mixer's conversion:
+// either way it holds what the mixer's decoding of the file gives.
+TEST_F(AudioTest, AClipHoldsTheSoundTheMixerDecodesFromItsFile) {
+    const std::vector<uint8_t> padded = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};  // odd length, padded
+    std::vector<uint8_t> cut = SineWav();
+    cut.resize(cut.size() - 101);  // its data chunk claims more than the file holds
+    const struct {
+        const char* what;
+        std::vector<uint8_t> wav;
+    } cases[] = {
+        {"in the mixer's format", SineWav()},
+        {"with a padded chunk before its samples", SineWav(kSamples, kRate, padded)},
+        {"at another rate", SineWav(kSamples, kRate / 2)},
+        {"cut short", cut},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mix_Chunk* want = Mix_LoadWAV_RW(SDL_RWFromConstMem(c.wav.data(), int(c.wav.size())), 1);
+        auto got = AudioClip::FromWav(c.wav, c.what);
+        ASSERT_EQ(got != nullptr, want != nullptr);
+        if (!want) continue;
+        Mix_Chunk* chunk = got->ChunkFor(1);
+        ASSERT_NE(chunk, nullptr);
+        ASSERT_EQ(chunk->alen, want->alen);
+        EXPECT_EQ(std::memcmp(chunk->abuf, want->abuf, want->alen), 0);
+        Mix_FreeChunk(want);
+    }
 }
 
 TEST_F(AudioTest, PitchStretchesOrShortensTheSoundAndItsPlayTime) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <unordered_map>
 
@@ -29,6 +30,43 @@ double Seconds(uint32_t bytes, int freq, Uint16 format, int channels) {
 }
 
 std::string Label(const std::string& name) { return name.empty() ? std::string("(unnamed)") : "'" + name + "'"; }
+
+uint32_t LittleEndian(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+// Where the samples of a plain PCM WAV lie when they are already what the mixer plays (its rate, channels and
+// sample format): whole sample frames of the data chunk. False for anything else, which the mixer converts.
+bool SamplesInMixerFormat(const std::vector<uint8_t>& w, int freq, Uint16 format, int channels, size_t& at,
+                          size_t& bytes) {
+    if (w.size() < 12 || std::memcmp(w.data(), "RIFF", 4) != 0 || std::memcmp(w.data() + 8, "WAVE", 4) != 0)
+        return false;
+    bool fmtMatches = false;
+    for (size_t pos = 12; pos + 8 <= w.size();) {
+        const uint8_t* chunk = w.data() + pos;
+        const size_t length = LittleEndian(chunk + 4, 4), body = pos + 8;
+        if (length > w.size() - body) return false;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (length < 16) return false;
+            const uint8_t* f = w.data() + body;
+            const int bits = (int)LittleEndian(f + 14, 2), frameBytes = (int)LittleEndian(f + 12, 2);
+            const bool sampleFormat = (bits == 16 && format == AUDIO_S16LSB) || (bits == 8 && format == AUDIO_U8);
+            fmtMatches = LittleEndian(f, 2) == 1 && (int)LittleEndian(f + 2, 2) == channels &&
+                         LittleEndian(f + 4, 4) == (uint32_t)freq && sampleFormat && frameBytes == bits / 8 * channels;
+            if (!fmtMatches) return false;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!fmtMatches) return false;
+            const size_t frameBytes = (size_t)SDL_AUDIO_BITSIZE(format) / 8 * (size_t)channels;
+            at = body;
+            bytes = length - length % frameBytes;
+            return bytes > 0;
+        }
+        pos = body + length + (length & 1);  // chunks are padded to an even length
+    }
+    return false;
+}
 }  // namespace
 
 AudioClip::AudioClip() { g_live.insert(this); }
@@ -44,20 +82,32 @@ float AudioClip::RoundPitch(float p) {
     return std::round(p * 100) / 100;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& wav, const std::string& name) {
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> wav, const std::string& name) {
     if (wav.empty()) {
         Debug::LogError("AudioClip " + Label(name) + ": no bytes to decode");
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!rw) {
-        Debug::LogError("AudioClip " + Label(name) + ": " + SDL_GetError());
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name = name;
     int freq = 0, channels = 0;
     Uint16 format = 0;
+    size_t at = 0, bytes = 0;
+    if (MixerSpec(freq, format, channels) && SamplesInMixerFormat(wav, freq, format, channels, at, bytes)) {
+        // The samples play from the file's own bytes: the mixer's decoding would copy a minute of music twice.
+        clip->_pcm = std::move(wav);
+        clip->_chunk = Mix_QuickLoad_RAW(clip->_pcm.data() + at, static_cast<Uint32>(bytes));
+        if (!clip->_chunk) {
+            Debug::LogError("AudioClip " + Label(name) + ": " + Mix_GetError());
+            return nullptr;
+        }
+        clip->_length = static_cast<float>(Seconds(clip->_chunk->alen, freq, format, channels));
+        return clip;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw) {
+        Debug::LogError("AudioClip " + Label(name) + ": " + SDL_GetError());
+        return nullptr;
+    }
     if (MixerSpec(freq, format, channels)) {
         Mix_Chunk* loaded = Mix_LoadWAV_RW(rw, 1);
         if (!loaded) {
@@ -115,7 +165,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
         Debug::LogWarning("AudioClip: no sound asset '" + name + "' in the package");
         return nullptr;
     }
-    auto clip = FromWav(bytes, name);
+    auto clip = FromWav(std::move(bytes), name);
     if (clip) g_cache[name] = clip;
     if (clip && silent) silentLengths[name] = clip->_length;
     return clip;

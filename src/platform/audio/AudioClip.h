@@ -10,8 +10,9 @@ struct Mix_Chunk;
 
 class AudioClip {
 public:
-    /// Decodes WAV bytes; nullptr (with an error in the log) when they are not a readable WAV.
-    static std::shared_ptr<AudioClip> FromWav(const std::vector<uint8_t>& wav, const std::string& name = "");
+    /// Decodes WAV bytes; nullptr (with an error in the log) when they are not a readable WAV. Plain samples
+    /// already in the mixer's format are played from the bytes given, which the clip keeps.
+    static std::shared_ptr<AudioClip> FromWav(std::vector<uint8_t> wav, const std::string& name = "");
     /// The package asset `name` (e.g. "sounds/draw.wav"), decoded once and cached; nullptr when missing.
     static std::shared_ptr<AudioClip> Load(const std::string& name);
     /// Forgets the clips cached by Load (clips still held elsewhere live on).
@@ -44,7 +45,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     float _length = 0;
-    std::vector<uint8_t> _pcm;  // the sound in the mixer's format; _chunk plays straight from here
+    std::vector<uint8_t> _pcm;  // holds the sound in the mixer's format; _chunk plays straight from it
     Mix_Chunk* _chunk = nullptr;
     std::map<int, Pitched> _pitched;  // key: pitch in hundredths
 };

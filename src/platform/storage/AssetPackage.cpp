@@ -140,7 +140,11 @@ bool AssetPackage::Read(const std::string& name, std::vector<uint8_t>& bytes) {
         Debug::LogError("could not open " + entry + " in the asset package: " + zip_strerror(g_archive));
         return false;
     }
-    // Read up to one byte past the declared size so an entry that is longer than it says shows.
+    // Read up to one byte past the declared size so an entry that is longer than it says shows. A stored entry
+    // is no larger than the package, so room for all of it is made at once (growing a minute of music chunk by
+    // chunk copied it over and over); an inflated one grows as it reads, so a false size allocates nothing.
+    if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE)
+        bytes.reserve(static_cast<size_t>(st.size) + 1);
     bool readFailed = false;
     uint32_t crc = 0;
     while (bytes.size() <= st.size) {
