@@ -94,6 +94,91 @@ TEST(ImageCodecTest, FileTopRowBecomesTheTopRow) {
     EXPECT_EQ(image.GetPixel(0, 0), (Color{0, 0, 1, 1}));
 }
 
+namespace {
+// A PNG of a top-down surface, as SDL_image writes it.
+std::vector<uint8_t> SavedPng(SDL_Surface* s) {
+    std::vector<uint8_t> png(1 << 16);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0) << SDL_GetError();
+    png.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return png;
+}
+
+SDL_Surface* Painted(int w, int h, Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(format), format);
+    if (s->format->palette) {
+        SDL_Color colours[4] = {{200, 30, 10, 255}, {10, 120, 220, 255}, {250, 250, 240, 255}, {0, 0, 0, 255}};
+        SDL_SetPaletteColors(s->format->palette, colours, 0, 4);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 px = s->format->palette ? Uint32((x + 2 * y) % 4)
+                                           : SDL_MapRGBA(s->format, Uint8(x * 255 / w), Uint8(y * 255 / h), 64,
+                                                         Uint8((x + y) % 2 ? 255 : 128));
+            std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel, &px,
+                        s->format->BytesPerPixel);
+        }
+    return s;
+}
+
+uint32_t Crc(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return ~c;
+}
+
+// The same PNG with a tRNS chunk after its header: the colour (r, g, b) is transparent.
+std::vector<uint8_t> WithTransparentColour(std::vector<uint8_t> png, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> chunk = {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, r, 0, g, 0, b};
+    uint32_t crc = Crc(chunk.data() + 4, chunk.size() - 4);
+    for (int i = 3; i >= 0; --i) chunk.push_back(uint8_t(crc >> (8 * i)));
+    png.insert(png.begin() + 8 + 25, chunk.begin(), chunk.end());  // past the signature and IHDR
+    return png;
+}
+
+// What SDL's own conversion of the decoded picture to RGBA gives, rows turned bottom-up.
+Image SdlConversion(const std::vector<uint8_t>& bytes) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.Data().data() + size_t(rgba->h - 1 - y) * rgba->w * 4,
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+}  // namespace
+
+// Whatever layout a file decodes to, the picture reads as SDL's own conversion of it to RGBA, bottom row first.
+TEST(ImageCodecTest, EveryLayoutAFileDecodesToReadsAsSdlsOwnConversion) {
+    const std::vector<uint8_t> rgb = SavedPng(Painted(9, 5, SDL_PIXELFORMAT_RGB24));
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"RGB", rgb},
+        {"RGBA", SavedPng(Painted(9, 5, SDL_PIXELFORMAT_RGBA32))},
+        {"a palette", SavedPng(Painted(9, 5, SDL_PIXELFORMAT_INDEX8))},
+        {"RGB with a transparent colour", WithTransparentColour(rgb, 0, 0, 64)},
+        {"JPEG", ImageCodec::EncodeJPG(Gradient(9, 5), 90)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image got;
+        ASSERT_TRUE(ImageCodec::Decode(c.bytes, got));
+        Image want = SdlConversion(c.bytes);
+        ASSERT_EQ(got.Width(), want.Width());
+        ASSERT_EQ(got.Height(), want.Height());
+        EXPECT_EQ(got.Data(), want.Data());
+    }
+}
+
 TEST(ImageCodecTest, JpegKeepsSizeAndApproximateColours) {
     Image original(300, 300);
     for (int y = 0; y < 300; ++y)

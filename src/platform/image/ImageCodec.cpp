@@ -172,6 +172,34 @@ bool JpegSize(const std::vector<uint8_t>& b, int& w, int& h) {
     }
     return false;
 }
+
+// The decoder's rows turned bottom-up into RGBA in one pass, for the two layouts pictures decode to (RGB, and RGBA
+// in its byte order): a converted copy of a full-window picture first took as long as its own decoding. False for
+// any other layout, and for a colour key, which SDL's conversion turns into alpha.
+bool FlipInto(SDL_Surface* s, Image& out) {
+    const Uint32 format = s->format->format;
+    if ((format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) || SDL_HasColorKey(s)) return false;
+    Image image(s->w, s->h);
+    if (image.Empty() || SDL_LockSurface(s) != 0) return false;
+    const size_t w = static_cast<size_t>(s->w);
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        uint8_t* to = image.Data().data() + static_cast<size_t>(s->h - 1 - y) * w * 4;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            std::memcpy(to, from, w * 4);
+            continue;
+        }
+        for (size_t x = 0; x < w; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    SDL_UnlockSurface(s);
+    out = std::move(image);
+    return true;
+}
 }  // namespace
 
 bool ImageCodec::ReadSize(const std::vector<uint8_t>& bytes, int& width, int& height, bool& isPng) {
@@ -208,6 +236,10 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out, int maxSi
         SDL_FreeSurface(loaded);
         loaded = nullptr;
         SDL_SetError("the decoded size differs from the header");
+    }
+    if (loaded && FlipInto(loaded, out)) {
+        SDL_FreeSurface(loaded);
+        return true;
     }
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
