@@ -346,6 +346,9 @@ bool Init(const Options& o) {
     p.silent = o.silent;
     p.assetsPath = PackagePath(o);
     p.windowSettingsPath = DataPaths::WindowSettingsPath();
+    // Headless runs draw only what a test reads, so only a window decodes ahead.
+    if (!o.headless)
+        p.decodeAhead = GameScenes::OpeningPictures(o.startScene.empty() ? GameScenes::FirstScene() : o.startScene);
     if (!Platform::Init(p)) {
         PlayerPrefs::Close();
         DataFolderLock::Release();

@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/WindowSettings.h"
 #include "platform/storage/AssetPackage.h"
 #include "platform/ui/UISystem.h"
@@ -129,6 +130,8 @@ bool Init(const PlatformOptions& o) {
         Debug::LogError("the asset package could not be opened: " + o.assetsPath);
         return false;
     }
+    // Making the window takes long enough to decode the first scene's backdrop beside it.
+    for (const std::string& picture : o.decodeAhead) Texture::DecodeAhead(picture);
     // SDL would turn SIGINT and SIGTERM into a window-close event that a headless run never reads, so the
     // signals were swallowed there; the game's own loop catches them instead (QuitSignals), the tools die.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -1,6 +1,7 @@
 #pragma once
 /// Boots and stops every platform service: window and renderer, physics, UI, sound, input, storage.
 #include <string>
+#include <vector>
 
 #include "platform/render/RendererChoice.h"
 
@@ -14,11 +15,12 @@ struct PlatformOptions {
     bool silent = false;                         // no audio device at all (tools); sound state is still tracked
     RendererMode renderer = RendererMode::Auto;  // what a window draws with
     std::string windowSettingsPath;              // where the window's size is remembered between runs; empty: nowhere
+    std::vector<std::string> decodeAhead;        // pictures to decode while the window opens (Texture::DecodeAhead)
 };
 
 namespace Platform {
-/// Opens the asset package (unless the same one is open already), then SDL, the renderer, physics, UI and
-/// sound; false (logged) when the package, SDL or the renderer cannot start.
+/// Opens the asset package (unless the same one is open already), starts decoding the pictures asked for ahead,
+/// then SDL, the renderer, physics, UI and sound; false (logged) when the package, SDL or the renderer cannot start.
 bool Init(const PlatformOptions& o);
 void Shutdown();
 /// Writes a PNG of the frame being drawn now (the engine draws this frame for it).

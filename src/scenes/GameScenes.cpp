@@ -72,6 +72,12 @@ void TellAddressFailed(const std::string& url) {
 
 std::string FirstScene() { return "Menu"; }
 
+std::vector<std::string> OpeningPictures(const std::string& scene) {
+    // The menu's full-window sky took a quarter of the time to its first frame; its title is the next largest.
+    if (scene == "Menu") return {"bg_menu", "title"};
+    return {};
+}
+
 GameObject* MakeConfig() {
     GameObject* g = GameObject::Create("Config");
     g->AddComponent<Config>();

@@ -30,6 +30,9 @@ void RegisterAll(bool developmentScenes);
 void CreateAppObjects();
 /// The scene the app opens with.
 std::string FirstScene();
+/// The large pictures the first frame of the scene draws, which a window decodes while it opens; none for a scene
+/// that has nothing costly to decode.
+std::vector<std::string> OpeningPictures(const std::string& scene);
 
 void BuildMainGame();
 void BuildMenu();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "platform/core/Application.h"
@@ -23,6 +25,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WaterDroplet.h"
 #include "platform/render/WaterRenderer.h"
+#include "platform/storage/AssetPackage.h"
 #include "platform/storage/FileIO.h"
 
 namespace {
@@ -146,6 +149,57 @@ TEST_F(RenderTest, FrameShowsClearColourSpritesByOrderAndOneBodyOfWater) {
 
 // The water's drawing keeps per-material state between frames; a material that takes over another's place (water
 // turned to smoke where it lay) is drawn in full from its first frame.
+// A picture decoded ahead, while the window opens, draws as a plain load of it does; one the package lacks is told
+// at once, and one that cannot be decoded is told where it is drawn, which then draws nothing.
+TEST_F(RenderTest, APictureDecodedAheadDrawsAsALoadedOne) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brimly-ahead-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Image twoColours(20, 20, kBlue);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) twoColours.SetPixel(x, y, kRed);
+    std::vector<uint8_t> png = ImageCodec::EncodePNG(twoColours), bad = png;
+    for (size_t i = 60; i < bad.size() - 20; ++i) bad[i] ^= 0x5A;  // the header reads, the pixels do not
+    ASSERT_TRUE(FileIO::WriteAllBytes((dir / "sky.png").string(), png));
+    ASSERT_TRUE(FileIO::WriteAllBytes((dir / "bad.png").string(), bad));
+    const std::string package = (dir / "game.assets").string();
+    ASSERT_TRUE(AssetPackage::Pack(package, {{"art/sky.png", (dir / "sky.png").string()},
+                                             {"art/spare.png", (dir / "sky.png").string()},
+                                             {"art/bad.png", (dir / "bad.png").string()}}));
+    ASSERT_TRUE(AssetPackage::Open(package));
+
+    EXPECT_TRUE(Texture::DecodeAhead("sky"));
+    EXPECT_TRUE(Texture::DecodeAhead("bad"));
+    EXPECT_TRUE(Texture::DecodeAhead("spare")) << "never loaded: let go with the renderer";
+    EXPECT_FALSE(Texture::DecodeAhead("missing"));
+    EXPECT_TRUE(Debug::Contains("art/missing.png"));
+    auto draw = [](const char* name, Vector2 at) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Load(name);
+    };
+    draw("sky", {-0.4f, 0});
+    draw("bad", {0.4f, 0});
+    Image frame = DrawFrame();
+    const struct {
+        const char* what;
+        Vector2 world;
+        Color want;
+    } probes[] = {
+        {"the picture's top half", {-0.4f, 0.05f}, kRed},
+        {"its bottom half", {-0.4f, -0.05f}, kBlue},
+        {"the undecodable picture", {0.4f, 0}, kClear},
+    };
+    for (auto& p : probes) {
+        Color got = At(frame, p.world);
+        EXPECT_TRUE(Near(got, p.want)) << p.what << ": got " << Describe(got) << ", want " << Describe(p.want);
+    }
+    EXPECT_TRUE(Texture::Load("sky")->opaque());
+    EXPECT_TRUE(Debug::Contains("cannot decode art/bad.png"));
+    AssetPackage::Close();
+    fs::remove_all(dir);
+}
+
 TEST_F(RenderTest, AMaterialThatReplacesAnotherWhereItLayIsDrawnInFull) {
     auto water = std::make_shared<Material>(Material{"water", kBlue});
     auto smoke = std::make_shared<Material>(Material{"smoke", kGreen});

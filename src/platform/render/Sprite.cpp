@@ -24,6 +24,11 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& cache() {
     static std::unordered_map<std::string, std::shared_ptr<Texture>> c;
     return c;
 }
+// Pictures being decoded ahead of their first Load, by package entry.
+std::unordered_map<std::string, std::shared_ptr<Texture>>& ahead() {
+    static std::unordered_map<std::string, std::shared_ptr<Texture>> a;
+    return a;
+}
 
 // Copies bottom-up RGBA rows into a top-down texture, in the texture's own pixel format.
 bool Upload(SDL_Texture* tex, const Image& image) {
@@ -75,11 +80,13 @@ Texture::~Texture() {
 
 void Texture::ReleaseAll() {
     cache().clear();
+    ahead().clear();
     for (Texture* t : live()) {
         if (t->_tex) SDL_DestroyTexture(t->_tex);
         t->_tex = nullptr;
         t->_pending.reset();
         t->_encoded.reset();
+        t->_decoding = {};  // waits for a decoding still under way
     }
 }
 
@@ -114,10 +121,19 @@ std::shared_ptr<Texture> Texture::FromImage(std::shared_ptr<const Image> image) 
 
 SDL_Texture* Texture::native() const {
     if (_tex) return _tex;
-    if (_encoded) {
-        std::shared_ptr<const std::vector<uint8_t>> encoded = std::move(_encoded);
+    if (_encoded || _decoding.valid()) {
         Image decoded;
-        if (!ImageCodec::Decode(*encoded, decoded) || decoded.Width() != _w || decoded.Height() != _h) {
+        bool ok;
+        if (_decoding.valid()) {
+            decoded = _decoding.get();
+            ok = !decoded.Empty();
+            // The decoding thread kept quiet: its error is told here, on the thread that logs.
+            if (!ok && _encoded) ImageCodec::Decode(*_encoded, decoded);
+        } else {
+            ok = ImageCodec::Decode(*_encoded, decoded);
+        }
+        _encoded.reset();
+        if (!ok || decoded.Width() != _w || decoded.Height() != _h) {
             Debug::LogError("Texture: cannot decode " + _entry);
             return nullptr;
         }
@@ -146,7 +162,7 @@ SDL_Texture* Texture::native() const {
 }
 
 bool Texture::Update(const Image& image) {
-    if (!_tex && !_pending && !_encoded) return false;
+    if (!_tex && !_pending && !_encoded && !_decoding.valid()) return false;
     if (image.Width() != _w || image.Height() != _h) {
         Debug::LogError("Texture::Update: image is " + std::to_string(image.Width()) + "x" +
                         std::to_string(image.Height()) + ", texture is " + std::to_string(_w) + "x" +
@@ -156,6 +172,7 @@ bool Texture::Update(const Image& image) {
     _serial = g_nextSerial++;
     if (!_tex) {
         _encoded.reset();
+        _decoding = {};
         _pending = std::make_shared<const Image>(image);
         return true;
     }
@@ -179,6 +196,29 @@ std::string& decodedFrom() {
 }  // namespace
 
 void Texture::SetKeepDecoded(bool keep) { g_keepDecoded = keep; }
+
+bool Texture::DecodeAhead(const std::string& name) {
+    const std::string entry = ArtEntry(name);
+    if (ahead().count(entry)) return true;
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    int w = 0, h = 0;
+    if (!AssetPackage::Read(entry, *bytes) || !LazyPng(*bytes, w, h)) {
+        Debug::LogError("Texture::DecodeAhead: no picture " + entry + " to decode");
+        return false;
+    }
+    auto tex = std::make_shared<Texture>(nullptr, w, h);
+    tex->_entry = entry;
+    // The bytes stay with the texture so that a failed decoding can be told on the main thread.
+    tex->_encoded = bytes;
+    tex->_decoding = std::async(std::launch::async, [bytes] {
+        Image image;
+        ImageCodec::DecodeQuiet(*bytes, image);
+        ImageCodec::ReleaseThreadState();
+        return image;
+    });
+    ahead()[entry] = std::move(tex);
+    return true;
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     auto it = cache().find(name);
@@ -205,7 +245,10 @@ std::shared_ptr<Texture> Texture::LoadUncached(const std::string& name) {
     };
     static std::map<std::string, Decoded> decoded;
     auto d = decoded.find(entry);
-    if (d != decoded.end() && AssetPackage::Path() == decodedFrom()) {
+    if (auto a = ahead().find(entry); a != ahead().end()) {
+        tex = std::move(a->second);
+        ahead().erase(a);
+    } else if (d != decoded.end() && AssetPackage::Path() == decodedFrom()) {
         tex = std::make_shared<Texture>(nullptr, d->second.image->Width(), d->second.image->Height());
         tex->SetOpaque(d->second.opaque);
         tex->_pending = d->second.image;

@@ -1,13 +1,13 @@
 #pragma once
 /// Textures and sprites: a region of a texture with a pivot and pixels per world unit.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
-
-class Image;
+#include "platform/image/Image.h"
 struct SDL_Texture;
 
 /// A GPU texture owned by the renderer; shared by the sprites cut from it.
@@ -24,6 +24,11 @@ public:
     /// Loads "art/<name>.png" without caching it: it goes with the last sprite that shows it. For a full-screen
     /// picture only one scene shows (8 MB at 1080 × 1920), so it is not kept beside the next scene's.
     static std::shared_ptr<Texture> LoadUncached(const std::string& name);
+    /// Starts decoding the packaged picture "art/<name>.png" on a thread of its own while the window is still
+    /// being made (the first scene's backdrop); the next Load or LoadUncached of the name takes it, and its first
+    /// draw waits for the decoding only if it is still under way. Needs the package, not the renderer; false (logged)
+    /// when the package has no such picture. A picture nothing takes is let go by ReleaseAll.
+    static bool DecodeAhead(const std::string& name);
     /// Keeps decoded pictures across renderer restarts (tools that boot the game many times); off in the game.
     static void SetKeepDecoded(bool keep);
     int width() const { return _w; }
@@ -51,6 +56,7 @@ private:
     // A packaged picture not yet decoded: decoded when first drawn, so one that waits hidden (a popup's frame,
     // the links panel) costs neither the time to the first frame nor its pixels' memory.
     mutable std::shared_ptr<const std::vector<uint8_t>> _encoded;
+    mutable std::future<Image> _decoding;  // DecodeAhead's decoding (an empty picture when it failed)
     std::string _entry;
     int _w = 0, _h = 0;
     mutable bool _opaque = false;
