@@ -43,7 +43,7 @@ void LintStatic(const LevelData& level, std::vector<std::string>& problems, std:
             cups.push_back({p.x, p.y});
         }
     for (const LintFinding& f : LevelLint::CheckBuilt(level, probe.objects()))
-        problems.push_back(Line(level, f, &probe.objects()));
+        if (!f.IsNote()) problems.push_back(Line(level, f, &probe.objects()));
 }
 }  // namespace
 

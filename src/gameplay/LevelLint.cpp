@@ -26,20 +26,40 @@ int OwnerOf(const Collider2D* c, const std::vector<GameObject*>& objects) {
     return -1;
 }
 
-// Where a cup's mouth ends up once play starts: it falls onto whatever lies under it (nothing under it: a drawn line
-// may catch it anywhere, so it may come as low as the view's floor).
-float MouthAfterFall(GameObject* cup, const std::vector<GameObject*>& objects) {
-    float top = -1e9f, bottom = 1e9f;
+// Where a cup's mouth ends up once play starts: it falls onto whatever lies under it. With nothing under it, only a
+// drawn line can catch it, anywhere down to the view's floor; `supported` says whether anything lies under it.
+float MouthAfterFall(GameObject* cup, const std::vector<GameObject*>& objects, bool& supported) {
+    supported = true;
+    float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
     for (Collider2D* c : cup->GetComponentsInChildren<Collider2D>()) {
         Rect b = c->bounds();
         top = std::max(top, b.y + b.height);
         bottom = std::min(bottom, b.y);
+        left = std::min(left, b.x);
+        right = std::max(right, b.x + b.width);
     }
     if (top < bottom) return cup->transform()->position().y;
-    Vector3 p = cup->transform()->position();
+    auto restUnder = [&](float x, float& rest) {
+        // A cup standing on its slab reaches a little into it, and a ray that starts inside a shape passes it.
+        const Vector2 from{x, bottom - 0.01f};
+        Collider2D* in = Physics2D::OverlapPoint(from, ~0, QueryTriggerInteraction::Ignore);
+        if (in && OwnerOf(in, objects) >= 0) {
+            rest = from.y;
+            return true;
+        }
+        RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, 40, ~0, QueryTriggerInteraction::Ignore);
+        if (!hit || OwnerOf(hit.collider, objects) < 0) return false;
+        rest = hit.point.y;
+        return true;
+    };
+    // The mouth comes down onto what lies under the cup's middle; anything under its width at all (the end of a
+    // slab, a peg it tips over on) stops it leaving the view.
     float rest = LevelLint::kBottom;
-    RaycastHit2D hit = Physics2D::Raycast({p.x, bottom - 0.01f}, {0, -1}, 40, ~0, QueryTriggerInteraction::Ignore);
-    if (hit && OwnerOf(hit.collider, objects) >= 0) rest = hit.point.y;
+    if (restUnder(cup->transform()->position().x, rest)) return std::min(top, top - (bottom - rest));
+    constexpr int kRays = 8;
+    float ignored = 0;
+    supported = false;
+    for (int k = 0; k <= kRays && !supported; ++k) supported = restUnder(left + (right - left) * k / kRays, ignored);
     return std::min(top, top - (bottom - rest));
 }
 }  // namespace
@@ -58,6 +78,8 @@ std::string LintFinding::Words() const {
             return "the level needs a cup";
         case Kind::NoWater:
             return "no water can reach this cup";
+        case Kind::Falls:
+            return "nothing under this cup: it falls unless a line catches it";
     }
     return detail;
 }
@@ -99,8 +121,12 @@ std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<Ga
             highestOutlet = std::max(highestOutlet, o.pos.y + Pump::Rise(o.rotation, o.strength) + Pump::kScatter);
     for (size_t i = 0; i < objects.size() && i < level.objects.size(); ++i) {
         if (level.objects[i].kind != LevelObjectKind::Cup) continue;
-        float mouth = MouthAfterFall(objects[i], objects);
-        if (mouth > highestOutlet) {
+        bool supported = true;
+        float mouth = MouthAfterFall(objects[i], objects, supported);
+        if (!supported) {
+            found.push_back(Finding(LintFinding::Kind::Falls, (int)i, -1,
+                                    " has nothing under it: it falls out of the view unless a line catches it"));
+        } else if (mouth > highestOutlet) {
             char buf[128];
             std::snprintf(buf, sizeof buf, " has its mouth at y %.2f, above all the water of every pump", mouth);
             found.push_back(Finding(LintFinding::Kind::NoWater, (int)i, -1, buf));

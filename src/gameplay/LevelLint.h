@@ -1,6 +1,7 @@
 #pragma once
 /// What is wrong with a level before anyone plays it: objects out of the view, objects that overlap, shapes too thin
-/// to be seen or without physics, no cup, a cup no water can reach. The level tools and the editor both ask it.
+/// to be seen or without physics, no cup, a cup no water can reach, a cup with nothing under it. The level tools and
+/// the editor both ask it.
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ struct LevelData;
 
 /// One problem, on the object it concerns.
 struct LintFinding {
-    enum class Kind { OutOfView, Overlap, TooThin, NoPhysics, NoCup, NoWater };
+    enum class Kind { OutOfView, Overlap, TooThin, NoPhysics, NoCup, NoWater, Falls };
     Kind kind;
     /// The object's index in the level's list; -1 for the level as a whole.
     int object = -1;
@@ -25,6 +26,9 @@ struct LintFinding {
 
     /// The problem in plain words, for the author looking at the object.
     std::string Words() const;
+    /// A note says what will happen without making the level wrong: a cup with nothing under it falls, and catching
+    /// it with a line is a puzzle of its own. The level tools pass a level with notes; the editor shows them.
+    bool IsNote() const { return kind == Kind::Falls; }
 };
 
 namespace LevelLint {
@@ -41,7 +45,8 @@ constexpr float kMinSide = 0.05f;
 /// be drawn but have no physics).
 std::vector<LintFinding> CheckData(const LevelData& level);
 /// What the built level shows: objects reaching out of the view, objects overlapping deeper than the tolerance, a cup
-/// whose mouth stays above every pump's outlet once it has fallen onto what lies under it.
+/// whose mouth stays above every pump's outlet once it has fallen onto what lies under it, a cup with nothing under
+/// it (it falls out of the view once play starts, unless a drawn line catches it).
 /// objects are the level's built objects in file order, their colliders already in the physics world.
 std::vector<LintFinding> CheckBuilt(const LevelData& level, const std::vector<GameObject*>& objects);
 /// Whether two built colliders overlap deeper than tolerance somewhere.

@@ -197,6 +197,10 @@ TEST(LevelEditorTest, FindingsShowOnTheObjectsTheyConcern) {
              l.objects[2].pos = {3, 1};
          }),
          {}},
+        {"a cup in the air with nothing under it",
+         with([](LevelData& l) { l.objects.pop_back(); }),
+         {{LintFinding::Kind::Falls, 1}}},
+        {"a cup over the end of a wall tips but stays", with([](LevelData& l) { l.objects[2].pos.x = -1.4f; }), {}},
         {"the usual pump pointed up does not",
          with([](LevelData& l) {
              l.objects[0].pos = {0, 1.5f};
