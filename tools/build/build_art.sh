@@ -24,6 +24,7 @@ mkdir -p "$out" || { echo "build_art: cannot create $out" >&2; exit 1; }
 
 count=0
 lineno=0
+names=" "
 while IFS= read -r line || [ -n "$line" ]; do
   lineno=$((lineno + 1))
   case "$line" in
@@ -45,6 +46,18 @@ while IFS= read -r line || [ -n "$line" ]; do
     exit 1
   fi
   count=$((count + 1))
+  names="$names$name "
 done < "$manifest"
 
-echo "build_art: wrote $count images to $out"
+# A picture gone from the manifest goes from the output too, or an incremental build would still pack it.
+removed=0
+for png in "$out"/*.png; do
+  [ -e "$png" ] || continue
+  name=$(basename "$png" .png)
+  case "$names" in
+    *" $name "*) ;;
+    *) rm -f "$png" && removed=$((removed + 1)) && echo "build_art: removed $name.png, no longer in the manifest" ;;
+  esac
+done
+
+echo "build_art: wrote $count images to $out, removed $removed"
