@@ -92,9 +92,10 @@ Measure MeasureLevel(int level, int runs) {
         int wins = 0;
         for (int k = 1; k <= runs && wins < needed && wins + (runs - k + 1) >= needed; ++k) {
             std::mt19937 rng((unsigned)level * 1000003u + (unsigned)step * 7919u + (unsigned)k);
+            // Played to the win or the loss like the hint itself: a level whose water trickles in slowly wins
+            // after pauses that a stall cut-off would count as a loss.
             LevelVerifier::RunOptions ro;
             ro.seed = (unsigned)k;
-            ro.stallSeconds = 1.5f;
             wins += LevelVerifier::Play(level, Missed(hint, kMisses[step], rng), ro).won;
         }
         if (wins < needed) break;
