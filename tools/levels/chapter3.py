@@ -49,15 +49,17 @@ def level22():
 
 
 def level23():
-    # Two taps, neither with a cupful, over a hot floor with one slot: two ramps have to meet over the slot.
+    # Two taps, neither with a cupful, over a hot floor in two steps with one slot between them: two ramps have
+    # to meet over the slot, the high one reaching past the step's edge.
     lv = Level("Two taps, one slot", "two ramps aimed through one slot")
-    lv.pump(-3.6, 5.0, 50)
-    lv.pump(3.6, 5.0, 50)
+    lv.pump(-3.6, 5.0, 29)
+    lv.pump(3.6, 5.0, 29)
     lv.heat(-2.75, -1.0, 5.3, 0.3)
-    lv.heat(2.95, -1.0, 4.9, 0.3)
+    lv.heat(2.95, 0.6, 4.9, 0.3)
+    lv.wall((0.62, 0.3), (0.62, -1.6), 0.2)
     cup_at(lv, 0.2)
-    lv.ramp((-4.3, 1.4), (-0.7, 0.0), pegs=(0.25, 0.8))
-    lv.ramp((4.3, 1.4), (1.1, 0.0), pegs=(0.25, 0.8))
+    lv.ramp((-4.6, 1.5), (-0.5, -0.05), pegs=(0.25, 0.8))
+    lv.ramp((4.9, 3.0), (0.6, 1.5), pegs=(0.25, 0.8))
     lv.no_straight = True
     return lv
 
@@ -67,7 +69,7 @@ def level24():
     # of the window; the only slot in the hot floor below lies back under the oven, so a second ramp turns it
     # round and takes it there.
     lv = Level("Oven", "a ramp out of an oven's window and one back under it to a slot")
-    lv.pump(-2.6, 4.1, 70, rot=90)
+    lv.pump(-2.6, 4.1, 90, rot=90)
     lv.wall((-3.1, 4.7), (0.9, 4.7), 0.2)
     lv.wall((-3.1, 4.48), (-3.1, 2.27), 0.2)
     lv.wall((0.9, 4.48), (0.9, 3.1), 0.2)
@@ -75,7 +77,8 @@ def level24():
     # What flies out of the window meets this board and drops.
     lv.wall((2.3, 3.7), (2.3, 1.7), 0.2)
     lv.heat(-4.35, -1.5, 2.1, 0.3)
-    lv.heat(1.55, -1.5, 7.7, 0.3)
+    # The slot is wide and the tap generous: the level is in finding the turn, not in the aim.
+    lv.heat(1.75, -1.5, 7.3, 0.3)
     lv.wall((-3.2, -0.2), (-3.2, -1.63), 0.2)
     cup_at(lv, -2.7, -5.6)
     lv.ramp((-2.95, 3.8), (0.75, 2.6), pegs=(0.2, 0.75))
@@ -148,12 +151,13 @@ def level29():
     # Two hot floors, one above the other, each with a slot at the opposite end. A ramp takes the stream to the
     # upper slot, where a post stops it; a second ramp under that slot carries it back across to the lower one.
     lv = Level("Two floors down", "two ramps that zigzag through slots at opposite ends of two hot floors")
-    lv.pump(-1.5, 5.0, 80)
-    lv.heat(-1.15, 1.2, 8.5, 0.3)
+    # Wide slots and water to spare: the level is in finding the zigzag, not in the aim.
+    lv.pump(-1.5, 5.0, 100)
+    lv.heat(-1.35, 1.2, 8.1, 0.3)
     lv.heat(4.77, 1.2, 1.26, 0.3)
     lv.wall((4.0, 2.9), (4.0, 0.75), 0.2)
     lv.heat(-4.3, -2.4, 2.2, 0.3)
-    lv.heat(1.6, -2.4, 7.6, 0.3)
+    lv.heat(1.8, -2.4, 7.2, 0.3)
     lv.wall((-3.1, -0.8), (-3.1, -2.2), 0.2)
     cup_at(lv, -2.6, -6.2)
     lv.ramp((-2.2, 3.6), (3.6, 1.95), pegs=(0.2, 0.8))
@@ -173,8 +177,8 @@ def level30():
     lv.wall((0.6, 4.8), (5.2, 4.8), 0.2)
     lv.wall((5.2, 4.58), (5.2, 2.37), 0.2)
     lv.wall((0.6, 4.58), (0.6, 1.7), 0.2)
-    lv.heat(3.45, 2.1, 3.7, 0.3)
-    lv.heat(-1.2, -1.8, 8.4, 0.3)
+    lv.heat(3.65, 2.1, 3.3, 0.3)
+    lv.heat(-1.4, -1.8, 8.0, 0.3)
     lv.heat(4.7, -1.8, 1.4, 0.3)
     lv.wall((3.88, -0.3), (3.88, -1.93), 0.2)
     cup_at(lv, 3.4, -5.8)

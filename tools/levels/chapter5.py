@@ -15,7 +15,7 @@ from writing import write_chapter  # noqa: E402
 # What the level list and the victory screen call this chapter, and the one-line tips its levels show once.
 NAME = "Falling Things"
 MECHANIC = "cups and blocks that fall once play starts"
-TIPS = {41: "Cups can fall too: catch them"}
+TIPS = {41: "Cups can fall too: catch them", 48: "A strong pump throws its water far"}
 
 
 def hanging_cup(lv, cx, bottom):
@@ -153,11 +153,11 @@ def level47():
 
 
 def level48():
-    # Two cups hang side by side at the height of three pegs, each under its own tap. Play starts with the
-    # first line, so one stroke must catch both: a double sling hooked over all three pegs.
+    # Two cups hang side by side at the height of three pegs, each fed by a jet from the wall beside it. Play
+    # starts with the first line, so one stroke must catch both: a double sling hooked over all three pegs.
     lv = Level("Double cradle", "one sling hooked over three pegs under two falling cups")
-    lv.pump(-1.3, 5.0, 45)
-    lv.pump(1.3, 5.0, 45)
+    lv.pump(-4.4, 3.0, 60, rot=90, strength=2.6)
+    lv.pump(4.4, 3.0, 60, rot=-90, strength=2.6)
     hanging_cup(lv, -1.3, -1.0)
     hanging_cup(lv, 1.3, -1.0)
     lv.peg(-2.5, 0.0, 0.2)

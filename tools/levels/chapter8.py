@@ -87,12 +87,14 @@ def hot_rain():
 
 
 def three_taps():
-    # Three small taps; only the middle one pours into the funnel over the cup. The outer two pour onto hot
-    # plates that lean away from it, so a lid would only carry their water off: two ramps above the plates
+    # Three small taps; only the middle one pours into the funnel over the cup. The outer two throw theirs onto
+    # hot plates that lean away from it, so a lid would only carry their water off: two ramps above the plates
     # have to bring it in.
     lv = Level("Three taps", "two ramps over hot plates that lean away, for the outer two of three small taps")
-    for x in (-3.4, 0.0, 3.4):
-        lv.pump(x, 5.0, 12)
+    # The outer two are jets in the walls, throwing their water in over the plates.
+    lv.pump(0.0, 5.0, 12)
+    for sx in (-1, 1):
+        lv.pump(sx * 4.4, 3.4, 12, rot=-sx * 90, strength=1.2)
     lv.cup(0.0, -4.4, funnel=True, fw=1.0)
     for sx in (-1, 1):
         lv.heat(sx * 3.5, 0.4, 2.4, 0.25, rot=-sx * 20)
