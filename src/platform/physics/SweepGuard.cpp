@@ -27,20 +27,31 @@ float Reach(const b2Body* b) {
     return reach;
 }
 
-// The nearest solid shape along a ray that the moving fixture would collide with.
-class FirstSolid : public b2RayCastCallback {
+// The nearest solid shape along a ray that the moving fixture would collide with. It walks the broad phase itself,
+// as b2World::RayCast does, but asks whether a fixture counts before casting the ray at its shape: in a stream of
+// water most of the boxes a ray crosses are other droplets', and casting at them was most of the guard's cost. The
+// fixtures that count are cast in the same order with the same clipping, so the hit is the one b2World::RayCast
+// would report.
+class FirstSolid {
 public:
-    FirstSolid(b2Body* self, b2Filter filter) : _self(self), _filter(filter) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+    FirstSolid(const b2BroadPhase& phase, b2Body* self, b2Filter filter)
+        : _phase(phase), _self(self), _filter(filter) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(_phase.GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         const b2Filter& o = f->GetFilterData();
-        if (f->IsSensor() || f->GetBody() == _self || IsDiscrete(f->GetBody())) return -1;
-        if ((o.maskBits & _filter.categoryBits) == 0 || (o.categoryBits & _filter.maskBits) == 0) return -1;
-        hit = std::min(hit, fraction);
-        return fraction;
+        if (f->IsSensor() || f->GetBody() == _self || IsDiscrete(f->GetBody())) return input.maxFraction;
+        if ((o.maskBits & _filter.categoryBits) == 0 || (o.categoryBits & _filter.maskBits) == 0)
+            return input.maxFraction;
+        b2RayCastOutput out;
+        if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        hit = std::min(hit, out.fraction);
+        return out.fraction;
     }
     float hit = 2;
 
 private:
+    const b2BroadPhase& _phase;
     b2Body* _self;
     b2Filter _filter;
 };
@@ -55,8 +66,13 @@ void Guard(b2World& world, b2Body* b, b2Vec2 v, b2Vec2 gravityPart, float dt) {
     if (length <= SweepGuard::kCheckedRadiusPart * radius) return;
     const b2Vec2 from = b->GetWorldCenter();
     const float reach = length + radius;
-    FirstSolid ray(b, f->GetFilterData());
-    world.RayCast(&ray, from, from + (reach / length) * d);
+    const b2BroadPhase& phase = world.GetContactManager().m_broadPhase;
+    FirstSolid ray(phase, b, f->GetFilterData());
+    b2RayCastInput input;
+    input.p1 = from;
+    input.p2 = from + (reach / length) * d;
+    input.maxFraction = 1;
+    phase.RayCast(&ray, input);
     if (ray.hit > 1) return;
     const float allowed = std::max(0.0f, ray.hit * reach - radius - b2_linearSlop);
     if (allowed >= length) return;
@@ -81,8 +97,10 @@ void SweepGuard::BeforeStep(b2World& world, const std::vector<Rigidbody2D*>& bod
             if (b->GetType() == b2_dynamicBody) Guard(world, b, v, gravityPart, dt);
             continue;
         }
-        if (!continuous && (v.Length() + std::fabs(b->GetAngularVelocity()) * Reach(b)) * dt > kSlowStep)
-            continuous = true;
+        if (continuous) continue;
+        // A body not turning, or fast enough without it, needs no reach (adding it could only make it faster).
+        const float linear = v.Length(), spin = std::fabs(b->GetAngularVelocity());
+        if (linear * dt > kSlowStep || (spin != 0 && (linear + spin * Reach(b)) * dt > kSlowStep)) continuous = true;
     }
     world.SetContinuousPhysics(continuous);
 }
