@@ -94,6 +94,27 @@ TEST_F(PhysicsTest, RaycastReturnsTheClosestHitAndSkipsMaskedLayersAndTriggers) 
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 20)) << "a zero direction hits nothing";
 }
 
+// A discrete body (a droplet) moving a whole unit a step would pass a thin wall between two steps: it is slowed to
+// arrive at the first solid shape on its path, and the droplets and triggers it crosses first do not stop it.
+TEST_F(PhysicsTest, AFastDiscreteBodyStopsAtTheFirstSolidShapeOnItsPathPastDropletsAndTriggers) {
+    auto discrete = [](GameObject* g) {
+        auto* rb = g->GetComponent<Rigidbody2D>();
+        rb->collisionDetectionMode = CollisionDetectionMode2D::Discrete;
+        rb->gravityScale = 0;
+        return rb;
+    };
+    Rigidbody2D* fast = discrete(Ball("fast", {0, 0}, 0.05f));
+    discrete(Ball("droplet on the way", {0.25f, 0.33f}, 0.05f))->GetComponent<CircleCollider2D>()->radius = 0.35f;
+    Box("trigger on the way", {0.4f, 0}, {0.05f, 2})->GetComponent<Collider2D>()->isTrigger = true;
+    Box("thin wall", {0.6f, 0}, {0.02f, 2});
+    Frame();
+    fast->SetVelocity({60, 0});
+    Frame();
+    const float x = fast->transform()->position().x;
+    EXPECT_LT(x, 0.6f - 0.01f - 0.05f) << "it stops short of the wall";
+    EXPECT_GT(x, 0.45f) << "the droplet and the trigger on its way do not stop it";
+}
+
 TEST_F(PhysicsTest, OverlapQueriesFindContainedPointsAndCapAtTheBuffer) {
     GameObject* cup = Box("cup", {0, 0}, {2, 2});
     auto* cupCollider = cup->GetComponent<Collider2D>();
