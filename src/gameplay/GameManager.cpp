@@ -67,6 +67,8 @@ void GameManager::Start() {
         if (txtLevel) ShowTitle(txtLevel, _played->title);
         Instantiate(LevelFormat::MakeTemplate(_played->level), transform());
         if (!_played->previewPath.empty()) StartRoutine(PlayedPreview(_played->previewPath));
+        // A level tested before its first win has no solution to draw: a use would take hints and show nothing.
+        if (_played->hint.empty() && HintButton) HintButton->SetActive(false);
     } else {
         // The gift box is offered after every second improving win, and again while an opened one is not picked
         // (on the stock levels: a player's own pay nothing).

@@ -46,6 +46,8 @@ public:
     Ref<Text> BuyHintNote;
     /// On the hint button: shown while the level's hint is paid, so showing it again is free.
     Ref<GameObject> HintFreeTag;
+    /// The HUD's hint button; hidden on a level with no solution to show (one tested before its first win).
+    Ref<GameObject> HintButton;
     std::vector<Template> listLevel;
     Ref<GameObject> getHintPanel;
     Ref<SpriteRenderer> Pencil;

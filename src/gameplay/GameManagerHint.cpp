@@ -23,6 +23,7 @@ void Show(Text* t, int value) {
 
 void GameManager::showHintBoard() {
     if (GameStatus != ::GameStatus::PLAYING && GameStatus != ::GameStatus::WAITING) return;
+    if (_played && _played->hint.empty()) return;
     RefreshHintBoard();
     Trigger(HintPanel, "hintIn");
     Time::SetTimeScale(0);
@@ -74,6 +75,7 @@ void GameManager::RefreshHintBoard() {
 }
 
 void GameManager::UsehintClick() {
+    if (_played && _played->hint.empty()) return;
     if (!HintPaidHere()) {
         // The use and the level it pays for land together, so a quit after it keeps the hint paid.
         PlayerPrefs::Transaction use;

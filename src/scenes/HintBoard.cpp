@@ -75,6 +75,7 @@ Text* GameScenes::BuildHintButton(Transform* hud, GameManager* gm) {
     free->shadowColor = Color{0.1f, 0.3f, 0.1f, 0.7f};
     tag->gameObject()->SetActive(false);
     gm->HintFreeTag = tag->gameObject();
+    gm->HintButton = b->gameObject();
     return t;
 }
 

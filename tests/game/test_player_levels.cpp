@@ -131,6 +131,31 @@ TEST(PlayedLevelTest, AHintOnAPlayersLevelDrawsItsSolutionAndIsPaidEachTime) {
     }
 }
 
+// A level tested before its first win has no solution: its hint button is not offered, and a press where it would be,
+// or a use asked for all the same, takes no hints.
+TEST(PlayedLevelTest, ALevelWithoutASolutionOffersNoHint) {
+    for (bool solved : {true, false}) {
+        SCOPED_TRACE(solved ? "with a solution" : "without one");
+        TestHost setup(Scene("Menu"));
+        PlayedLevel::Request r;
+        r.level = LevelOne().level;
+        r.title = "Tested";
+        if (solved) r.hint = {{{-3.3f, 1.7f, 0}, {0.9f, 0.1f, 0}}};
+        PlayedLevel::Arm(r);
+        TestHost host(Scene("MainGame", {{"hintNum", "150"}}));
+        host.Step(60);
+        GameManager* gm = GameManager::Instance();
+        ASSERT_TRUE(gm->HintButton);
+        EXPECT_EQ(gm->HintButton->activeSelf(), solved);
+        gm->showHintBoard();
+        host.Step(30);
+        EXPECT_EQ(gm->HintPanel->activeSelf(), solved);
+        gm->UsehintClick();
+        host.Step();
+        EXPECT_EQ(PlayerPrefs::GetInt(Keys::hintNum, 0), solved ? 100 : 150);
+    }
+}
+
 TEST(PlayerLevelStoreTest, SavedLevelsListLoadAndGoWithTheirPictureAndStars) {
     TestHost host(Scene("Menu"));
     PlayerLevel a = LevelOne("First"), b = LevelOne("Second");
