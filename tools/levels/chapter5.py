@@ -63,7 +63,7 @@ def level42():
     # The water runs down the slope into the cup. The block over the slope drops once play starts, slides
     # down the same way and knocks the cup off its ledge, unless a plank on the two pegs catches it first.
     lv = Level("Rockslide", "a plank that stops a falling block from knocking the cup over")
-    lv.pump(-4.0, 5.0, 60)
+    lv.pump(-4.0, 5.0, 40)
     lv.wall((-4.9, 3.05), (0.9, -0.1), 0.25)
     lv.peg(-2.6, 2.45, 0.15)
     lv.peg(-0.4, 2.45, 0.15)
@@ -77,7 +77,7 @@ def level43():
     # The cup hangs just past the end of a short ledge and the block just over the ledge. A plank laid on
     # the ledge and out under the cup holds the cup only if the block lands on its other end as a weight.
     lv = Level("Cantilever", "a plank pinned by a falling block holds a falling cup past a ledge's end")
-    lv.pump(1.6, 5.0, 60)
+    lv.pump(1.6, 5.0, 40)
     lv.slab(-0.6, -1.0, 3.2)
     lv.wall((-2.3, -1.15), (-2.3, 0.9), 0.2)
     hanging_cup(lv, 1.6, -0.6)
@@ -91,7 +91,7 @@ def level44():
     # tap's water across: a plank cannot pass under it from peg to peg. A sling hooked over both pegs and
     # dipping under the cup catches it.
     lv = Level("Cradle", "a sling hooked over two pegs under a falling cup")
-    lv.pump(-3.8, 5.0, 60)
+    lv.pump(-3.8, 5.0, 40)
     lv.wall((-4.8, 3.2), (1.0, 1.9), 0.25)
     dx = 2.4
     hanging_cup(lv, 0.5 + dx, -1.0)
@@ -156,8 +156,8 @@ def level48():
     # Two cups hang side by side at the height of three pegs, each fed by a jet from the wall beside it. Play
     # starts with the first line, so one stroke must catch both: a double sling hooked over all three pegs.
     lv = Level("Double cradle", "one sling hooked over three pegs under two falling cups")
-    lv.pump(-4.4, 3.0, 60, rot=90, strength=2.6)
-    lv.pump(4.4, 3.0, 60, rot=-90, strength=2.6)
+    lv.pump(-4.4, 3.0, 40, rot=90, strength=2.6)
+    lv.pump(4.4, 3.0, 40, rot=-90, strength=2.6)
     hanging_cup(lv, -1.3, -1.0)
     hanging_cup(lv, 1.3, -1.0)
     lv.peg(-2.5, 0.0, 0.2)

@@ -68,7 +68,7 @@ def steep_chute():
     # Two pegs, one above the other: a line laid across them is too steep to stay and slides off. Hooked
     # over the upper peg it hangs there as a steep chute, whose stream drops down the narrow shaft to the cup.
     lv = Level("Steep chute", "a line hooked over a peg so that a steep chute stays up")
-    lv.pump(-1.75, 5.0, 60)
+    lv.pump(-1.75, 5.0, 39)
     cx = 0.95
     cup_at(lv, cx, w=1.15)
     r = FLOOR + CUP_BOTTOM + 0.01 + 1.0
@@ -82,7 +82,7 @@ def mail_slot():
     # The cup stands in a closed room; the only way in is a narrow slot in its side wall, far below the tap.
     # A long ramp on a peg has to pass the stream through the slot, resting on the slot's sill.
     lv = Level("Mail slot", "a ramp threaded through a slot into a closed room")
-    lv.pump(-3.6, 5.0, 75)
+    lv.pump(-3.6, 5.0, 44)
     lv.wall((0.6, -4.6), (0.6, -0.45), 0.22)
     bent_wall(lv, [(0.6, 0.3), (0.6, 1.8), (4.9, 1.8), (4.9, -4.45)])
     lv.slab(2.75, FLOOR, 3.9)
@@ -110,7 +110,7 @@ def two_keyholes():
     # Two walls, each with a keyhole, and a hot block on the straight line between the keyholes: a stroke
     # bent once threads both, running over the block and then down through the second keyhole.
     lv = Level("Two keyholes", "a stroke bent once to thread two keyholes past a hot block")
-    lv.pump(-3.9, 5.0, 70)
+    lv.pump(-3.9, 5.0, 39)
     lv.wall((-2.4, -4.45), (-2.4, 1.0), 0.22)
     lv.wall((-2.4, 1.9), (-2.4, 4.5), 0.22)
     lv.wall((2.4, -4.45), (2.4, -1.9), 0.22)
@@ -127,7 +127,7 @@ def tunnel():
     # steeply from above the shelf and then turn flat to pass through the tunnel; a J held in the tunnel
     # like a lever in a slot does both.
     lv = Level("Tunnel", "a J-shaped stroke: steep from the stream, flat through a tunnel")
-    lv.pump(-3.6, 5.0, 70)
+    lv.pump(-3.6, 5.0, 39)
     lv.heat(-4.05, 1.0, 1.9, 0.3)
     # The room's wall above the tunnel is a wedge, so that water splashing onto it runs back to the mouth.
     lv.add({"type": "polygon", "points": [[-2.1, -1.25], [-0.49, -1.76], [-0.49, 0.69], [1.39, 0.69], [1.39, -4.45],
@@ -163,7 +163,7 @@ def two_hooks():
     # back down to the left, bring the water to a cup at the bottom of a narrow well, in through the gap its
     # lid leaves at the right.
     lv = Level("Two hooks", "two chutes hooked over pegs zigzag the stream down into a well")
-    lv.pump(-3.05, 5.8, 70)
+    lv.pump(-3.05, 5.8, 41)
     bent_wall(lv, [(-0.9, -0.8), (-1.8, -0.8), (-1.8, -4.45)])
     lv.wall((-0.2, -4.45), (-0.2, -0.8), 0.22)
     cup_at(lv, -1.0, w=1.3)
@@ -178,7 +178,7 @@ def drop_and_carry():
     # water only through a long flat tunnel: a chute hooked over a peg drops the water onto a second line
     # that lies in the tunnel and carries it through.
     lv = Level("Drop and carry", "a hooked chute hands the stream to a line lying in a flat tunnel")
-    lv.pump(-3.3, 5.8, 70)
+    lv.pump(-3.3, 5.8, 41)
     lv.heat(-3.9, 2.0, 2.2, 0.3)
     hooked_chute(lv, (-3.6, 3.7), (-2.5, 2.2), 1.0)
     lv.add({"type": "polygon", "points": [[-0.6, -0.5], [0.8, -1.06], [0.8, 2.5], [4.9, 2.5], [4.9, -4.45],
@@ -197,7 +197,7 @@ def down_and_through():
     # block between them.
     lv = Level("Down and through", "a hooked chute, then a bent stroke through two keyholes")
     dy = -1.2
-    lv.pump(-4.3, 5.8, 80)
+    lv.pump(-4.3, 5.8, 40)
     lv.heat(-4.55, 3.6, 1.1, 0.3)
     hooked_chute(lv, (-4.65, 5.0), (-3.7, 3.7), 0.3)
     lv.wall((-2.4, -4.45), (-2.4, 1.0 + dy), 0.22)
@@ -216,7 +216,7 @@ def ladder():
     # right wall; inside it only pairs of pegs, every pair too steep to lie on. Three chutes hooked over the
     # upper pegs zigzag the stream down and out of the slot.
     lv = Level("Ladder", "three hooked chutes zigzag a stream down a shaft to a slot")
-    lv.pump(-0.6, 5.8, 95)
+    lv.pump(-0.6, 5.8, 40)
     lv.wall((-1.9, 4.6), (-1.9, -4.45), 0.22)
     lv.wall((1.9, 4.6), (1.9, -1.8), 0.22)
     lv.wall((1.9, -3.1), (1.9, -4.45), 0.22)

@@ -109,7 +109,7 @@ def kitchen():
     # one, and a crate hangs over it: once play starts the crate drops onto the cup's mouth and stops it up.
     # A board that catches the crate has to go first, then a lid on the plate.
     lv = Level("Kitchen", "a board that catches a crate over a cup, then a lid on a heat plate")
-    lv.pump(-3.0, 5.0, 50)
+    lv.pump(-3.0, 5.0, 36)
     lean = -20
     lv.heat(-2.0, 1.0, 3.6, 0.25, rot=lean)
     cx = 1.8
@@ -136,7 +136,7 @@ def make_way():
     # late, it catches only the tail of the pour and the cup stays short; drawn later still, after the whole
     # pour has smoked, it gets the tap's second pour.
     lv = Level("Make way", "a ramp drawn where a falling crate hung, over a hot tray that smokes what it misses")
-    lv.pump(-2.8, 5.0, 90)
+    lv.pump(-2.8, 5.0, 36)
     lv.heat(-2.55, 1.0, 5.7, 0.3)
     lv.heat(-5.25, 2.0, 0.25, 1.7)
     lv.heat(0.15, 1.78, 0.25, 1.25)
@@ -186,7 +186,7 @@ def hot_stair():
     lv = Level("Hot stair", "three lids down a stair of heat plates to a cup between hot walls")
     # Steep enough that water does not stall on a lid, gentle enough that a lid does not slide off its plate.
     lean, drop = 28, 2.0
-    lv.pump(-2.6, 5.0, 60)
+    lv.pump(-2.6, 5.0, 36)
     steps = ((-2.2, 2.6, -lean), (1.8, 2.6 - drop, lean), (-2.0, 2.6 - 2 * drop, -lean))
     for cx, cy, r in steps:
         lv.heat(cx, cy, 3.2, 0.25, rot=r)

@@ -36,7 +36,7 @@ def level81():
     # Water leaves a long board fast or slow, as it was drawn; the wall beyond the cup turns the fast back.
     lv = Level("Arm's length", "a board held as a lever by two pegs under a sideways tap")
     lv.wall((-5.1, 3.6), (-5.1, 2.2), 0.2)
-    lv.pump(-4.4, 2.6, 70, rot=90)
+    lv.pump(-4.4, 2.6, 38, rot=90)
     a, b = (-5.1, 1.2), (2.0, -0.55)
     k = (b[1] - a[1]) / (b[0] - a[0])
     y = lambda x: a[1] + k * (x - a[0])
@@ -67,7 +67,7 @@ def level83():
     # The stream falls on the peak of a hot roof between two cups. A straight lid would lean to one side
     # and feed one cup; a lid bent over the peak sends half the water down each slope.
     lv = Level("Hot roof", "a bent lid on a hot roof that shares the stream between two cups")
-    lv.pump(0.0, 5.0, 120)
+    lv.pump(0.0, 5.0, 75)
     k = 0.4
     y = lambda x: 0.6 - k * abs(x)
     hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
@@ -171,7 +171,7 @@ def level88():
     # and catches the cup on its long arm. A ramp from the tap in the wall then fills it where it landed.
     lv = Level("Long arm", "a lever that catches a falling cup and a ramp from a sideways tap")
     lv.wall((-5.1, 5.2), (-5.1, 3.6), 0.2)
-    lv.pump(-4.4, 4.2, 80, rot=90)
+    lv.pump(-4.4, 4.2, 38, rot=90)
     lv.add({"type": "cup", "pos": [3.3, 2.0]})
     # A wall at the cup's right keeps it from toppling off the lever if it lands askew.
     lv.wall((4.25, 1.6), (4.25, -0.4), 0.2)
@@ -192,10 +192,10 @@ def level89():
     # the left tap: one ramp carries it across high up, a second brings the right tap's water back low down.
     lv = Level("Crossing over", "two sideways taps on opposite walls, each carried to the far cup")
     lv.wall((-5.1, 4.4), (-5.1, 2.6), 0.2)
-    lv.pump(-4.4, 3.2, 60, rot=90)
+    lv.pump(-4.4, 3.2, 32, rot=90)
     cup_at(lv, 3.9, -1.2)
     lv.wall((5.1, -1.7), (5.1, -3.0), 0.2)
-    lv.pump(4.4, -2.3, 110, rot=-90)
+    lv.pump(4.4, -2.3, 58, rot=-90)
     cup_at(lv, -4.0, -6.9)
     lv.ramp((-5.0, 2.35), (3.2, 1.35), pegs=(0.2, 0.75))
     lv.ramp((4.9, -3.2), (-3.3, -4.45), pegs=(0.2, 0.75))
