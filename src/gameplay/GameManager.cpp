@@ -90,7 +90,6 @@ void GameManager::Start() {
         }
         if (index < (int)listLevel.size() && listLevel[index]) Instantiate(listLevel[index], transform());
     }
-    if (gift) PlaceGiftBox();
     if (auto* info = GetComponentInChildren<LevelInfo>(); info && starSlider)
         starSlider->setThreeStarLength(info->ThreeStarLength);
     if (showHint) {
@@ -113,6 +112,8 @@ void GameManager::Start() {
     if (WaterColor) WaterColor->color = ColorFromHex_color(hex);
     ShowLastAttempt();
     Teach();
+    // After the notes: a box low on the screen would sit under the note showing.
+    if (gift) PlaceGiftBox();
 }
 
 std::vector<Vector3> GameManager::Gesture() {

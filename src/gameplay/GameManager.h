@@ -137,7 +137,8 @@ public:
     /// The player picked card i (its child index 0, 1 or 2 in the gift panel).
     void cardClick(int i);
     Routine giftBoxClickIEnumerator();
-    /// Canvas places (from the screen's centre) the gift box may rest at, the first one clear of every cup first.
+    /// Canvas places (from the screen's centre) the gift box may rest at, the first one clear of every cup and of the
+    /// note showing first.
     static constexpr Vector2 kGiftBoxPlaces[] = {{0, -560},   {-290, -560}, {290, -560}, {0, -250}, {-290, -250},
                                                  {290, -250}, {0, 320},     {-290, 320}, {290, 320}};
     Routine cardClickIE(int idx);

@@ -3,6 +3,7 @@
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GiftBox.h"
+#include "gameplay/HudNote.h"
 #include "gameplay/LineCreator.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -65,11 +66,18 @@ void GameManager::PlaceGiftBox() {
                             (hi.x - lo.x) * kCanvasPerWorld + 2 * kCupMargin,
                             (hi.y - lo.y) * kCanvasPerWorld + 2 * kCupMargin});
         }
+    // A note showing low on the screen (a tip, why the last attempt failed) is kept clear as a cup is.
+    std::vector<Rect> taken = cups;
+    if (note && !note->shown().empty())
+        if (RectTransform* n = RectTransform::Of(note->gameObject()), *p = RectTransform::Of(GiftBoxPanel); n && p) {
+            Rect r = n->GetCanvasRect(), panel = p->GetCanvasRect();
+            taken.push_back({r.x - (panel.x + panel.width / 2), r.y - (panel.y + panel.height / 2), r.width, r.height});
+        }
     for (Vector2 at : kGiftBoxPlaces) {
         Rect picture{at.x + kBoxPicture.x, at.y + kBoxPicture.y, kBoxPicture.width, kBoxPicture.height + kBoxHop};
         Rect caption{at.x + kBoxCaption.x, at.y + kBoxCaption.y, kBoxCaption.width, kBoxCaption.height};
         bool clear = true;
-        for (const Rect& c : cups) clear = clear && !Overlaps(picture, c) && !Overlaps(caption, c);
+        for (const Rect& c : taken) clear = clear && !Overlaps(picture, c) && !Overlaps(caption, c);
         if (clear) {
             box->PlaceAt(at);
             return;

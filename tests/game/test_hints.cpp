@@ -7,6 +7,7 @@
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GiftBox.h"
+#include "gameplay/HudNote.h"
 #include "gameplay/LineCreator.h"
 #include "gameplay/Pump.h"
 #include "gameplay/StarSlider.h"
@@ -492,6 +493,24 @@ TEST(GiftBoxTest, AnOpenedGiftLeftBeforeThePickWaitsInItsBoxAndPaysOnce) {
 
 // The pause card over a box not yet opened leaves it shut (it was shown open with no cards); and the box rests
 // where no cup of the level lies under it.
+// The note low on the screen (level 3's tip, on its first start) and the box never share the bottom of the screen:
+// with the tip showing the box rests higher, with it seen before the box takes its usual place at the bottom.
+TEST(GiftBoxTest, TheBoxKeepsClearOfTheNoteShowing) {
+    for (bool tipSeen : {false, true}) {
+        SCOPED_TRACE(tipSeen ? "tip seen before" : "tip showing");
+        Prefs prefs{{"countForGift", "2"}};
+        if (tipSeen) prefs.push_back({"tip_lv3", "1"});
+        TestHost host(PlayAt(3, prefs));
+        host.Step(5);
+        ASSERT_EQ(GM()->note->shown().empty(), tipSeen);
+        GameObject* box = GM()->GiftBoxPanel->transform()->GetChild(3)->gameObject();
+        Rect note = RectTransform::Of(GM()->note->gameObject())->GetCanvasRect();
+        Rect caption = RectTransform::Of(box->GetComponentInChildren<Text>()->gameObject())->GetCanvasRect();
+        const bool apart = caption.y > note.y + note.height || caption.y + caption.height < note.y;
+        EXPECT_EQ(apart, !tipSeen) << "caption " << caption.y << " note " << note.y;
+    }
+}
+
 TEST(GiftBoxTest, TheBoxStaysShutUnderThePauseCardAndNeverCoversACup) {
     for (int level : {3, 14, 40, 75}) {
         SCOPED_TRACE(level);
