@@ -115,7 +115,7 @@ def level18():
     # The roof on the peg again, but the right half of the split falls on a hot plate: a second stroke
     # covers it and carries that water on to the far cup.
     lv = Level("Shares on the stove", "a split stream, one half over a heat plate")
-    lv.pump(0.0, 5.0, 80)
+    lv.pump(0.0, 5.0, 100)
     lv.peg(0.0, 0.6, 0.2)
     cup_at(lv, -2.3)
     lv.wall((-3.15, -3.2), (-3.15, 0.2), 0.2)

@@ -35,8 +35,8 @@ def chimney():
     lv = Level("Chimney", "a ramp that pours down a chimney of hot walls")
     lv.pump(-3.2, 5.0, 50)
     cup_at(lv, 1.8)
-    lv.heat(0.88, -3.0, 0.25, 3.2)
-    lv.heat(2.72, -3.0, 0.25, 3.2)
+    lv.heat(0.95, -3.0, 0.25, 3.2)
+    lv.heat(2.65, -3.0, 0.25, 3.2)
     lv.ramp((-4.5, 1.9), (-0.25, 0.25), pegs=(0.2, 0.8))
     return lv
 
@@ -45,7 +45,7 @@ def hot_fence():
     # The stream runs down a shelf into a hot fence; the cup waits beyond it. A line laid from the shelf over
     # the top of the fence carries the water across.
     lv = Level("Hot fence", "a line over the top of a hot fence")
-    lv.pump(-3.6, 5.0, 45)
+    lv.pump(-3.6, 5.0, 38)
     lv.wall((-5.0, 1.6), (-0.9, 0.2), 0.25)
     lv.heat(-0.2, -2.2, 0.25, 4.4)
     cup_at(lv, 2.0)
