@@ -38,14 +38,22 @@ void AudioManager::Awake() {
 
 void AudioManager::Start() {
     if (Config::isFirstTime) FirstTimeInit();
+    StartRoutine(MusicAfterTheFirstFrame());
+}
+
+Routine AudioManager::MusicAfterTheFirstFrame() {
+    // Reading the minute of music held the first frame on screen back.
+    co_await WaitForFrame();
     Background();
 }
 
 void AudioManager::FirstTimeInit() {
     AudioManager* m = Instance();
+    PlayerPrefs::Transaction batch;  // one commit to the disk for both
     if (!PlayerPrefs::HasKey(KeyName::settingSFX)) PlayerPrefs::SetInt(KeyName::settingSFX, m->isSKFOnAwake ? 1 : 0);
     if (!PlayerPrefs::HasKey(KeyName::settingMusic))
         PlayerPrefs::SetInt(KeyName::settingMusic, m->isMusicOnAwake ? 1 : 0);
+    batch.Commit();
 }
 
 void AudioManager::Background() {

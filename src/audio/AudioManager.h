@@ -37,9 +37,10 @@ public:
     static void ApplyMusicVolume();
 
     void Awake() override;
-    /// The first frame: first-run settings, then the music.
+    /// The first frame: first-run settings; the music starts on the next.
     void Start() override;
 
 private:
+    Routine MusicAfterTheFirstFrame();
     const AudioClips* GetClip(AudioTag tag) const;
 };

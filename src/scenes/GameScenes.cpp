@@ -28,10 +28,11 @@ void MakeAudioManager() {
     GameObject* g = GameObject::Create("AudioManager");
     g->SetActive(false);  // the table is in place when it wakes
     auto* m = g->AddComponent<AudioManager>();
-    // A run without a sound device (the level tools) does not decode the minute of music.
-    auto music = AudioSystem::mixerOpen() ? AudioClip::Load("sounds/music.wav") : nullptr;
+    // The minute of music is read when it first plays; a run without a sound device (the level tools) never reads it.
     m->audioClips = {AudioClips(AudioTag::Click, AudioClip::Load("sounds/click.wav"), kClickVolume),
-                     AudioClips(AudioTag::Background, music, kMusicVolume)};
+                     AudioSystem::mixerOpen()
+                         ? AudioClips(AudioTag::Background, "sounds/music.wav", kMusicVolume)
+                         : AudioClips(AudioTag::Background, std::shared_ptr<AudioClip>(), kMusicVolume)};
     g->SetActive(true);
 }
 }  // namespace
