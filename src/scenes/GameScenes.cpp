@@ -51,8 +51,9 @@ void RegisterAll(bool developmentScenes) {
 }
 
 void CreateAppObjects() {
-    // The console comes first so it shows every later message of the run.
-    if (!DConsole::HasInstance()) ConsolePanel::Build();
+    // The console comes first so it shows every later message of the run; only a debug run has one (building it
+    // to see it go cost a release run's start a millisecond and a half).
+    if (Config::isDebug && !DConsole::HasInstance()) ConsolePanel::Build();
     if (!AudioManager::HasInstance()) MakeAudioManager();
     if (!SceneTransition::Instance()) SceneTransition::Create();
     // A page that cannot be opened is told to the player, over whatever screen asked for it.

@@ -179,6 +179,37 @@ TEST(ImageCodecTest, EveryLayoutAFileDecodesToReadsAsSdlsOwnConversion) {
     }
 }
 
+// Packed art is written again to decode fast: it must decode to exactly the picture it was made from, and an
+// opaque one as RGB, the layout that decodes without an alpha channel to carry.
+TEST(ImageCodecTest, ArtPngsDecodeToThePictureTheyWereMadeFrom) {
+    Image opaque(7, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 7; ++x) opaque.SetPixel(x, y, {x / 7.0f, y / 4.0f, 0.5f, 1});
+    const struct {
+        const char* what;
+        Image picture;
+        uint8_t colourType;
+    } cases[] = {
+        {"opaque", opaque, 2},
+        {"with alpha", Gradient(9, 5), 6},
+        {"one clear pixel", Image(1, 1), 6},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> png = ImageCodec::EncodeArtPNG(c.picture);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(png[25], c.colourType);
+        Image back;
+        ASSERT_TRUE(ImageCodec::Decode(png, back));
+        ASSERT_EQ(back.Width(), c.picture.Width());
+        ASSERT_EQ(back.Height(), c.picture.Height());
+        EXPECT_EQ(back.Data(), c.picture.Data());
+    }
+    Debug::SetEcho(false);
+    EXPECT_TRUE(ImageCodec::EncodeArtPNG(Image()).empty());
+    Debug::SetEcho(true);
+}
+
 TEST(ImageCodecTest, JpegKeepsSizeAndApproximateColours) {
     Image original(300, 300);
     for (int y = 0; y < 300; ++y)

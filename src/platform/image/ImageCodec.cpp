@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -267,6 +268,54 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& bytes, Image& out, int maxSi
 
 std::vector<uint8_t> ImageCodec::EncodePNG(const Image& image) {
     return Encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+}
+
+std::vector<uint8_t> ImageCodec::EncodeArtPNG(const Image& image) {
+    if (image.Empty()) {
+        Debug::LogError("cannot encode an empty image as PNG");
+        return {};
+    }
+    const size_t w = static_cast<size_t>(image.Width()), h = static_cast<size_t>(image.Height());
+    const std::vector<uint8_t>& px = image.Data();
+    bool opaque = true;
+    for (size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+    const size_t channels = opaque ? 3 : 4, rowBytes = 1 + w * channels;
+    std::vector<uint8_t> rows(rowBytes * h);
+    for (size_t y = 0; y < h; ++y) {
+        uint8_t* to = rows.data() + y * rowBytes;
+        *to++ = 0;                                              // filter: none
+        const uint8_t* from = px.data() + (h - 1 - y) * w * 4;  // the file's rows run top-down
+        for (size_t x = 0; x < w; ++x, from += 4, to += channels) std::memcpy(to, from, channels);
+    }
+    uLongf deflatedBytes = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<uint8_t> deflated(deflatedBytes);
+    if (compress2(deflated.data(), &deflatedBytes, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION) !=
+        Z_OK) {
+        Debug::LogError("could not encode PNG: the rows did not deflate");
+        return {};
+    }
+    deflated.resize(deflatedBytes);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto put32 = [&png](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        put32(static_cast<uint32_t>(data.size()));
+        const size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        put32(static_cast<uint32_t>(crc32_z(0, png.data() + start, png.size() - start)));
+    };
+    std::vector<uint8_t> header;
+    for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift));
+    // 8 bits a channel, RGB (2) or RGBA (6), deflate, adaptive filtering (each row says none), no interlace.
+    header.insert(header.end(), {8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0});
+    chunk("IHDR", header);
+    chunk("IDAT", deflated);
+    chunk("IEND", {});
+    return png;
 }
 
 std::vector<uint8_t> ImageCodec::EncodeJPG(const Image& image, int quality) {

@@ -24,6 +24,10 @@ public:
     static void ReleaseThreadState();
     /// Empty on failure (logged).
     static std::vector<uint8_t> EncodePNG(const Image& image);
+    /// A PNG that decodes as fast as a PNG can, for art packed once and decoded at every start: rows unfiltered
+    /// (the rasteriser's filters made the full-window sky decode 2.5 times slower) and deflated as small as zlib
+    /// goes, without alpha when every pixel is opaque. Slow to write. Empty on failure (logged).
+    static std::vector<uint8_t> EncodeArtPNG(const Image& image);
     /// Quality 1..100 (clamped); alpha is dropped. Empty on failure (logged).
     static std::vector<uint8_t> EncodeJPG(const Image& image, int quality);
 };
