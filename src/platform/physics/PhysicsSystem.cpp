@@ -558,7 +558,7 @@ void PhysicsSystem::FixedStep(float dt) {
     if (!_world) return;
     ApplyPending();
     SyncBeforeStep();
-    SweepGuard::BeforeStep(*_world, _bodies, dt);
+    SweepGuard::BeforeStep(*_world, dt);
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     ++_stepCount;
     SyncAfterStep();

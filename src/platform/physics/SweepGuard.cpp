@@ -81,19 +81,19 @@ void Guard(b2World& world, b2Body* b, b2Vec2 v, b2Vec2 gravityPart, float dt) {
 }
 }  // namespace
 
-void SweepGuard::BeforeStep(b2World& world, const std::vector<Rigidbody2D*>& bodies, float dt) {
+void SweepGuard::BeforeStep(b2World& world, float dt) {
     bool continuous = false;
     const b2Vec2 g = world.GetGravity();
-    for (Rigidbody2D* rb : bodies) {
-        b2Body* b = rb->_body;
-        if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    // Each body's guard reads only where shapes are, never a velocity another changed: the order does not matter.
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
         b2Vec2 v = b->GetLinearVelocity();
         b2Vec2 gravityPart = b2Vec2_zero;
         if (b->GetType() == b2_dynamicBody) {
             gravityPart = (dt * b->GetGravityScale()) * g;
             v += gravityPart;
         }
-        if (rb->collisionDetectionMode == CollisionDetectionMode2D::Discrete) {
+        if (IsDiscrete(b)) {
             if (b->GetType() == b2_dynamicBody) Guard(world, b, v, gravityPart, dt);
             continue;
         }

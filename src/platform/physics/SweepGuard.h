@@ -2,10 +2,7 @@
 /// Keeps fast bodies from passing through thin shapes at a cost that follows the fast bodies: the world's
 /// time-of-impact pass (which walks every contact once per impact) runs only in steps where a continuous body
 /// moves fast, and a discrete body about to step past a solid shape is slowed to arrive at it.
-#include <vector>
-
 class b2World;
-class Rigidbody2D;
 
 class SweepGuard {
 public:
@@ -16,6 +13,7 @@ public:
     static constexpr float kCheckedRadiusPart = 0.5f;
 
     /// Before a step of dt seconds: switches the world's time-of-impact pass on or off and slows discrete
-    /// bodies that would step past a solid shape.
-    static void BeforeStep(b2World& world, const std::vector<Rigidbody2D*>& bodies, float dt);
+    /// bodies that would step past a solid shape. A body is discrete when its user data is a Rigidbody2D in that
+    /// mode (a copy of a world whose bodies carry the same user data is guarded alike).
+    static void BeforeStep(b2World& world, float dt);
 };
