@@ -81,6 +81,7 @@ std::unique_ptr<b2World> Copy(const b2World& from) {
         d.bullet = src->IsBullet();
         d.enabled = src->IsEnabled();
         d.gravityScale = src->GetGravityScale();
+        d.userData = const_cast<b2Body*>(src)->GetUserData();  // what the sweep guard reads to know a discrete body
         b2Body* body = w->CreateBody(&d);
         std::vector<const b2Fixture*> fixtures;
         for (const b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);

@@ -1,6 +1,6 @@
 #pragma once
-/// A plain Box2D copy of a world: the same bodies, fixtures, filter bits, velocities, settings and broad-phase boxes,
-/// but no contact listener and no contact filter, so stepping it costs what Box2D alone costs.
+/// A plain Box2D copy of a world: the same bodies, fixtures, filter bits, velocities, settings, broad-phase boxes and
+/// body user data, but no contact listener and no contact filter, so stepping it costs what Box2D alone costs.
 #include <box2d/box2d.h>
 
 #include <memory>

@@ -18,6 +18,7 @@
 #include "platform/image/Image.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/SweepGuard.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/WaterRenderer.h"
 #include "support/TestHost.h"
@@ -71,8 +72,10 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
 
-// The engine's step (sync, Box2D, contact delivery) and a plain Box2D step of a copy made while the water falls,
-// one after the other each frame so both see the same machine. The level is the heaviest by its water unless
+// The engine's step (sync, sweep guard, Box2D, contact delivery) and a plain Box2D step of a copy made while the
+// water falls, one after the other each frame so both see the same machine. The copy is swept by the engine's guard
+// too, outside its timing: without it the copy's fast droplets would pass through thin lines the engine's stop at, and
+// the two would simulate different water. The level is the heaviest by its water unless
 // BENCH_LEVELS names levels and the game time of their heaviest moments ("39:6.97,35:10.1"; tools/perf_report.sh
 // passes the three with the most droplets, from brimly-tools --heaviest); the copy is made there.
 void EngineOverBare(benchmark::State& state, int level, float atSeconds) {
@@ -85,8 +88,10 @@ void EngineOverBare(benchmark::State& state, int level, float atSeconds) {
         auto t0 = BenchStats::Clock::now();
         sys.FixedStep(kDt);
         auto t1 = BenchStats::Clock::now();
+        SweepGuard::BeforeStep(*bare, kDt);
+        auto t2 = BenchStats::Clock::now();
         bare->Step(kDt, 8, 3);
-        plain += BenchStats::MillisSince(t1);
+        plain += BenchStats::MillisSince(t2);
         engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
     }
     const double n = (double)state.iterations();
