@@ -25,6 +25,15 @@ void PopCodePoint(std::string& s) {
     while (!s.empty() && ((unsigned char)s.back() & 0xC0) == 0x80) s.pop_back();
     if (!s.empty()) s.pop_back();
 }
+
+// Drops the first code point.
+void DropFirstCodePoint(std::string& s) {
+    size_t n = s.empty() ? 0 : 1;
+    while (n < s.size() && ((unsigned char)s[n] & 0xC0) == 0x80) ++n;
+    s.erase(0, n);
+}
+
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
 }  // namespace
 
 void TextField::SetText(const std::string& text) {
@@ -95,11 +104,12 @@ void TextField::Show() {
     Text* l = label.get();
     if (!l) return;
     bool caret = _focused && std::fmod(Time::unscaledTime(), 2.0 * kBlink) < kBlink;
+    const std::string end = caret ? "|" : _focused ? " " : "";
     if (_text.empty() && !_focused) {
         l->text = placeholder;
         l->SetColor(kPlaceholderColor);
     } else {
-        l->text = _text + (caret ? "|" : _focused ? " " : "");
+        l->text = _text + end;
         l->SetColor(kTextColor);
     }
     // One line, made smaller until it fits the field.
@@ -108,4 +118,18 @@ void TextField::Show() {
     float room = rect ? rect->sizeDelta.x : 1e9f;
     l->fontSize = fontSize;
     while (l->fontSize > minFontSize && l->PreferredSize().x > room) l->fontSize -= 2;
+    if (l->PreferredSize().x <= room || _text.empty()) return;
+    // Still too long at the smallest size: it would run out over the buttons beside the field. While typing the end
+    // shows, where the caret is; else the start. An ellipsis marks the part left out.
+    std::string shown = _text;
+    auto fits = [&] {
+        l->text = _focused ? kEllipsis + shown + end : shown + kEllipsis;
+        return l->PreferredSize().x <= room;
+    };
+    while (!shown.empty() && !fits()) {
+        if (_focused)
+            DropFirstCodePoint(shown);
+        else
+            PopCodePoint(shown);
+    }
 }

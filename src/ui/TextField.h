@@ -17,7 +17,8 @@ public:
     std::string placeholder;
     /// Most characters (code points) the text may hold.
     size_t maxLength = 40;
-    /// The label's glyph size; a text too long for one line at it is shown smaller, down to minFontSize.
+    /// The label's glyph size; a text too long for one line at it is shown smaller, down to minFontSize, and past that
+    /// cut to what fits behind an ellipsis (its end while typing, its start after).
     int fontSize = 40, minFontSize = 22;
     std::function<void(const std::string&)> onChanged;
     std::function<void()> onDone;

@@ -141,6 +141,40 @@ TEST(LevelEditorTest, GesturesEditTheLevelAndUndoRedoWalkBackAndForth) {
     EXPECT_EQ(LevelFormat::Write(ed->level()), states.back());
 }
 
+// A title too long for the field at its smallest glyphs stays inside the field: while typing its end shows (where
+// the caret is), after it its start, each behind an ellipsis; the level keeps the whole title.
+TEST(LevelEditorTest, ALongTitleStaysInsideItsField) {
+    EditorSession::Current().Open(LevelData{}, "");
+    TestHost::Options o;
+    o.startScene = "Editor";
+    TestHost h(o);
+    h.Step(kSettle);
+    LevelEditor* ed = Ed();
+    ASSERT_TRUE(ed);
+    GameObject* field = GameObject::Find("TitleField");
+    ASSERT_TRUE(field);
+    Text* label = field->GetComponentInChildren<Text>();
+    const float room = RectTransform::Of(label->gameObject())->sizeDelta.x;
+    h.Tap(UISystem::ScreenPointOf(RectTransform::Of(field)));
+    h.Step(2);
+    for (int i = 0; i < 8; ++i) {
+        h.Key("Backspace");
+        h.Step();
+    }
+    const std::string title = "Wide Water Over Wobbly Walls Way Up High";
+    h.Type(title);
+    h.Step();
+    EXPECT_LE(label->PreferredSize().x, room);
+    EXPECT_EQ(label->text.rfind("\xE2\x80\xA6", 0), 0u) << label->text;
+    EXPECT_NE(label->text.find("Up High"), std::string::npos) << "the end shows while typing: " << label->text;
+    h.Key("Return");
+    h.Step(2);
+    EXPECT_EQ(ed->level().name, title);
+    EXPECT_LE(label->PreferredSize().x, room);
+    EXPECT_EQ(label->text.rfind("Wide Water", 0), 0u) << "the start shows after: " << label->text;
+    EXPECT_EQ(label->text.substr(label->text.size() - 3), "\xE2\x80\xA6");
+}
+
 // The linter's findings follow the level as it is edited and name the objects they concern.
 TEST(LevelEditorTest, FindingsShowOnTheObjectsTheyConcern) {
     auto object = [](LevelObjectKind kind, Vector2 pos, std::function<void(LevelObject&)> set = nullptr) {
