@@ -10,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileIO.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
 #include "playerlevels/LevelImporter.h"
@@ -18,9 +19,12 @@
 #include "transition/SceneTransition.h"
 #include "ui/Alert.h"
 #include "ui/Toast.h"
+#include "ui/UiFactory.h"
 
 namespace {
 constexpr float kToastSeconds = 4;
+// A row's title: this size while it fits, stepped down to the smaller one, then cut.
+constexpr int kTitleFontSize = 50, kMinTitleFontSize = 28;
 
 std::shared_ptr<Sprite> Preview(const std::string& id) {
     std::string path = PlayerLevelStore::PreviewPath(id);
@@ -68,7 +72,8 @@ void MyLevelsManager::MakeRow(const PlayerLevelStore::Entry& e) {
         if (auto* text = title->gameObject()->GetComponent<Text>()) {
             // One line above the stars, however long the title.
             text->text = e.title;
-            text->fontSize = e.title.size() <= 20 ? 50 : e.title.size() <= 28 ? 40 : 30;
+            text->fontSize = kTitleFontSize;
+            UiFactory::FitOnOneLineOrCut(text, text->rectTransform()->rect().width, kMinTitleFontSize);
         }
     if (Transform* preview = t->Find("Preview"))
         if (auto* img = preview->gameObject()->GetComponent<UIImage>())
@@ -107,6 +112,11 @@ void MyLevelsManager::Play(const std::string& id) {
     std::string why;
     if (!PlayerLevelStore::Load(id, level, why)) {
         Note("This level cannot be opened: " + why);
+        return;
+    }
+    // A draft saved before it had its pump or its cup would start and never end.
+    if (!PlayerLevel::Playable(level.level)) {
+        Note(PlayerLevel::kUnplayable);
         return;
     }
     PlayedLevel::Request r = PlayerLevelStore::PlayRequest(id, level);

@@ -343,13 +343,8 @@ void LevelEditor::HomeClick() {
 void LevelEditor::TestClick() {
     if (_drag != Drag::None) return;
     const LevelData& l = level();
-    bool cup = false, water = false;
-    for (const LevelObject& o : l.objects) {
-        cup = cup || o.kind == LevelObjectKind::Cup;
-        water = water || ((LevelObjectKinds::Of(o.kind).fields & kWaterField) && o.amountOfWater > 0);
-    }
-    if (!cup || !water) {
-        Toast::ShowMessage("A level needs a pump and a cup to be played", Toast::Position::top, kNoteSeconds);
+    if (!PlayerLevel::Playable(l)) {
+        Toast::ShowMessage(PlayerLevel::kUnplayable, Toast::Position::top, kNoteSeconds);
         return;
     }
     PlayedLevel::Request r;

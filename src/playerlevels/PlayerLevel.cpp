@@ -15,6 +15,15 @@ void PlayerLevel::ClearProof() {
     proven = false;
 }
 
+bool PlayerLevel::Playable(const LevelData& level) {
+    bool cup = false, water = false;
+    for (const LevelObject& o : level.objects) {
+        cup = cup || o.kind == LevelObjectKind::Cup;
+        water = water || ((LevelObjectKinds::Of(o.kind).fields & kWaterField) && o.amountOfWater > 0);
+    }
+    return cup && water;
+}
+
 std::string PlayerLevel::CanonicalText(const LevelData& level) {
     LevelData l = level;
     l.number = 0;

@@ -11,6 +11,8 @@
 struct PlayerLevel {
     /// Longest title kept, in bytes.
     static constexpr size_t kMaxTitleBytes = 40;
+    /// What a press on Play or Test says of a level that cannot be played.
+    static constexpr const char* kUnplayable = "A level needs a pump and a cup to be played";
 
     std::string title;
     LevelData level;                       // its number is 0: a player's level has none
@@ -24,6 +26,8 @@ struct PlayerLevel {
     /// The digest of the level's content (its objects and numbers; not the title), 64 hex digits.
     std::string Digest() const;
 
+    /// Whether a level can be played at all: it holds a cup and a pump with water.
+    static bool Playable(const LevelData& level);
     /// The level's content as digested: number, name and mechanic left out.
     static std::string CanonicalText(const LevelData& level);
     /// A title as kept: control characters and line ends dropped, spaces trimmed, at most kMaxTitleBytes (whole

@@ -91,6 +91,21 @@ void FitOnOneLine(Text* label, float width, int minFontSize) {
     }
 }
 
+void FitOnOneLineOrCut(Text* label, float width, int minFontSize) {
+    FitOnOneLine(label, width, minFontSize);
+    if (!label || label->PreferredSize().x <= width) return;
+    label->fontSize = minFontSize;
+    label->horizontalOverflow = Text::WrapMode::Overflow;
+    std::string text = label->text;
+    while (!text.empty() && label->PreferredSize().x > width) {
+        // Whole characters go: a code point's continuation bytes with it.
+        while (!text.empty() && ((unsigned char)text.back() & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        label->text = text + "\xE2\x80\xA6";
+    }
+}
+
 void FitInItsBox(Text* label, int minFontSize) {
     if (!label || !label->rectTransform()) return;
     const float height = label->rectTransform()->rect().height;

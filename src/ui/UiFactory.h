@@ -40,6 +40,9 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
 /// Steps a label's glyphs down, no lower than minFontSize, until its text fits on one line `width` wide (canvas
 /// units); a text that does not fit even then keeps its size and wraps as before.
 void FitOnOneLine(Text* label, float width, int minFontSize);
+/// FitOnOneLine, and a text that does not fit even at minFontSize is cut at its end to what fits, an ellipsis after
+/// it: one line however long the text.
+void FitOnOneLineOrCut(Text* label, float width, int minFontSize);
 /// Steps a wrapped label's glyphs down, no lower than minFontSize, until its lines fit the height of its rectangle.
 void FitInItsBox(Text* label, int minFontSize);
 /// The width a wide button of this size leaves its label between its rounded ends, canvas units.

@@ -116,6 +116,43 @@ TEST(MyLevelsTest, TheRowsShowEachLevelWithItsStarsAndWhatCanBeDoneWithIt) {
     EXPECT_EQ(GameManager::Instance()->played()->hint.size(), 1u);  // its solution is its hint
 }
 
+// A row keeps any title on one line above its stars (stepped down, then cut behind an ellipsis), and a draft saved
+// before it had a pump is not started: Play says why and the page stays.
+TEST(MyLevelsTest, ALongTitleKeepsToOneLineAndADraftWithoutAPumpIsNotPlayed) {
+    TestHost host({.startScene = "Menu"});
+    host.Step();
+    struct Case {
+        std::string title;
+        bool cut;
+    } cases[] = {{"Short", false}, {"The Very Long Waterfall Over Mountains", false}, {std::string(40, 'W'), true}};
+    std::vector<std::string> ids;
+    for (const Case& c : cases) {
+        PlayerLevel d;
+        d.title = c.title;
+        LevelObject cup;
+        cup.kind = LevelObjectKind::Cup;
+        d.level.objects.push_back(cup);
+        std::string id, why;
+        ASSERT_TRUE(PlayerLevelStore::Save(d, id, why)) << why;
+        ids.push_back(id);
+    }
+    SceneManager::LoadScene("MyLevels");
+    host.Step(3);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].title);
+        Text* t = RowPart(ids[i], "Title")->gameObject()->GetComponent<Text>();
+        Rect room = t->rectTransform()->rect();
+        EXPECT_LE(t->PreferredSize().x, room.width);
+        EXPECT_LE(t->PreferredSize().y, room.height) << "one line";
+        EXPECT_EQ(t->text != cases[i].title, cases[i].cut) << t->text;
+    }
+    TapObject(host, RowPart(ids[0], "PlayButton"));
+    host.Step(30);
+    EXPECT_EQ(SceneManager::activeSceneName(), "MyLevels");
+    ASSERT_NE(host.Find("Message"), nullptr);
+    EXPECT_EQ(host.Find("Message")->GetComponentInChildren<Text>()->text, PlayerLevel::kUnplayable);
+}
+
 TEST(MyLevelsTest, DeleteAsksFirstAndOnlyYesDeletes) {
     for (const char* answer : {"No", "Yes"}) {
         SCOPED_TRACE(answer);
