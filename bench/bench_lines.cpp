@@ -21,12 +21,12 @@
 #include "platform/render/LineRenderer.h"
 
 namespace {
-constexpr float kDt = 1.0f / 60;
-constexpr int kColumns = 5, kRows = 10;  // 50 lines
+constexpr float kLinesDt = 1.0f / 60;
+constexpr int kLineColumns = 5, kLineRows = 10;  // 50 lines
 constexpr int kSegments = 20;
 constexpr float kLength = 1.6f;   // world units
 constexpr int kFallFrames = 240;  // four seconds: the shelf's lines settle, the others are far below
-constexpr int kMeasuredFrames = 300;
+constexpr int kLinesMeasuredFrames = 300;
 
 // A gentle arc as a hand draws it, a point every 0.08 units.
 std::vector<Vector3> Arc(Vector2 at) {
@@ -50,15 +50,15 @@ LineCreator* BuildLines() {
     GameObject* drawer = GameObject::Create("lines");
     auto* lc = drawer->AddComponent<LineCreator>();
     lc->linePrefab = Prefabs::Line();
-    for (int row = 0; row < kRows; ++row)
-        for (int col = 0; col < kColumns; ++col) {
+    for (int row = 0; row < kLineRows; ++row)
+        for (int col = 0; col < kLineColumns; ++col) {
             lc->activeLine = Instantiate(lc->linePrefab, drawer->transform());
             lc->activeLine->GetComponent<LineRenderer>()->SetPositions(
                 Arc({-4.0f + 2.0f * (float)col, -2.0f + 0.7f * (float)row}));
             lc->AddCollider();
             lc->activeLine = nullptr;
         }
-    for (int f = 0; f < kFallFrames; ++f) Engine::RunFrame(kDt);
+    for (int f = 0; f < kFallFrames; ++f) Engine::RunFrame(kLinesDt);
     return lc;
 }
 
@@ -67,7 +67,7 @@ void BM_PhysicsFallenLines(benchmark::State& state) {
     double ms = 0;
     for (auto _ : state) {
         auto t0 = BenchStats::Clock::now();
-        Engine::RunFrame(kDt);
+        Engine::RunFrame(kLinesDt);
         ms += BenchStats::MillisSince(t0);
     }
     int shapes = 0, simulated = 0;
@@ -81,5 +81,5 @@ void BM_PhysicsFallenLines(benchmark::State& state) {
     Engine::Reset();
     Physics2D::Shutdown();
 }
-BENCHMARK(BM_PhysicsFallenLines)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames);
+BENCHMARK(BM_PhysicsFallenLines)->Unit(benchmark::kMillisecond)->Iterations(kLinesMeasuredFrames);
 }  // namespace

@@ -31,7 +31,7 @@ constexpr int kLines = 20;
 constexpr int kSegmentsPerLine = 15;
 constexpr int kColumns = 17;
 constexpr float kRadius = 0.1f, kSpacing = 0.22f;
-constexpr float kDt = 1.0f / 60;
+constexpr float kPhysicsDt = 1.0f / 60;
 constexpr int kSettleSteps = 120;
 // Every benchmark starts both worlds from the same settled state and times this many steps of each.
 constexpr int kMeasuredSteps = 120;
@@ -108,8 +108,8 @@ void BuildEngineWorld() {
             d->SetActive(true);
         }
     }
-    Engine::RunFrame(kDt);  // one whole frame (Start and the rest), then plain steps to settle
-    for (int f = 1; f < kSettleSteps; ++f) Physics2D::System().FixedStep(kDt);
+    Engine::RunFrame(kPhysicsDt);  // one whole frame (Start and the rest), then plain steps to settle
+    for (int f = 1; f < kSettleSteps; ++f) Physics2D::System().FixedStep(kPhysicsDt);
 }
 
 void BuildBareWorld() {
@@ -160,7 +160,7 @@ void BuildBareWorld() {
             g_bare->CreateBody(&bd)->CreateFixture(&fd);
         }
     }
-    for (int f = 0; f < kSettleSteps; ++f) g_bare->Step(kDt, 8, 3);
+    for (int f = 0; f < kSettleSteps; ++f) g_bare->Step(kPhysicsDt, 8, 3);
 }
 
 // Largest distance between matching bodies of the two worlds: 0 while they run in lockstep.
@@ -193,9 +193,9 @@ void BM_PhysicsEngineOverBare(benchmark::State& state) {
     double engine = 0, bare = 0;
     for (auto _ : state) {
         auto t0 = BenchStats::Clock::now();
-        Engine::RunFrame(kDt);
+        Engine::RunFrame(kPhysicsDt);
         auto t1 = BenchStats::Clock::now();
-        g_bare->Step(kDt, 8, 3);
+        g_bare->Step(kPhysicsDt, 8, 3);
         bare += BenchStats::MillisSince(t1);
         engine += std::chrono::duration<double, std::milli>(t1 - t0).count();
     }

@@ -14,10 +14,10 @@
 #include "support/TestHost.h"
 
 namespace {
-constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kStartWidth = 1080, kStartHeight = 1920;
 constexpr int kSessionFrames = 900;  // fifteen seconds of play after the hint is drawn
 
-void FinishDrawing() {
+void FinishStartupDrawing() {
     static Image sink;
     RenderSystem::ReadPixels(0, 0, 1, 1, sink);
 }
@@ -26,10 +26,10 @@ void BM_ColdStart(benchmark::State& state) {
     double ms = 0;
     for (auto _ : state) {
         auto t0 = BenchStats::Clock::now();
-        TestHost host(TestHost::Options{.width = kWidth, .height = kHeight});
+        TestHost host(TestHost::Options{.width = kStartWidth, .height = kStartHeight});
         Engine::RequestDraw();
         host.Step();
-        FinishDrawing();
+        FinishStartupDrawing();
         ms = BenchStats::MillisSince(t0);
     }
     state.counters["first_frame_ms"] = ms;
@@ -41,8 +41,8 @@ void BM_PlaySessionMemory(benchmark::State& state) {
     for (auto _ : state) {
         TestHost::Options o;
         o.startScene = "MainGame";
-        o.width = kWidth;
-        o.height = kHeight;
+        o.width = kStartWidth;
+        o.height = kStartHeight;
         o.prefs = {{"curLevel", std::to_string(level)}};
         TestHost host(o);
         auto frame = [&] {

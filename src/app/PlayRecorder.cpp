@@ -18,11 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 bool g_active = false;
-std::string g_folder, g_run, g_file;
+std::string g_folder, g_runName, g_file;
 unsigned g_firstSeed = 1, g_seed = 1;
 int g_keep = 0, g_plays = 0;
 int64_t g_firstFrame = 1;  // the play's first frame, counted from the run's start
-InputRecorder g_recorder;
+InputRecorder g_playInput;
 
 // The files of the folder that are play records, oldest first (their names sort by time).
 std::vector<fs::path> Records() {
@@ -36,10 +36,10 @@ std::vector<fs::path> Records() {
 }
 
 void EndPlay() {
-    if (!g_recorder.isOpen()) return;
+    if (!g_playInput.isOpen()) return;
     // The play ends where the next scene starts: a replay stops there too.
-    g_recorder.Record({Time::frameCount() + 1 - g_firstFrame + 1, ScriptEvent::Quit, {}, ""});
-    g_recorder.Close();
+    g_playInput.Record({Time::frameCount() + 1 - g_firstFrame + 1, ScriptEvent::Quit, {}, ""});
+    g_playInput.Close();
 }
 
 void BeginPlay() {
@@ -51,9 +51,9 @@ void BeginPlay() {
     g_firstFrame = Time::frameCount() + 1;
     int level = PlayerPrefs::GetInt(Keys::curLevel, 1);
     char name[96];
-    std::snprintf(name, sizeof name, "play-%s-%05d-level%d-seed%u.script", g_run.c_str(), g_plays, level, g_seed);
+    std::snprintf(name, sizeof name, "play-%s-%05d-level%d-seed%u.script", g_runName.c_str(), g_plays, level, g_seed);
     g_file = (fs::path(g_folder) / name).string();
-    if (!g_recorder.Open(g_file)) {
+    if (!g_playInput.Open(g_file)) {
         Debug::LogWarning("could not write the play record " + g_file);
         return;
     }
@@ -62,7 +62,7 @@ void BeginPlay() {
                   "# play %d of the run: level %d, seed %u; play it again with\n"
                   "#   brimly --headless --start-scene %s --set-pref %s=%d --seed %u --script %s\n",
                   g_plays, level, g_seed, PlayRecorder::kPlayScene, Keys::curLevel, level, g_seed, g_file.c_str());
-    g_recorder.Comment(head);
+    g_playInput.Comment(head);
     if (g_keep > 0) {
         auto files = Records();
         for (size_t i = 0; i + g_keep < files.size(); ++i) {
@@ -84,7 +84,7 @@ bool PlayRecorder::Start(const std::string& folder, unsigned firstSeed, int keep
     char stamp[32];
     std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    g_run = std::string(stamp) + "-" + std::to_string(getpid());
+    g_runName = std::string(stamp) + "-" + std::to_string(getpid());
     g_folder = folder;
     g_firstSeed = firstSeed;
     g_keep = keep;
@@ -111,10 +111,10 @@ void PlayRecorder::OnSceneLoaded(const std::string& scene) {
 }
 
 void PlayRecorder::OnInput(const ScriptEvent& e) {
-    if (!g_active || !g_recorder.isOpen()) return;
+    if (!g_active || !g_playInput.isOpen()) return;
     ScriptEvent local = e;
     local.frame = e.frame - g_firstFrame + 1;
-    g_recorder.Record(local);
+    g_playInput.Record(local);
 }
 
 int PlayRecorder::plays() { return g_plays; }

@@ -14,7 +14,8 @@
 
 namespace {
 constexpr float kLeft = -LevelLint::kRight, kRight = LevelLint::kRight;
-constexpr Color kBand{1, 1, 1, 0.75f}, kEdge{0.14f, 0.2f, 0.29f, 0.35f}, kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
+constexpr Color kBand{1, 1, 1, 0.75f}, kEdge{0.14f, 0.2f, 0.29f, 0.35f};
 // Behind every level object, in front of the background.
 constexpr int kBandOrder = Prefabs::BackgroundOrder + 10;
 

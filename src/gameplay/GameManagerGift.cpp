@@ -45,7 +45,7 @@ namespace {
 constexpr Rect kBoxPicture{-150, -150, 300, 300}, kBoxCaption{-300, -225, 600, 70};
 constexpr float kBoxHop = GiftBox::kHopHeight;
 // The play scene's world at the canvas's scale: canvas units per world unit, centre on centre.
-constexpr float kCanvasPerWorld = 100;
+constexpr float kGiftCanvasPerWorld = 100;
 constexpr float kCupMargin = 12;
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -62,9 +62,9 @@ void GameManager::PlaceGiftBox() {
         if (auto* r = cup->GetComponent<SpriteRenderer>()) {
             Bounds b = r->bounds();
             Vector3 lo = b.min(), hi = b.max();
-            cups.push_back({lo.x * kCanvasPerWorld - kCupMargin, lo.y * kCanvasPerWorld - kCupMargin,
-                            (hi.x - lo.x) * kCanvasPerWorld + 2 * kCupMargin,
-                            (hi.y - lo.y) * kCanvasPerWorld + 2 * kCupMargin});
+            cups.push_back({lo.x * kGiftCanvasPerWorld - kCupMargin, lo.y * kGiftCanvasPerWorld - kCupMargin,
+                            (hi.x - lo.x) * kGiftCanvasPerWorld + 2 * kCupMargin,
+                            (hi.y - lo.y) * kGiftCanvasPerWorld + 2 * kCupMargin});
         }
     // A note showing low on the screen (a tip, why the last attempt failed) is kept clear as a cup is.
     std::vector<Rect> taken = cups;

@@ -19,12 +19,12 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 // A tile is the level_button art (220 × 260); the button itself is its picture window (190 × 190 at 15, 15).
 constexpr Vector2 kTile{220, 260}, kWindow{190, 190};
-constexpr float kInset = 15, kBand = 55;  // window inset from the tile's top and sides; the star band below it
+constexpr float kInset = 15, kStarBand = 55;  // window inset from the tile's top and sides; the star band below it
 constexpr Vector2 kGap{30, 40};
-constexpr float kTopBar = 250, kTopPad = 36;
+constexpr float kChooseTopBar = 250, kTopPad = 36;
 
 void Grid(GameObject* g, Vector2 cell, Vector2 spacing, RectOffset pad) {
     auto* grid = g->AddComponent<GridLayoutGroup>();
@@ -61,7 +61,7 @@ Template LevelButton() {
         // 0..2: star slots on the band under the picture, each with its filled star hidden.
         for (int i = 0; i < 3; ++i) {
             UIImage* slot = MakeImage(root->transform(), "Star" + std::to_string(i), "small_star_empty", Bottom,
-                                      {(i - 1) * 50.0f, -(kBand - kInset) / 2 - 6}, {46, 46});
+                                      {(i - 1) * 50.0f, -(kStarBand - kInset) / 2 - 6}, {46, 46});
             slot->raycastTarget = false;
             UIImage* star = MakeImage(slot->transform(), "Star", "small_star", Center, {0, 0}, {46, 46});
             star->raycastTarget = false;
@@ -84,7 +84,8 @@ Template LevelButton() {
         // 6: the passed mark.
         MakeImage(root->transform(), "Passed", "check", TopRight, {-8, -8}, {76, 76})->raycastTarget = false;
         // 7: an invisible pane over the star band, so a press on the stars under the picture plays the level too.
-        MakeImage(root->transform(), "StarBand", "", Bottom, {0, -kBand / 2}, {kWindow.x, kBand}, Color::clear());
+        MakeImage(root->transform(), "StarBand", "", Bottom, {0, -kStarBand / 2}, {kWindow.x, kStarBand},
+                  Color::clear());
     });
 }
 
@@ -132,7 +133,7 @@ void GameScenes::BuildChooseLevel() {
     vr->anchorMin = {0, 0};
     vr->anchorMax = {1, 1};
     vr->pivot = {0.5f, 0};
-    vr->sizeDelta = {0, -kTopBar - kBannerBand};
+    vr->sizeDelta = {0, -kChooseTopBar - kBannerBand};
     vr->SetAnchoredPosition({0, kBannerBand});
     // An invisible pane under the tiles, so a press anywhere in the list (between buttons too) drags it.
     view->AddComponent<UIImage>()->SetColor(Color::clear());
@@ -157,14 +158,14 @@ void GameScenes::BuildChooseLevel() {
     cr->anchorMin = {0, 1};
     cr->anchorMax = {1, 1};
     Grid(content, kWindow, {kTile.x - kWindow.x + kGap.x, kTile.y - kWindow.y + kGap.y},
-         RectOffset{0, 0, kTopPad + kInset, kBand + kGap.y});
+         RectOffset{0, 0, kTopPad + kInset, kStarBand + kGap.y});
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = cr;
     frames->AddComponent<FollowRect>()->target = cr;
     lm->btnLvContainer = content;
 
     // The bar: home, the title and the star balance.
-    MakeImage(c, "TopBar", "", Top, {0, -kTopBar / 2}, {1080, kTopBar}, Color{0.14f, 0.2f, 0.29f, 0.92f});
+    MakeImage(c, "TopBar", "", Top, {0, -kChooseTopBar / 2}, {1080, kChooseTopBar}, Color{0.14f, 0.2f, 0.29f, 0.92f});
     MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {140, 140}, [lm] { lm->homeClick(); });
     MakeLabelButton(c, "CreateButton", "Create", Top, {-290, -212}, {220, 62}, [] { LevelEditor::CreateNew(); });
     Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});

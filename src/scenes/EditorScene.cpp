@@ -19,7 +19,8 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1}, kFinding{0.9f, 0.15f, 0.15f, 1};
+using UiFactory::kInk;
+constexpr Color kFindingInk{0.9f, 0.15f, 0.15f, 1};
 // The toolbar's two rows, canvas units below the top edge, and their buttons' sides.
 constexpr float kRowA = -65, kRowB = -172, kBigButton = 110, kSmallButton = 96, kPumpButton = 72;
 
@@ -62,7 +63,7 @@ void GameScenes::BuildEditor() {
     auto* marks = marksObj->AddComponent<EditorMarks>();
     marks->labels = labels;
     // The level's own findings and whether it is proven, low over the play area, just above the banner.
-    marks->levelText = MakeText(c, "LevelFindings", "", 36, kFinding, Bottom, {0, kBannerBand + 80}, {1000, 56});
+    marks->levelText = MakeText(c, "LevelFindings", "", 36, kFindingInk, Bottom, {0, kBannerBand + 80}, {1000, 56});
     marks->levelText->raycastTarget = false;
     marks->levelText->outlineColor = Color::white();
     ed->marks = marks;

@@ -15,13 +15,13 @@
 
 namespace {
 using namespace UiFactory;
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
-constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
+using UiFactory::kDim;
+using UiFactory::kInk;
 // Seconds of the board's opening and closing looks (real time: game time stands still under the board).
 constexpr float kOpenSeconds = 0.28f, kCloseSeconds = 0.16f;
 // The hint board and the cards that open over it, canvas units: their size and their centre above the screen's.
-constexpr Vector2 kCardSize{860, 960};
-constexpr float kCardCentreY = 490 - kCardSize.y / 2;
+constexpr Vector2 kBoardCardSize{860, 960};
+constexpr float kCardCentreY = 490 - kBoardCardSize.y / 2;
 
 // A full-screen panel: a dim that keeps presses from the level, and a card of the given size centred
 // centreY above the screen's centre.
@@ -83,7 +83,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     // The board
     GameObject* root = nullptr;
     // Its top edge lies 490 above the centre, where the get-hints button's place is counted from.
-    Transform* board = MakeSheet(hud, "HintPanel", kCardSize, root, kCardCentreY);
+    Transform* board = MakeSheet(hud, "HintPanel", kBoardCardSize, root, kCardCentreY);
     root->SetActive(false);
     auto* group = root->AddComponent<CanvasGroup>();
     auto* anim = root->AddComponent<Animator>();
@@ -136,7 +136,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
 
     // Offered when a use finds no hint left
     // The cards over the board are the board's size, so its close button stays under theirs: one close button.
-    Transform* shop = MakeSheet(hud, "ShopPanel", kCardSize, root, kCardCentreY);
+    Transform* shop = MakeSheet(hud, "ShopPanel", kBoardCardSize, root, kCardCentreY);
     root->SetActive(false);
     gm->ShopPanel = root;
     Title(shop, "NO HINTS LEFT", 64);
@@ -148,7 +148,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     MakeButton(shop, "CloseButton", "btn_close", TopRight, {-30, -30}, {130, 130}, [gm] { gm->PanelShopClose(); });
 
     // More ways to get hints
-    Transform* more = MakeSheet(hud, "GetHintPanel", kCardSize, root, kCardCentreY);
+    Transform* more = MakeSheet(hud, "GetHintPanel", kBoardCardSize, root, kCardCentreY);
     root->SetActive(false);
     gm->getHintPanel = root;
     Title(more, "MORE HINTS", 64);

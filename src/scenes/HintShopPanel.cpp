@@ -18,9 +18,9 @@
 
 namespace {
 using namespace UiFactory;
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 constexpr Color kNote{0.3f, 0.36f, 0.46f, 1};
-constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
+using UiFactory::kDim;
 // Canvas units of the list's rows and the gap between them.
 constexpr float kRowWidth = 740, kRowHeight = 180, kRowGap = 24;
 // Canvas units of the hint shop's card.

@@ -26,7 +26,7 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 
 AudioSource* AddSource(GameObject* g, const char* clip) {
     auto* s = g->AddComponent<AudioSource>();

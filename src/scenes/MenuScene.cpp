@@ -23,7 +23,7 @@ namespace {
 constexpr Color kPipe{0.24f, 0.29f, 0.39f, 1};
 constexpr Color kPipePlate{0.16f, 0.2f, 0.28f, 1};
 constexpr Vector3 kCupAt{-3.1f, -4.7f, 0};
-constexpr float kCupScale = 1.8f;
+constexpr float kMenuCupScale = 1.8f;
 
 void StaticBox(Transform* parent, const char* name, Vector2 at, float rot, Vector2 size) {
     GameObject* g = GameObject::Create(name, parent);
@@ -58,7 +58,7 @@ void Pipe() {
 
 // A big happy cup catches the burst; its walls and floor are static, shaped like the play scene's cups.
 void Basin() {
-    SpriteRenderer* cup = Prefabs::MakeSprite("Basin", "cup", nullptr, kCupAt, kCupScale, Prefabs::CupOrder);
+    SpriteRenderer* cup = Prefabs::MakeSprite("Basin", "cup", nullptr, kCupAt, kMenuCupScale, Prefabs::CupOrder);
     Transform* t = cup->transform();
     Prefabs::MakeSprite("Face", "face_happy", t, {0, -0.05f, 0}, 0.8f, Prefabs::FaceOrder);
     const float lean = 4.9f;

@@ -16,12 +16,12 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 constexpr float kTopBar = 250, kActions = 170;
 constexpr Vector2 kRow{1000, 300};
 constexpr Vector2 kPicture{250, 250};
-constexpr float kRowGap = 30;
-const Color kEmptyPane{0.86f, 0.94f, 0.98f, 1};
+constexpr float kListRowGap = 30;
+const Color kNoPicturePane{0.86f, 0.94f, 0.98f, 1};
 
 Template Row() {
     return Template("MyLevelRow", [](GameObject* root) {
@@ -30,7 +30,7 @@ Template Row() {
         RectTransform::Of(root)->sizeDelta = kRow;
         root->AddComponent<UIImage>()->SetColor(Color{1, 1, 1, 0.88f});
         Transform* t = root->transform();
-        UIImage* pic = MakeImage(t, "Preview", "", Left, {25 + kPicture.x / 2, 0}, kPicture, kEmptyPane);
+        UIImage* pic = MakeImage(t, "Preview", "", Left, {25 + kPicture.x / 2, 0}, kPicture, kNoPicturePane);
         pic->raycastTarget = false;
         pic->preserveAspect = true;
         // Until the level is first played it has no picture of its start.
@@ -103,7 +103,7 @@ void GameScenes::BuildMyLevels() {
     view->AddComponent<UIImage>()->SetColor(Color::clear());
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->movementType = ScrollRect::MovementType::Clamped;
-    scroll->scrollSensitivity = kRow.y + kRowGap;
+    scroll->scrollSensitivity = kRow.y + kListRowGap;
     view->AddComponent<ScrollKeys>();
     GameObject* content = MakeObject(view->transform(), "Rows");
     Place(content, Top, {0, 0}, {0, 0}, {0.5f, 1});
@@ -112,7 +112,7 @@ void GameScenes::BuildMyLevels() {
     cr->anchorMax = {1, 1};
     auto* grid = content->AddComponent<GridLayoutGroup>();
     grid->cellSize = kRow;
-    grid->spacing = {0, kRowGap};
+    grid->spacing = {0, kListRowGap};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 1;
     grid->childAlignment = TextAnchor::UpperCenter;

@@ -12,11 +12,11 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
-constexpr Color kDim{0.05f, 0.08f, 0.14f, 0.6f};
-constexpr Vector2 kCard{800, 930};
+using UiFactory::kDim;
+using UiFactory::kInk;
+constexpr Vector2 kPauseCard{800, 930};
 constexpr Vector2 kRoundButton{150, 150};
-constexpr float kRowY = -170, kRowGap = 176;
+constexpr float kRowY = -170, kPauseRowGap = 176;
 }  // namespace
 
 Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
@@ -29,7 +29,7 @@ Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
     auto* pause = root->AddComponent<Popup_Pause>();
     pause->_onBackPressClose = true;
 
-    UIImage* card = MakeImage(root->transform(), "Card", "popup_frame", Center, {0, 0}, kCard);
+    UIImage* card = MakeImage(root->transform(), "Card", "popup_frame", Center, {0, 0}, kPauseCard);
     pause->_popupContainer = card->gameObject();
     Transform* c = card->transform();
     Text* head = MakeText(c, "Heading", "PAUSED", 70, Color::white(), Top, {0, -77}, {560, 110});
@@ -56,13 +56,13 @@ Popup_Pause* GameScenes::BuildPausePopup(Transform* canvas) {
                          {"PauseHomeButton", "btn_home", "Home", [pause] { pause->HomeClick(); }},
                          {"PauseAudioButton", "btn_sound_on", "Sound", [pause] { pause->AudioClick(); }},
                          {"PauseMusicButton", "btn_music_on", "Music", [music] { music->MusicClick(); }}};
-    float x = -1.5f * kRowGap;
+    float x = -1.5f * kPauseRowGap;
     Button* made[4] = {};
     int n = 0;
     for (const Entry& e : row) {
         made[n++] = MakeButton(c, e.name, e.art, Center, {x, kRowY}, kRoundButton, e.action);
         MakeText(c, std::string(e.name) + "Label", e.label, 40, kInk, Center, {x, kRowY - 110}, {180, 60});
-        x += kRowGap;
+        x += kPauseRowGap;
     }
     pause->btnAudio = made[2];
     music->btnMusic = made[3];

@@ -17,19 +17,20 @@
 
 namespace {
 using namespace UiFactory;
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
-constexpr Color kCard{1, 1, 1, 0.72f};
+using UiFactory::kInk;
+constexpr Color kSettingsCard{1, 1, 1, 0.72f};
 constexpr Color kTrack{0.14f, 0.2f, 0.29f, 0.25f}, kFill{0.16f, 0.66f, 0.94f, 1};
-// kLeft is the margin of the rows on both sides: the labels begin there, and the switches end there.
-constexpr float kLeft = 110, kRowHeight = 150, kFirstRow = 430;
+// kSettingsLeft is the margin of the rows on both sides: the labels begin there, and the switches end there.
+constexpr float kSettingsLeft = 110, kSettingsRowHeight = 150, kFirstRow = 430;
 constexpr Vector2 kSwitch{130, 130}, kToggle{340, 110};
 // The volume track leaves room for its handle at both ends inside the card.
 constexpr float kTrackWidth = 760;
 
-float RowY(float row) { return -(kFirstRow + row * kRowHeight); }
+float RowY(float row) { return -(kFirstRow + row * kSettingsRowHeight); }
 
 void Label(Transform* c, const std::string& text, float row) {
-    MakeText(c, text + " Label", text, 58, kInk, TopLeft, {kLeft + 300, RowY(row)}, {600, 110}, TextAnchor::MiddleLeft)
+    MakeText(c, text + " Label", text, 58, kInk, TopLeft, {kSettingsLeft + 300, RowY(row)}, {600, 110},
+             TextAnchor::MiddleLeft)
         ->raycastTarget = false;
 }
 
@@ -41,7 +42,7 @@ Slider* Volume(Transform* c, const std::string& name, float row) {
 
 // A switch that reads "On" or "Off" at the right of its row; the label is returned for the controller.
 Text* Toggle(Transform* c, const std::string& name, float row, std::function<void()> click) {
-    Button* b = MakeLabelButton(c, name, "", TopRight, {-kLeft - kToggle.x / 2, RowY(row)}, kToggle, click);
+    Button* b = MakeLabelButton(c, name, "", TopRight, {-kSettingsLeft - kToggle.x / 2, RowY(row)}, kToggle, click);
     return b->GetComponentInChildren<Text>();
 }
 }  // namespace
@@ -59,7 +60,8 @@ void GameScenes::BuildSettings() {
 
     GameObject* canvas = MakeCanvas("Canvas", 0);
     Transform* c = canvas->transform();
-    MakeImage(c, "Card", "panel", Top, {0, RowY(4)}, {980, 9.8f * kRowHeight}, kCard)->raycastTarget = false;
+    MakeImage(c, "Card", "panel", Top, {0, RowY(4)}, {980, 9.8f * kSettingsRowHeight}, kSettingsCard)->raycastTarget =
+        false;
     MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {150, 150}, [m] { m->HomeClick(); });
     MakeText(c, "Title", "Settings", 96, kInk, Top, {0, -125}, {700, 140})->raycastTarget = false;
 
@@ -68,7 +70,8 @@ void GameScenes::BuildSettings() {
     m->musicVolume = Volume(c, "MusicVolume", 0.85f);
     Label(c, "Effects", 2);
     m->effectsVolume = Volume(c, "EffectsVolume", 2.85f);
-    BuildSoundSwitches(c, TopRight, {-kLeft - kSwitch.x / 2, RowY(0)}, {-kLeft - kSwitch.x / 2, RowY(2)}, kSwitch);
+    BuildSoundSwitches(c, TopRight, {-kSettingsLeft - kSwitch.x / 2, RowY(0)},
+                       {-kSettingsLeft - kSwitch.x / 2, RowY(2)}, kSwitch);
     m->musicVolume->onValueChanged.AddListener([m](float v) { m->MusicVolumeChanged(v); });
     m->effectsVolume->onValueChanged.AddListener([m](float v) { m->EffectsVolumeChanged(v); });
 

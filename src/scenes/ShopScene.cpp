@@ -28,7 +28,7 @@
 
 namespace {
 using namespace UiFactory;
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 constexpr Color kBuy{0.3f, 0.72f, 0.35f, 1};
 constexpr Color kChoose{0.22f, 0.55f, 0.93f, 1};
 constexpr Color kRowPanel{1, 1, 1, 0.55f};

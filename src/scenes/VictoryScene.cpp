@@ -19,7 +19,7 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 // The board art is 900 × 700 pixels at 100 per unit; the slots sit on its shelf.
 constexpr float kBoardWidth = 9.0f;
 constexpr Vector2 kBoardUi{880, 684}, kBoardAt{0, 130};
@@ -48,7 +48,7 @@ struct FitBoard : Component {
     }
 };
 
-AudioSource* AddSource(GameObject* g, const char* clip) {
+AudioSource* AddVictorySource(GameObject* g, const char* clip) {
     auto* s = g->AddComponent<AudioSource>();
     s->clip = AudioClip::Load(clip);
     return s;
@@ -81,8 +81,8 @@ void GameScenes::BuildVictory() {
     GameObject::Create("ShareLib")->AddComponent<ShareLib>();
     GameObject* vmObj = GameObject::Create("VictoryManager");
     auto* vm = vmObj->AddComponent<VictoryManager>();
-    AddSource(vmObj, "sounds/star.wav");
-    AddSource(vmObj, "sounds/confetti.wav");
+    AddVictorySource(vmObj, "sounds/star.wav");
+    AddVictorySource(vmObj, "sounds/confetti.wav");
     vm->Board = board->gameObject();
     vm->StarBust = Prefabs::StarBurst();
     vm->Confetti = Prefabs::Confetti();

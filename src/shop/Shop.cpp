@@ -29,7 +29,7 @@ constexpr int kShakeSwings = 4;
 constexpr float kShakeWidth = 18;
 constexpr Color kShortColor{0.9f, 0.22f, 0.2f, 1};
 constexpr const char* kNotEnoughStars = "Not enough stars";
-constexpr float kToastSeconds = 2;
+constexpr float kShopToastSeconds = 2;
 }  // namespace
 
 bool Shop::LoadRecord(ShopData& out) {
@@ -116,7 +116,7 @@ void Shop::Awake() {
             } else if (b) {
                 // A locked item says what opens it.
                 b->onRefusedClick.AddListener(
-                    [i] { Toast::ShowMessage(LockedMessage(i), Toast::Position::bottom, kToastSeconds); });
+                    [i] { Toast::ShowMessage(LockedMessage(i), Toast::Position::bottom, kShopToastSeconds); });
             }
         }
     }
@@ -185,7 +185,7 @@ bool Shop::BuyItem(const std::string& type, int price, int index) {
 bool Shop::PurchaseFailed(const std::string& why) {
     Debug::LogError(why + "; nothing was bought");
     SaveNotice::Told();  // this toast says it for the purchase
-    Toast::ShowMessage(kNotSaved, Toast::Position::bottom, kToastSeconds);
+    Toast::ShowMessage(kNotSaved, Toast::Position::bottom, kShopToastSeconds);
     return false;
 }
 
@@ -214,7 +214,7 @@ std::string Shop::NotEnoughStarsMessage(int price, int balance) {
 }
 
 void Shop::NotEnoughStars(int price) {
-    Toast::ShowMessage(NotEnoughStarsMessage(price, balance), Toast::Position::bottom, kToastSeconds);
+    Toast::ShowMessage(NotEnoughStarsMessage(price, balance), Toast::Position::bottom, kShopToastSeconds);
     if (!_shaking && txtTotalStar) StartRoutine(Shake());
 }
 

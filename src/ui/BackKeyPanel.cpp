@@ -8,16 +8,16 @@
 #include "ui/Alert.h"
 
 namespace {
-uint64_t g_pressFrame = UINT64_MAX;
-const BackKeyPanel* g_topAtPress = nullptr;
+uint64_t g_backPressFrame = UINT64_MAX;
+const BackKeyPanel* g_topPanelAtPress = nullptr;
 }  // namespace
 
 const BackKeyPanel* BackKeyPanel::TopAtBackPress() {
-    if (g_pressFrame != Input::frameSerial()) {
-        g_pressFrame = Input::frameSerial();
-        g_topAtPress = _open.empty() ? nullptr : _open.back();
+    if (g_backPressFrame != Input::frameSerial()) {
+        g_backPressFrame = Input::frameSerial();
+        g_topPanelAtPress = _open.empty() ? nullptr : _open.back();
     }
-    return g_topAtPress;
+    return g_topPanelAtPress;
 }
 
 void BackKeyPanel::OnEnable() {

@@ -19,6 +19,9 @@ namespace UiFactory {
 inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f},
     BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 
+/// The dark blue of the screens' text and outlines, and the veil a popup's card lies on.
+inline constexpr Color kInk{0.14f, 0.2f, 0.29f, 1}, kDim{0.05f, 0.08f, 0.14f, 0.6f};
+
 /// The band at the bottom edge that the ad banner covers (canvas units): controls stay above it.
 inline constexpr float kBannerBand = AdOverlay::kBannerHeight * 1080;
 

@@ -14,7 +14,7 @@
 #include "ui/UiFactory.h"
 
 namespace {
-constexpr Color kInk{0.14f, 0.2f, 0.29f, 1};
+using UiFactory::kInk;
 constexpr Color kBackdrop{0.08f, 0.12f, 0.2f, 0.55f};
 // The box and its buttons, canvas units.
 constexpr Vector2 kBoxSize{900, 620};

@@ -15,9 +15,9 @@ AudioSource* Effects() { return Manager()->_audioSource.get(); }
 // The menu's start button, in the middle of the screen a little above the centre.
 const Vector2 kStartButton{540, 960 - 220};
 
-struct DebugGuard {
+struct AudioDebugGuard {
     bool was = Config::isDebug;
-    ~DebugGuard() { Config::isDebug = was; }
+    ~AudioDebugGuard() { Config::isDebug = was; }
 };
 }  // namespace
 
@@ -52,7 +52,7 @@ TEST(AudioManagerTest, StoredSwitchesWinOverTheStartUpDefaults) {
 }
 
 TEST(AudioManagerTest, EffectsOffMeansNoLookupAndNoWarning) {
-    DebugGuard guard;
+    AudioDebugGuard guard;
     TestHost host({.startScene = "Menu", .debug = true});
     host.Step(2);
     AudioManager* m = Manager();
@@ -68,7 +68,7 @@ TEST(AudioManagerTest, EffectsOffMeansNoLookupAndNoWarning) {
 }
 
 TEST(AudioManagerTest, MissingEntriesWarnAtEachUseAndPlayNothing) {
-    DebugGuard guard;
+    AudioDebugGuard guard;
     TestHost host({.startScene = "Menu", .debug = true});
     host.Step(2);
     AudioManager* m = Manager();

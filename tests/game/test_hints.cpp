@@ -33,7 +33,7 @@
 namespace {
 using Prefs = std::vector<std::pair<std::string, std::string>>;
 
-TestHost::Options PlayAt(int level, Prefs prefs = {}, unsigned seed = 1) {
+TestHost::Options HintPlayAt(int level, Prefs prefs = {}, unsigned seed = 1) {
     GameManager::showHint = false;
     TestHost::Options o;
     o.startScene = "MainGame";
@@ -69,7 +69,7 @@ int Droplets() {
 }  // namespace
 
 TEST(HintBoardTest, ThreeUsesOnThreeLevelsWalkTheBalanceToZeroAndEachRestartDrawsTheHint) {
-    TestHost host(PlayAt(1));
+    TestHost host(HintPlayAt(1));
     host.Step();
     int level = 1;
     for (int expected : {100, 50, 0}) {
@@ -97,7 +97,7 @@ TEST(HintBoardTest, ThreeUsesOnThreeLevelsWalkTheBalanceToZeroAndEachRestartDraw
 }
 
 TEST(HintBoardTest, StarsBuyOneHintForFiftyUntilTooFewAreLeft) {
-    TestHost host(PlayAt(1, {{"hintNum", "0"}, {"totalStar", "100"}}));
+    TestHost host(HintPlayAt(1, {{"hintNum", "0"}, {"totalStar", "100"}}));
     host.Step();
     GM()->showHintBoard();
     EXPECT_TRUE(GM()->BuyHint->interactable());
@@ -133,7 +133,7 @@ TEST(HintBoardTest, TheBoardSaysWhatEachPressWillDo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hints) + " hints, " + std::to_string(c.stars) + " stars");
-        TestHost host(PlayAt(1, {{"hintNum", std::to_string(c.hints)}, {"totalStar", std::to_string(c.stars)}}));
+        TestHost host(HintPlayAt(1, {{"hintNum", std::to_string(c.hints)}, {"totalStar", std::to_string(c.stars)}}));
         host.Step();
         GM()->showHintBoard();
         EXPECT_EQ(GM()->HintNumTxt->text, std::to_string(c.hints));
@@ -157,7 +157,7 @@ TEST(HintBoardTest, TheBoardSaysWhatEachPressWillDo) {
 // A hint paid for a level stays paid until the level is won, also across runs (it is stored): the count-down's
 // restart draws it again, the bulb says it is free, and showing it again costs nothing.
 TEST(HintBoardTest, APaidHintIsShownAgainForFreeUntilItsLevelIsWon) {
-    TestHost host(PlayAt(1));
+    TestHost host(HintPlayAt(1));
     host.Step();
     EXPECT_FALSE(GM()->HintFreeTag->activeSelf());
     GM()->showHintBoard();
@@ -213,7 +213,7 @@ TEST(HintBoardTest, TheBoardOpensWithItsButtonsSetByTheBalances) {
     const Case cases[] = {{"150", "49", true, false}, {"0", "50", false, true}, {"-49", "0", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hints) + " hints, " + c.stars + " stars");
-        TestHost host(PlayAt(1, {{"hintNum", c.hints}, {"totalStar", c.stars}}));
+        TestHost host(HintPlayAt(1, {{"hintNum", c.hints}, {"totalStar", c.stars}}));
         host.Step();
         GM()->showHintBoard();
         host.Step(30);
@@ -227,7 +227,7 @@ TEST(HintBoardTest, TheBoardOpensWithItsButtonsSetByTheBalances) {
 }
 
 TEST(HintBoardTest, TheSceneStartCoverLiftsEvenWhenTheBoardOpensAtOnce) {
-    TestHost host(PlayAt(1));
+    TestHost host(HintPlayAt(1));
     host.Step();
     GM()->showHintBoard();
     host.Step(60);
@@ -237,7 +237,7 @@ TEST(HintBoardTest, TheSceneStartCoverLiftsEvenWhenTheBoardOpensAtOnce) {
 }
 
 TEST(HintBoardTest, AUseAtOneLeavesMinusFortyNineAndTheNextOpensTheShopPanel) {
-    TestHost host(PlayAt(1, {{"hintNum", "1"}}));
+    TestHost host(HintPlayAt(1, {{"hintNum", "1"}}));
     host.Step();
     GM()->showHintBoard();
     Ref<GameManager> before = GM();
@@ -260,7 +260,7 @@ TEST(HintBoardTest, AUseAtOneLeavesMinusFortyNineAndTheNextOpensTheShopPanel) {
 
 TEST(HintBoardTest, TheBoardIsRefusedWhilePausedOrWon) {
     for (GameStatus s : {GameStatus::PAUSE, GameStatus::VICTORY}) {
-        TestHost host(PlayAt(1));
+        TestHost host(HintPlayAt(1));
         host.Step();
         GameManager::GameStatus = s;
         GM()->showHintBoard();
@@ -271,7 +271,7 @@ TEST(HintBoardTest, TheBoardIsRefusedWhilePausedOrWon) {
 }
 
 TEST(HintBoardTest, WhileTheBoardIsOpenWaterCountDownAndPencilStandStill) {
-    TestHost host(PlayAt(1));
+    TestHost host(HintPlayAt(1));
     host.Step();
     host.Stroke({{-2, -8}, {-1.5f, -8}, {-1, -8}});
     ASSERT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
@@ -297,7 +297,7 @@ TEST(HintBoardTest, WhileTheBoardIsOpenWaterCountDownAndPencilStandStill) {
 }
 
 TEST(HintBoardTest, TheBackKeyClosesWhatIsOnTopOfTheBoardAndThenTheBoard) {
-    TestHost host(PlayAt(1, {{"hintNum", "0"}}));
+    TestHost host(HintPlayAt(1, {{"hintNum", "0"}}));
     host.Step();
     GM()->showHintBoard();
     GM()->UsehintClick();
@@ -326,7 +326,7 @@ TEST(HintBoardTest, TheBackKeyClosesWhatIsOnTopOfTheBoardAndThenTheBoard) {
 }
 
 TEST(HintBoardTest, AUseStillPaysWhenTheLevelHasNoHintFile) {
-    TestHost host(PlayAt(1));
+    TestHost host(HintPlayAt(1));
     host.Step();
     // From here on the game reads a package that holds no hint files.
     std::string pkg = host.dataDir() + "-pkg";
@@ -346,11 +346,11 @@ TEST(HintBoardTest, AUseStillPaysWhenTheLevelHasNoHintFile) {
 
 TEST(GiftBoxTest, TheCounterAtTwoOffersTheBoxAndOpeningItStoresZero) {
     for (int counter : {0, 1, 2}) {
-        TestHost host(PlayAt(3, {{"countForGift", std::to_string(counter)}}));
+        TestHost host(HintPlayAt(3, {{"countForGift", std::to_string(counter)}}));
         host.Step();
         EXPECT_EQ(GM()->GiftBoxPanel->activeSelf(), counter == 2) << counter;
     }
-    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    TestHost host(HintPlayAt(3, {{"countForGift", "2"}}));
     host.Step();
     GM()->giftBoxClick();
     EXPECT_EQ(GameManager::GameStatus, GameStatus::PAUSE);
@@ -360,7 +360,7 @@ TEST(GiftBoxTest, TheCounterAtTwoOffersTheBoxAndOpeningItStoresZero) {
 }
 
 TEST(GiftBoxTest, OncePlayHasBegunTheBoxStaysShutAndIsOfferedAgainNextTime) {
-    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    TestHost host(HintPlayAt(3, {{"countForGift", "2"}}));
     host.Step();
     host.Stroke({{-2, -8}, {-1.5f, -8}, {-1, -8}});
     ASSERT_EQ(GameManager::GameStatus, GameStatus::PLAYING);
@@ -376,7 +376,7 @@ TEST(GiftBoxTest, OncePlayHasBegunTheBoxStaysShutAndIsOfferedAgainNextTime) {
 }
 
 TEST(GiftBoxTest, TheCardsAreDealtTurnedGatheredAndSpreadOnTheirTimes) {
-    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    TestHost host(HintPlayAt(3, {{"countForGift", "2"}}));
     host.Step();
     const Vector2 places[3] = {PlaceOf(0), PlaceOf(1), PlaceOf(2)};
     GM()->giftBoxClick();
@@ -402,7 +402,7 @@ TEST(GiftBoxTest, TheCardsAreDealtTurnedGatheredAndSpreadOnTheirTimes) {
 
 TEST(GiftBoxTest, TheShuffleFollowsTheSeed) {
     auto order = [](unsigned seed) {
-        TestHost host(PlayAt(3, {{"countForGift", "2"}}, seed));
+        TestHost host(HintPlayAt(3, {{"countForGift", "2"}}, seed));
         host.Step();
         std::vector<float> xs;
         GM()->giftBoxClick();
@@ -423,7 +423,7 @@ TEST(GiftBoxTest, EachCardPaysItsOwnRewardOnceAndThePanelGoes) {
     const Case cases[] = {{0, 11, 150}, {1, 15, 150}, {2, 10, 151}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
-        TestHost host(PlayAt(3, {{"countForGift", "2"}, {"totalStar", "10"}}));
+        TestHost host(HintPlayAt(3, {{"countForGift", "2"}, {"totalStar", "10"}}));
         host.Step();
         GM()->giftBoxClick();
         host.Step(60 * 4);
@@ -444,7 +444,7 @@ TEST(GiftBoxTest, EachCardPaysItsOwnRewardOnceAndThePanelGoes) {
 }
 
 TEST(GiftBoxTest, ALineBeingDrawnWhenTheBoxOpensIsDroppedUnfinished) {
-    TestHost host(PlayAt(3, {{"countForGift", "2"}}));
+    TestHost host(HintPlayAt(3, {{"countForGift", "2"}}));
     host.Step();
     const std::vector<Vector2> pts = {{-2, -8}, {-1.5f, -8}, {-1, -8}, {-0.5f, -8}};
     host.Down(TestHost::ScreenOf(pts[0]));
@@ -472,7 +472,7 @@ TEST(GiftBoxTest, ALineBeingDrawnWhenTheBoxOpensIsDroppedUnfinished) {
 // A gift cannot be lost: a box opened and left before its card is picked (a quit, a restart) is offered
 // again, opened again without using up another, and pays once when a card is picked.
 TEST(GiftBoxTest, AnOpenedGiftLeftBeforeThePickWaitsInItsBoxAndPaysOnce) {
-    TestHost host(PlayAt(3, {{"countForGift", "2"}, {"totalStar", "10"}}));
+    TestHost host(HintPlayAt(3, {{"countForGift", "2"}, {"totalStar", "10"}}));
     host.Step();
     GM()->giftBoxClick();
     host.Step(60);  // the cards are being dealt
@@ -500,7 +500,7 @@ TEST(GiftBoxTest, TheBoxKeepsClearOfTheNoteShowing) {
         SCOPED_TRACE(tipSeen ? "tip seen before" : "tip showing");
         Prefs prefs{{"countForGift", "2"}};
         if (tipSeen) prefs.push_back({"tip_lv3", "1"});
-        TestHost host(PlayAt(3, prefs));
+        TestHost host(HintPlayAt(3, prefs));
         host.Step(5);
         ASSERT_EQ(GM()->note->shown().empty(), tipSeen);
         GameObject* box = GM()->GiftBoxPanel->transform()->GetChild(3)->gameObject();
@@ -514,7 +514,7 @@ TEST(GiftBoxTest, TheBoxKeepsClearOfTheNoteShowing) {
 TEST(GiftBoxTest, TheBoxStaysShutUnderThePauseCardAndNeverCoversACup) {
     for (int level : {3, 14, 40, 75}) {
         SCOPED_TRACE(level);
-        TestHost host(PlayAt(level, {{"countForGift", "2"}}));
+        TestHost host(HintPlayAt(level, {{"countForGift", "2"}}));
         host.Step(5);
         GameObject* box = GM()->GiftBoxPanel->transform()->GetChild(3)->gameObject();
         Vector2 centre = UISystem::ScreenPointOf(RectTransform::Of(box));

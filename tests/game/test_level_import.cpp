@@ -24,7 +24,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-TestHost::Options Scene(const std::string& name) {
+TestHost::Options ImportScene(const std::string& name) {
     TestHost::Options o;
     o.startScene = name;
     return o;
@@ -37,7 +37,7 @@ const PlayerLevel& ProvenLevel() {
         p.title = "Shared ramp";
         std::vector<Vector2> hint;
         {
-            TestHost setup(Scene("Menu"));
+            TestHost setup(ImportScene("Menu"));
             p.level = *LevelLibrary::Level(1);
             std::vector<uint8_t> bytes;
             AssetPackage::Read(HintFile::FileName(1), bytes);
@@ -48,7 +48,7 @@ const PlayerLevel& ProvenLevel() {
         r.level = p.level;
         r.record = true;
         PlayedLevel::Arm(r);
-        TestHost host(Scene("MainGame"));
+        TestHost host(ImportScene("MainGame"));
         host.Step(100);
         host.Stroke(hint);
         host.StepUntil([] { return PlayedLevel::Last().won; }, 60 * 20);
@@ -133,7 +133,7 @@ TEST(LevelImportTest, ASharedFileImportsIntoAFreshDataFolderOnceAndPassesTheTool
     ASSERT_TRUE(ProvenLevel().proven);
     std::string path;
     {
-        TestHost host(Scene("Menu"));
+        TestHost host(ImportScene("Menu"));
         std::string why;
         path = LevelSharer::Write(ProvenLevel(), why);
         ASSERT_FALSE(path.empty()) << why;
@@ -194,7 +194,7 @@ TEST(LevelImportTest, TheGameProvesADroppedFileOrAPastedCodeApartAndListsIt) {
     EXPECT_EQ(fromCode.Digest(), ProvenLevel().Digest());
     std::string path = WriteTemp("dropped.brimlevel", SharedLevelFile::Write(ProvenLevel()));
 
-    TestHost host(Scene("Menu"));
+    TestHost host(ImportScene("Menu"));
     LevelImporter::SetProver(BinaryDir() + "/brimly");
     LevelImporter* importer = LevelImporter::Instance();
     ASSERT_NE(importer, nullptr);

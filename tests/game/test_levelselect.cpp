@@ -32,7 +32,7 @@ Transform* LevelButton(int n) {
     auto* lm = GameObject::FindObjectOfType<LevelManager>();
     return lm ? lm->ButtonOf(n) : nullptr;
 }
-bool Shown(Transform* button, int child) { return button->GetChild(child)->gameObject()->activeSelf(); }
+bool ListShown(Transform* button, int child) { return button->GetChild(child)->gameObject()->activeSelf(); }
 int FilledStars(Transform* button) {
     int n = 0;
     for (int k = 0; k < 3; ++k) n += button->GetChild(k)->GetChild(0)->gameObject()->activeSelf();
@@ -63,8 +63,8 @@ TEST(LevelSelectTest, ButtonsArePassedCurrentOrLockedByTheUnlockedLevel) {
             Transform* b = LevelButton(c.level);
             auto* button = b->gameObject()->GetComponent<Button>();
             EXPECT_EQ(b->gameObject()->GetComponentInChildren<Text>(true)->text, std::to_string(c.level));
-            EXPECT_EQ(Shown(b, 3), c.want == Locked) << "lock mark";
-            EXPECT_EQ(Shown(b, 6), c.want == Passed) << "passed mark";
+            EXPECT_EQ(ListShown(b, 3), c.want == Locked) << "lock mark";
+            EXPECT_EQ(ListShown(b, 6), c.want == Passed) << "passed mark";
             EXPECT_EQ(button->interactable(), c.want != Locked);
             EXPECT_EQ(button->onClick.listenerCount(), c.want == Locked ? 0 : 1);
         }

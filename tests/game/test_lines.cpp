@@ -15,7 +15,7 @@
 #include "support/TestHost.h"
 
 namespace {
-TestHost::Options PlayAt(int level) {
+TestHost::Options LinePlayAt(int level) {
     TestHost::Options o;
     o.startScene = "MainGame";
     o.prefs = {{"curLevel", std::to_string(level)}};
@@ -41,7 +41,7 @@ std::vector<Vector2> Straight(Vector2 a, Vector2 b, int segments) {
 }  // namespace
 
 TEST(FallenLineTest, ALineWhollyBelowTheViewStopsAndOneStillInItGoesOn) {
-    TestHost host(PlayAt(1));
+    TestHost host(LinePlayAt(1));
     host.Step();
     // A line drawn low in the view over nothing falls out of it; a line resting on a wall in the view stays.
     LevelObject wall;

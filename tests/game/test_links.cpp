@@ -23,14 +23,14 @@
 
 namespace {
 // The centre of a UI object in screen pixels, origin top-left, as a tap wants it.
-Vector2 CentreOf(const std::string& name) {
+Vector2 LinkCentreOf(const std::string& name) {
     GameObject* g = GameObject::Find(name);
     EXPECT_NE(g, nullptr) << name;
     if (!g) return {};
     Rect r = g->GetComponent<RectTransform>()->GetWorldRect();
     return {r.x + r.width / 2, Screen::height() - (r.y + r.height / 2)};
 }
-AudioSource* Effects() { return GameObject::FindObjectOfType<AudioManager>()->_audioSource.get(); }
+AudioSource* LinkEffects() { return GameObject::FindObjectOfType<AudioManager>()->_audioSource.get(); }
 LinkHelper* Links() { return GameObject::FindObjectOfType<LinkHelper>(); }
 GameObject* Panel() { return Links()->panel; }
 
@@ -63,22 +63,22 @@ TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
     Config::socialInstagram = "https://second.example/configured";
     ASSERT_NE(Links(), nullptr);
     EXPECT_FALSE(Panel()->activeSelf());
-    host.Tap(CentreOf("MoreAppsButton"));
+    host.Tap(LinkCentreOf("MoreAppsButton"));
     EXPECT_TRUE(Panel()->activeSelf());
 
     AddressOpener::ClearOpened();
     for (const char* b : {"MoreGamesButton", "RateButton", "FacebookButton", "InstagramButton", "PrivacyButton"}) {
         SCOPED_TRACE(b);
-        int clicks = Effects()->playedCount();
-        host.Tap(CentreOf(b));
-        EXPECT_EQ(Effects()->playedCount(), clicks + 1) << "one click for each press";
+        int clicks = LinkEffects()->playedCount();
+        host.Tap(LinkCentreOf(b));
+        EXPECT_EQ(LinkEffects()->playedCount(), clicks + 1) << "one click for each press";
     }
     const std::vector<std::string> want = {
         Config::developerLink, "https://store.example/details?id=" + std::string(Application::identifier()),
         "https://first.example/configured", "https://second.example/configured", Config::appPrivacyLink};
     EXPECT_EQ(AddressOpener::opened(), want);
 
-    host.Tap(CentreOf("CloseButton"));
+    host.Tap(LinkCentreOf("CloseButton"));
     EXPECT_FALSE(Panel()->activeSelf());
     Config::Load();
 }
@@ -87,7 +87,7 @@ TEST(LinksTest, ThePanelOpensFromTheMenuAndEachEntryOpensItsAddress) {
 TEST(LinksTest, TheBackKeyClosesTheOpenPanelBeforeAskingToQuit) {
     TestHost host({.startScene = "Menu"});
     host.Step();
-    host.Tap(CentreOf("MoreAppsButton"));
+    host.Tap(LinkCentreOf("MoreAppsButton"));
     ASSERT_TRUE(Panel()->activeSelf());
     host.Back();
     host.Step(40);
@@ -128,12 +128,12 @@ TEST(LinksTest, ShareHandsTheBridgeTheTextShareIntent) {
 TEST(LinksTest, SharingOnTheDesktopCopiesTheTextAndKeepsThePictureReady) {
     TestHost host({.startScene = "Menu"});
     host.Step();
-    host.Tap(CentreOf("MoreAppsButton"));
+    host.Tap(LinkCentreOf("MoreAppsButton"));
     AddressOpener::ClearOpened();
-    int clicks = Effects()->playedCount();
-    host.Tap(CentreOf("ShareButton"));
+    int clicks = LinkEffects()->playedCount();
+    host.Tap(LinkCentreOf("ShareButton"));
     host.Step();
-    EXPECT_EQ(Effects()->playedCount(), clicks + 1);
+    EXPECT_EQ(LinkEffects()->playedCount(), clicks + 1);
     char* clip = SDL_GetClipboardText();
     EXPECT_EQ(std::string(clip ? clip : ""), Links()->body);
     SDL_free(clip);
@@ -220,7 +220,7 @@ TEST(LinksTest, EachAnswerToTheRateAlertGoesOnAndOnlyRatingStopsTheQuestions) {
         TestHost host({.startScene = "Victory", .prefs = {{"gamePlayed", "20"}, {"curLevel", "4"}}});
         host.Step();
         AddressOpener::ClearOpened();
-        host.Tap(CentreOf("NextButton"));
+        host.Tap(LinkCentreOf("NextButton"));
         ASSERT_EQ(Alert::alertStack.size(), 1u);
         Alert* alert = Alert::alertStack.back();
         EXPECT_EQ(alert->alertVar->textTitle->text, "Rate Us");

@@ -51,16 +51,16 @@ TestHost::Options PlayAt(int level, std::vector<std::pair<std::string, std::stri
     o.prefs.push_back({"curLevel", std::to_string(level)});
     return o;
 }
-GameManager* GM() { return GameManager::Instance(); }
+GameManager* PlayGM() { return GameManager::Instance(); }
 
-int LineCount() { return (int)GM()->lineCreator->transform()->childCount(); }
+int LineCount() { return (int)PlayGM()->lineCreator->transform()->childCount(); }
 }  // namespace
 
 TEST(PlaySceneTest, AFirstStartShowsTheDefaults) {
     TestHost host(PlayAt(1));
     host.Step();
-    EXPECT_EQ(GM()->txtTotalStar->text, "0") << "a new player has earned no stars";
-    EXPECT_EQ(GM()->txtLevel->text, "1");
+    EXPECT_EQ(PlayGM()->txtTotalStar->text, "0") << "a new player has earned no stars";
+    EXPECT_EQ(PlayGM()->txtLevel->text, "1");
     EXPECT_EQ(PlayerPrefs::GetInt("hintNum"), 150);
     EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
     EXPECT_FALSE(SceneTransition::Instance()->isTransition);
@@ -86,8 +86,8 @@ TEST(PlaySceneTest, VictoryStarAccounting) {
         if (c.best >= 0) prefs.push_back({"star_lv" + std::to_string(c.level), std::to_string(c.best)});
         TestHost host(PlayAt(c.level, prefs));
         host.Step();
-        GM()->starSlider->starNum = c.stars;
-        GM()->StartRoutine(GM()->VictoryIEnumerator());
+        PlayGM()->starSlider->starNum = c.stars;
+        PlayGM()->StartRoutine(PlayGM()->VictoryIEnumerator());
         EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
         EXPECT_EQ(VictoryManager::numStar, c.stars);
         EXPECT_EQ(PlayerPrefs::GetInt("totalStar", 0), c.wantTotal);
@@ -101,25 +101,25 @@ TEST(PlaySceneTest, VictoryStarAccounting) {
 TEST(PlaySceneTest, VictoryComesWithTheLastOfThreeCups) {
     TestHost host(PlayAt(1));
     host.Step();
-    Transform* level = GM()->transform()->GetChild(0);
+    Transform* level = PlayGM()->transform()->GetChild(0);
     for (float x : {-3.0f, 0.0f}) {
         LevelObject o;
         o.kind = LevelObjectKind::Cup;
         o.pos = {x, -7.0f};
         Prefabs::BuildLevelObject(o, level);
     }
-    ASSERT_EQ(GM()->GetComponentsInChildren<Cup>().size(), 3u);
-    GM()->DayNuoc({0, 0});
-    GM()->DayNuoc({0, 0});
+    ASSERT_EQ(PlayGM()->GetComponentsInChildren<Cup>().size(), 3u);
+    PlayGM()->DayNuoc({0, 0});
+    PlayGM()->DayNuoc({0, 0});
     EXPECT_NE(GameManager::GameStatus, GameStatus::VICTORY);
-    GM()->DayNuoc({0, 0});
+    PlayGM()->DayNuoc({0, 0});
     EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
 }
 
 TEST(PlaySceneTest, TheMeterDropsStarsAtItsThresholds) {
     TestHost host(PlayAt(1));
     host.Step();
-    StarSlider* s = GM()->starSlider;
+    StarSlider* s = PlayGM()->starSlider;
     s->setThreeStarLength(2);
     s->Drawed(3.0f);  // 1.5 × the three-star length
     EXPECT_FLOAT_EQ(s->fill(), 0.5f);
@@ -172,9 +172,9 @@ TEST(PlaySceneTest, LinesStayOutOfTheDepthOfCupsButMayHookOverARim) {
         LevelObject o;
         o.kind = LevelObjectKind::Cup;
         o.pos = {-3.0f, -6.0f};
-        Prefabs::BuildLevelObject(o, GM()->transform());
+        Prefabs::BuildLevelObject(o, PlayGM()->transform());
         host.Step();
-        Transform* cup = GM()->GetComponentsInChildren<Cup>().back()->transform();
+        Transform* cup = PlayGM()->GetComponentsInChildren<Cup>().back()->transform();
         std::vector<Vector2> world;
         for (Vector2 p : c.stroke) world.push_back(cup->TransformPoint(p));
         host.Stroke(world);
@@ -184,7 +184,7 @@ TEST(PlaySceneTest, LinesStayOutOfTheDepthOfCupsButMayHookOverARim) {
             continue;
         }
         ASSERT_EQ(LineCount(), 1);
-        auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+        auto* line = PlayGM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
         if (c.points > 0) {
             EXPECT_EQ(line->positionCount(), c.points) << "a step was refused";
         }
@@ -206,13 +206,13 @@ TEST(PlaySceneTest, LinesStayOutFromUnderTheHud) {
     host.Step();
     // A stroke up to the top edge of the screen ends below the HUD band.
     Camera* cam = Camera::main();
-    Rect band = GM()->lineCreator->hudBand->GetWorldRect();
+    Rect band = PlayGM()->lineCreator->hudBand->GetWorldRect();
     float bandBottom = cam->ScreenToWorldPoint({0, band.y, 0}).y;
     std::vector<Vector2> up;
     for (float y = 0; y <= cam->viewRect().y + cam->viewRect().height; y += 0.2f) up.push_back({4.6f, y});
     host.Stroke(up);
     ASSERT_EQ(LineCount(), 1);
-    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    auto* line = PlayGM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
     float highest = -1e9f;
     for (int i = 0; i < line->positionCount(); ++i) highest = std::max(highest, line->GetPosition(i).y);
     EXPECT_LT(highest, bandBottom);
@@ -228,7 +228,7 @@ TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
     wall.pos = {1.5f, -8.0f};
     wall.size = {2.0f, 0.3f};
     wall.rotation = 90;
-    Prefabs::BuildLevelObject(wall, GM()->transform());
+    Prefabs::BuildLevelObject(wall, PlayGM()->transform());
     host.Step();
     std::vector<Vector2> pts;
     for (float x = -1.0f; x <= 2.6f; x += 0.3f) pts.push_back({x, -8.0f});
@@ -239,9 +239,9 @@ TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
             host.Move(TestHost::ScreenOf(pts[i]));
         host.Step();
     }
-    LineRenderer* preview = GM()->lineCreator->preview();
+    LineRenderer* preview = PlayGM()->lineCreator->preview();
     EXPECT_TRUE(preview->enabled());
-    auto* line = GM()->lineCreator->activeLine->GetComponent<LineRenderer>();
+    auto* line = PlayGM()->lineCreator->activeLine->GetComponent<LineRenderer>();
     EXPECT_LT(line->GetPosition(line->positionCount() - 1).x, 1.35f);
     host.Move(TestHost::ScreenOf({0.9f, -6.5f}));  // back to a free direction
     host.Step();
@@ -251,8 +251,8 @@ TEST(PlaySceneTest, AStrokeIntoAnObstacleStopsAndShowsThePreview) {
 TEST(PlaySceneTest, EachLineHasItsOwnInkBudget) {
     TestHost host(PlayAt(1));
     host.Step();
-    LineCreator* lc = GM()->lineCreator;
-    GM()->starSlider->setThreeStarLength(0.3f);  // a line may grow to 3 × 0.3 + 1 = 1.9
+    LineCreator* lc = PlayGM()->lineCreator;
+    PlayGM()->starSlider->setThreeStarLength(0.3f);  // a line may grow to 3 × 0.3 + 1 = 1.9
     std::vector<Vector2> pts;
     for (float x = -5.0f; x <= 0.0f; x += 0.2f) pts.push_back({x, -8.0f});
     host.Stroke(pts);
@@ -267,7 +267,7 @@ TEST(PlaySceneTest, EachLineHasItsOwnInkBudget) {
 TEST(PlaySceneTest, ACupCountsThirtyDropletsAndReportsOnce) {
     TestHost host(PlayAt(1));
     host.Step();
-    Cup* cup = GM()->GetComponentInChildren<Cup>();
+    Cup* cup = PlayGM()->GetComponentInChildren<Cup>();
     Vector3 c = cup->transform()->position();
     Template drop = Prefabs::Droplet();
     auto fill = [&](int n) {
@@ -278,20 +278,20 @@ TEST(PlaySceneTest, ACupCountsThirtyDropletsAndReportsOnce) {
     host.Step();
     EXPECT_EQ(cup->lastCount(), 29);
     EXPECT_EQ(cup->face(), 1);
-    EXPECT_EQ(GM()->numCup, 0);
+    EXPECT_EQ(PlayGM()->numCup, 0);
     fill(1);
     host.Step();
     EXPECT_EQ(cup->face(), 2);
     EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
     host.Step(5);
-    EXPECT_EQ(GM()->numCup, 1) << "a full cup reports itself once";
+    EXPECT_EQ(PlayGM()->numCup, 1) << "a full cup reports itself once";
 }
 
 TEST(PlaySceneTest, TheCountDownRestartsAnUnsolvedLevelEightSecondsLater) {
     TestHost host(PlayAt(1));
     host.Step();
     GameManager::GameStatus = GameStatus::PLAYING;
-    GM()->StartCountDown();
+    PlayGM()->StartCountDown();
     host.Step(60 * 8 - 2);
     EXPECT_FALSE(SceneTransition::Instance()->isTransition);
     host.Step(3);
@@ -301,28 +301,28 @@ TEST(PlaySceneTest, TheCountDownRestartsAnUnsolvedLevelEightSecondsLater) {
 TEST(PlaySceneTest, TheLastThreeSecondsShowLargeDarkNumbersWithATickEach) {
     TestHost host(PlayAt(1));
     host.Step();  // still waiting: no pump starts a count-down of its own
-    GM()->StartCountDown();
-    auto* tick = GM()->txtCountDown->gameObject()->GetComponent<AudioSource>();
+    PlayGM()->StartCountDown();
+    auto* tick = PlayGM()->txtCountDown->gameObject()->GetComponent<AudioSource>();
     ASSERT_NE(tick, nullptr);
     host.Step(60 * 3 + 30);
-    EXPECT_EQ(GM()->txtCountDown->text, "4");
-    EXPECT_EQ(GM()->txtCountDown->color().a, 0) << "hidden before 3";
+    EXPECT_EQ(PlayGM()->txtCountDown->text, "4");
+    EXPECT_EQ(PlayGM()->txtCountDown->color().a, 0) << "hidden before 3";
     EXPECT_EQ(tick->playedCount(), 0) << "the hidden numbers make no sound";
     host.Step(60);
-    EXPECT_EQ(GM()->txtCountDown->text, "3");
-    Color c = GM()->txtCountDown->color();
+    EXPECT_EQ(PlayGM()->txtCountDown->text, "3");
+    Color c = PlayGM()->txtCountDown->color();
     EXPECT_NEAR(c.a, 0.7f, 0.01f);
     EXPECT_LT(c.r + c.g + c.b, 1.0f) << "dark, to read over the sky and the water";
     EXPECT_EQ(tick->playedCount(), 1);
     host.Step(60 * 2);
-    EXPECT_EQ(GM()->txtCountDown->text, "1");
+    EXPECT_EQ(PlayGM()->txtCountDown->text, "1");
     EXPECT_EQ(tick->playedCount(), 3);
 }
 
 TEST(PlaySceneTest, TheCountDownDoesNothingAfterVictory) {
     TestHost host(PlayAt(1));
     host.Step();
-    GM()->StartCountDown();
+    PlayGM()->StartCountDown();
     GameManager::GameStatus = GameStatus::VICTORY;
     host.Step(60 * 9);
     EXPECT_FALSE(SceneTransition::Instance()->isTransition);
@@ -373,7 +373,7 @@ TEST(PlaySceneTest, HintLinesRoundTripThroughTheAuthoringWriter) {
     host.Step();
     host.Stroke({{-2, -8}, {-1.5f, -8.1f}, {-0.95f, -8.3f}});
     host.Stroke({{1.25f, -8}, {2.0f, -8}});
-    GM()->lineCreator->SaveHintToPrefab();
+    PlayGM()->lineCreator->SaveHintToPrefab();
     AuthoringHook::Clear();
     unsetenv("BRIMLY_AUTHORING_ASSETS");
     std::ifstream f(dir / "hints" / "hint7.txt", std::ios::binary);
@@ -386,7 +386,7 @@ TEST(PlaySceneTest, HintLinesRoundTripThroughTheAuthoringWriter) {
     EXPECT_NEAR(lines[0][2].x, -0.95f, 1e-3);
     EXPECT_NEAR(lines[1][1].x, 2.0f, 1e-3);
     EXPECT_EQ(text.substr(text.size() - 3), " \r\n") << "each point is followed by a space, each line by CR LF";
-    auto drawn = GM()->lineCreator->GetComponentsInChildren<LineRenderer>(true);
+    auto drawn = PlayGM()->lineCreator->GetComponentsInChildren<LineRenderer>(true);
     ASSERT_EQ(drawn.size(), 3u);
     for (int k = 0; k < drawn[1]->positionCount(); ++k) {
         EXPECT_EQ(lines[0][k].x, drawn[1]->GetPosition(k).x) << "floats round-trip exactly";
@@ -452,14 +452,14 @@ TEST(PlaySceneTest, AStoredLevelOutsideTheListPlaysAndCreditsLevelOne) {
         o.prefs = {{"curLevel", level}, {"LevelOpen", "1"}};
         TestHost host(o);
         host.Step();
-        EXPECT_EQ(GM()->builtLevel(), 1);
+        EXPECT_EQ(PlayGM()->builtLevel(), 1);
         EXPECT_TRUE(host.LogContains("cannot be built; playing level 1"));
-        EXPECT_GT(GM()->GetComponentsInChildren<Cup>().size(), 0u);
+        EXPECT_GT(PlayGM()->GetComponentsInChildren<Cup>().size(), 0u);
         EXPECT_EQ(PlayerPrefs::GetInt("curLevel"), 1);
-        EXPECT_EQ(GM()->txtLevel->text, "1");
+        EXPECT_EQ(PlayGM()->txtLevel->text, "1");
 
-        GM()->starSlider->starNum = 2;
-        GM()->StartRoutine(GM()->VictoryIEnumerator());
+        PlayGM()->starSlider->starNum = 2;
+        PlayGM()->StartRoutine(PlayGM()->VictoryIEnumerator());
         host.Step(30);
         EXPECT_EQ(PlayerPrefs::GetInt("star_lv1", -1), 2);
         EXPECT_EQ(PlayerPrefs::GetInt("LevelOpen"), 2);
@@ -486,10 +486,10 @@ TEST(PlaySceneTest, AWinOnExtremeStoredValuesSaturates) {
         SCOPED_TRACE(c.what);
         TestHost host(PlayAt(1, c.prefs));
         host.Step();
-        GM()->starSlider->starNum = c.stars;
-        GM()->StartRoutine(GM()->VictoryIEnumerator());
+        PlayGM()->starSlider->starNum = c.stars;
+        PlayGM()->StartRoutine(PlayGM()->VictoryIEnumerator());
         EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), c.wantTotal);
-        EXPECT_EQ(GM()->txtTotalStar->text, std::to_string(c.wantTotal));
+        EXPECT_EQ(PlayGM()->txtTotalStar->text, std::to_string(c.wantTotal));
     }
 }
 
@@ -554,8 +554,8 @@ TEST(PlaySceneTest, StoredPicturesAndColoursThatDoNotReadKeepTheDefaults) {
     EXPECT_TRUE(host.LogContains("pencil picture could not be read"));
     EXPECT_TRUE(host.LogContains("cup picture could not be read"));
     EXPECT_TRUE(host.LogContains("background could not be read"));
-    EXPECT_EQ(GM()->WaterColor->color, (Color{1, 1, 1, 1})) << "water that cannot take the colour is white";
-    EXPECT_NE(GM()->Pencil->sprite, nullptr) << "the default pencil stays";
+    EXPECT_EQ(PlayGM()->WaterColor->color, (Color{1, 1, 1, 1})) << "water that cannot take the colour is white";
+    EXPECT_NE(PlayGM()->Pencil->sprite, nullptr) << "the default pencil stays";
     EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING);
 }
 
@@ -582,7 +582,7 @@ TEST(PlaySceneTest, AQuickCaretWithinOneFrameKeepsItsApexAndPassesOverAPeg) {
     peg.kind = LevelObjectKind::Peg;
     peg.pos = {-1.0f, -8.0f};
     peg.radius = 0.25f;
-    Prefabs::BuildLevelObject(peg, GM()->transform());
+    Prefabs::BuildLevelObject(peg, PlayGM()->transform());
     host.Step();
     const Vector2 from{-2.5f, -8.0f}, apex{-1.0f, -6.5f}, to{0.5f, -8.0f};
     host.Down(TestHost::ScreenOf(from));
@@ -594,7 +594,7 @@ TEST(PlaySceneTest, AQuickCaretWithinOneFrameKeepsItsApexAndPassesOverAPeg) {
     host.Up(TestHost::ScreenOf(to));
     host.Step();
     ASSERT_EQ(LineCount(), 1);
-    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    auto* line = PlayGM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
     float nearestApex = 1e9f;
     for (int i = 0; i < line->positionCount(); ++i) {
         Vector3 p = line->GetPosition(i);
@@ -614,7 +614,7 @@ TEST(PlaySceneTest, AStrokePressedOnADropletStartsThere) {
     host.Step();
     host.Stroke({at, {-1.7f, -8.0f}, {-1.4f, -8.0f}, {-1.1f, -8.0f}});
     ASSERT_EQ(LineCount(), 1);
-    auto* line = GM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
+    auto* line = PlayGM()->lineCreator->transform()->GetChild(0)->gameObject()->GetComponent<LineRenderer>();
     Vector3 first = line->GetPosition(0);
     EXPECT_LT(Vector2::Distance({first.x, first.y}, at), 0.02f) << "the droplet held the first point back";
 }
@@ -629,7 +629,7 @@ TEST(PlaySceneTest, ACupsGaugeFillsTowardThirtyDroplets) {
         SCOPED_TRACE(c.droplets);
         TestHost host(PlayAt(1));
         host.Step();
-        Cup* cup = GM()->GetComponentInChildren<Cup>();
+        Cup* cup = PlayGM()->GetComponentInChildren<Cup>();
         CupGauge* gauge = cup->GetComponentInChildren<CupGauge>();
         ASSERT_NE(gauge, nullptr);
         Vector3 at = cup->transform()->position();
@@ -678,23 +678,24 @@ TEST(PlaySceneTest, ARestartedLevelSaysWhyAndShowsTheLastStrokesUntilTheFirstNew
             heat.kind = LevelObjectKind::Heat;
             heat.pos = {-2.8f, 3.2f};  // just under level 1's pump
             heat.size = {2.0f, 0.3f};
-            Prefabs::BuildLevelObject(heat, GM()->transform());
+            Prefabs::BuildLevelObject(heat, PlayGM()->transform());
         }
         // A stroke low on the left that starts play and solves nothing.
         const std::vector<Vector2> stroke{{-4, -8}, {-3.5f, -8}, {-3, -8.2f}};
         host.Stroke(stroke);
         // The pump runs dry, the count-down runs out and the level starts again with a note.
-        ASSERT_TRUE(host.StepUntil([] { return GameManager::HasInstance() && !GM()->note->shown().empty(); }, 60 * 14));
+        ASSERT_TRUE(
+            host.StepUntil([] { return GameManager::HasInstance() && !PlayGM()->note->shown().empty(); }, 60 * 14));
         EXPECT_EQ(GameManager::GameStatus, GameStatus::WAITING) << "a fresh start";
-        EXPECT_EQ(GM()->note->shown(), c.reason);
-        ASSERT_EQ(GM()->listGhostLine.size(), 1u);
-        Ref<LineRenderer> ghost = GM()->listGhostLine.front();
+        EXPECT_EQ(PlayGM()->note->shown(), c.reason);
+        ASSERT_EQ(PlayGM()->listGhostLine.size(), 1u);
+        Ref<LineRenderer> ghost = PlayGM()->listGhostLine.front();
         ASSERT_EQ(ghost->positionCount(), 3);
         EXPECT_NEAR(ghost->GetPosition(2).y, -8.2f, 0.01f) << "the stroke as it was drawn";
         EXPECT_LT(ghost->color().a, 0.5f) << "faint";
         host.Stroke({{2, -8}, {2.5f, -8}, {3, -8}});
         host.Step(40);
-        EXPECT_TRUE(GM()->listGhostLine.empty());
+        EXPECT_TRUE(PlayGM()->listGhostLine.empty());
         EXPECT_FALSE(ghost) << "the ghost went with the first new line";
     }
 }
@@ -706,8 +707,8 @@ TEST(PlaySceneTest, AWinTheStoreRefusesSaysProgressCouldNotBeSaved) {
     host.Step();
     StoreHolder other(DataPaths::StorePath());
     ASSERT_TRUE(other.Hold());
-    GM()->starSlider->starNum = 3;
-    GM()->StartRoutine(GM()->VictoryIEnumerator());
+    PlayGM()->starSlider->starNum = 3;
+    PlayGM()->StartRoutine(PlayGM()->VictoryIEnumerator());
     host.Step(2);
     other.Release();
     EXPECT_EQ(GameManager::GameStatus, GameStatus::VICTORY);
@@ -735,16 +736,16 @@ TEST(PlaySceneTest, TheFirstLevelsHandAndALevelsTipTeachOnce) {
         SCOPED_TRACE(c.what);
         TestHost host(PlayAt(c.level, c.prefs));
         host.Step();
-        EXPECT_EQ(GM()->GetComponentInChildren<DrawingHand>() != nullptr, c.hand);
+        EXPECT_EQ(PlayGM()->GetComponentInChildren<DrawingHand>() != nullptr, c.hand);
         const std::string tip = ChapterBook::Packaged().TipFor(c.level);
-        EXPECT_EQ(GM()->note->shown(), c.tip ? tip : "");
+        EXPECT_EQ(PlayGM()->note->shown(), c.tip ? tip : "");
         if (c.tip) {
             EXPECT_FALSE(tip.empty());
             EXPECT_EQ(PlayerPrefs::GetInt("tip_lv4"), 1) << "shown once";
         }
         if (!c.hand) continue;
         host.Step(60);
-        Ref<DrawingHand> hand = GM()->GetComponentInChildren<DrawingHand>();
+        Ref<DrawingHand> hand = PlayGM()->GetComponentInChildren<DrawingHand>();
         EXPECT_GT(hand->stroke->positionCount(), 1) << "it draws its gesture";
         host.Down(TestHost::ScreenOf({2, -8}));
         host.Step(2);
@@ -757,7 +758,7 @@ TEST(PlaySceneTest, TheFirstLevelsHandAndALevelsTipTeachOnce) {
 TEST(PlaySceneTest, EveryNoteFitsTheNotesOneLine) {
     TestHost host(PlayAt(2));
     host.Step();
-    HudNote* note = GM()->note.get();
+    HudNote* note = PlayGM()->note.get();
     Text* label = note->label.get();
     const int size = label->fontSize;
     const Rect box = label->rectTransform()->rect();
@@ -781,20 +782,20 @@ TEST(PlaySceneTest, APreviewHoldsNoCountDownNoteOrHand) {
     auto capture = [&](const char* name) {
         std::string dir = host.dataDir() + "/" + name;
         std::filesystem::create_directories(dir);
-        GM()->StartRoutine(GM()->TakeScreenShot(dir));
+        PlayGM()->StartRoutine(PlayGM()->TakeScreenShot(dir));
         host.Step(2);
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(FileIO::ReadAllBytes(dir + "/1.jpg", bytes));
         return bytes;
     };
     // Level 1 waits for a line: nothing moves between the pictures but what lies over the level.
-    GM()->GetComponentInChildren<DrawingHand>()->gameObject()->SetActive(false);
+    PlayGM()->GetComponentInChildren<DrawingHand>()->gameObject()->SetActive(false);
     std::vector<uint8_t> plain = capture("plain");
-    GM()->GetComponentInChildren<DrawingHand>(true)->gameObject()->SetActive(true);
-    GM()->StartCountDown();
+    PlayGM()->GetComponentInChildren<DrawingHand>(true)->gameObject()->SetActive(true);
+    PlayGM()->StartCountDown();
     host.Step(60 * 4 + 10);
-    ASSERT_EQ(GM()->txtCountDown->text, "3");
-    GM()->note->Show("a note", 5);
+    ASSERT_EQ(PlayGM()->txtCountDown->text, "3");
+    PlayGM()->note->Show("a note", 5);
     host.Step(30);
     EXPECT_EQ(capture("counting"), plain);
 }

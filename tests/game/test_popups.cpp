@@ -32,7 +32,7 @@ public:
 };
 
 // Frames of 1/60 s that cover a 0.2 s slide.
-constexpr int kSlide = 14;
+constexpr int kPopupSlide = 14;
 
 // A scene with listed popups under one canvas and a manager set up by `configure`; the manager wakes
 // after `before` has run, so an alert made there watches the back key ahead of it.
@@ -105,7 +105,7 @@ TEST(PopupManagerTest, TheBackKeyClosesTheTopPopupOrRunsTheScenesBackAction) {
             pm->_onBackPressQuitGame = c.quitOnBack;
         });
         if (c.openPopup >= 0) ps.pm->PopupOpen(pause);
-        ps.s.host.Step(kSlide);
+        ps.s.host.Step(kPopupSlide);
 
         ps.s.host.Back();
         ps.s.host.Step(2);
@@ -208,7 +208,7 @@ TEST(PopupTest, APopupEntersFromItsOpeningSideLeavesToItsClosingSideAndWaitsHidd
 
     ps.pm->PopupOpen(p);
     EXPECT_TRUE(p->gameObject()->activeSelf());
-    ps.s.host.Step(kSlide);
+    ps.s.host.Step(kPopupSlide);
     EXPECT_FLOAT_EQ(box->anchoredPosition().x, 0);
 
     ps.pm->PopupClose(p);
@@ -216,7 +216,7 @@ TEST(PopupTest, APopupEntersFromItsOpeningSideLeavesToItsClosingSideAndWaitsHidd
     ps.s.host.Step(6);
     EXPECT_GT(box->anchoredPosition().x, 0) << "it leaves to the right";
     EXPECT_TRUE(p->gameObject()->activeSelf());
-    ps.s.host.Step(kSlide);
+    ps.s.host.Step(kPopupSlide);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(box->anchoredPosition().x, -w) << "set back on the left, ready for the next opening";
 }
@@ -254,10 +254,10 @@ TEST(PopupTest, CloseButtonsAreBoundAfreshAtEachOpening) {
     for (int round = 1; round <= 2; ++round) {
         ps.pm->PopupOpen(p);
         EXPECT_EQ(close->onClick.listenerCount(), 1);
-        ps.s.host.Step(kSlide);
+        ps.s.host.Step(kPopupSlide);
         ps.s.host.Tap(UISystem::ScreenPointOf(close->GetComponent<RectTransform>()));
         EXPECT_EQ(p->closed, round);
         EXPECT_EQ(ps.open(), 0);
-        ps.s.host.Step(kSlide);
+        ps.s.host.Step(kPopupSlide);
     }
 }

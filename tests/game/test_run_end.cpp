@@ -15,7 +15,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string TempPath(const std::string& name) {
+std::string RunEndTempPath(const std::string& name) {
     return (fs::temp_directory_path() / ("brimly-runend-" + std::to_string(getpid()) + "-" + name)).string();
 }
 
@@ -43,7 +43,7 @@ void ExpectStoreIntact(const std::string& data) {
 // A second copy on the folder of a running one says so and stops before touching a byte of it; the
 // lock goes with the process, so once the first is killed the folder is free again.
 TEST(RunEndTest, ASecondCopyOnABusyFolderRefusesAndChangesNothing) {
-    std::string data = TempPath("busy"), shot = TempPath("busy.png");
+    std::string data = RunEndTempPath("busy"), shot = RunEndTempPath("busy.png");
     fs::remove_all(data);
     ASSERT_EQ(RunGame("--headless --frames 2 --set-pref totalStar=7 --data-dir '" + data + "'").status, 0);
     pid_t first = StartGame({"--headless", "--data-dir", data, "--screenshot", "3:" + shot});
@@ -68,11 +68,11 @@ TEST(RunEndTest, ASecondCopyOnABusyFolderRefusesAndChangesNothing) {
 TEST(RunEndTest, TerminationSignalsEndAScriptedRunWithTheStoreIntact) {
     // A road that opens level 1 and waits there: however late the signal comes, nothing has been won, so the
     // store must hold exactly what the run began with.
-    const std::string script = TempPath("signal.script");
+    const std::string script = RunEndTempPath("signal.script");
     std::ofstream(script) << "10 press StartButton\n5000 quit\n";
     for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signo));
-        std::string data = TempPath("signal"), shot = TempPath("signal.png");
+        std::string data = RunEndTempPath("signal"), shot = RunEndTempPath("signal.png");
         fs::remove_all(data);
         fs::remove(shot);
         // The road's quit is at frame 5000: the signal comes well before it.
@@ -91,7 +91,8 @@ TEST(RunEndTest, TerminationSignalsEndAScriptedRunWithTheStoreIntact) {
 
 // A headless script that has no quit ends 10 s after its last event (with a warning) instead of running on.
 TEST(RunEndTest, AHeadlessScriptWithoutAQuitEndsAtItsLastEvent) {
-    std::string script = TempPath("noquit.script"), data = TempPath("noquit"), log = TempPath("noquit.log");
+    std::string script = RunEndTempPath("noquit.script"), data = RunEndTempPath("noquit"),
+                log = RunEndTempPath("noquit.log");
     std::ofstream(script) << "5 down 100 100\n6 up 100 100\n";
     pid_t game = StartGame({"--headless", "--data-dir", data, "--script", script}, log);
     EXPECT_EQ(WaitGame(game, 60), 0);

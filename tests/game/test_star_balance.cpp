@@ -14,11 +14,11 @@
 
 namespace {
 // Every screen that shows the star balance, and where its number is.
-struct Screen {
+struct BalanceScreen {
     const char* scene;
     std::function<Text*()> balance;
 };
-const Screen kScreens[] = {
+const BalanceScreen kScreens[] = {
     {"MainGame", [] { return GameManager::Instance()->txtTotalStar.get(); }},
     {"ChooseLevel", [] { return GameObject::FindObjectOfType<LevelManager>()->txtTotalStar.get(); }},
     {"Choose", [] { return Shop::instance->txtTotalStar.get(); }},
@@ -29,7 +29,7 @@ const Screen kScreens[] = {
 // A new player sees one balance, the same number on every screen, and it is the one the stars are paid from:
 // nothing shows stars that a purchase could not spend.
 TEST(StarBalanceTest, AFreshStoreShowsTheSameBalanceOnEveryScreen) {
-    for (const Screen& s : kScreens) {
+    for (const BalanceScreen& s : kScreens) {
         SCOPED_TRACE(s.scene);
         GameManager::showHint = false;
         VictoryManager::numStar = 0;  // a victory screen without a win adds no bonus

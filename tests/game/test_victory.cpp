@@ -15,9 +15,9 @@
 namespace {
 VictoryManager* Victory() { return GameObject::FindObjectOfType<VictoryManager>(); }
 float StarScale(int slot) { return Victory()->Board->transform()->GetChild(slot)->GetChild(0)->localScale().x; }
-struct StarsGuard {
-    explicit StarsGuard(int n) { VictoryManager::numStar = n; }
-    ~StarsGuard() { VictoryManager::numStar = 0; }
+struct VictoryStarsGuard {
+    explicit VictoryStarsGuard(int n) { VictoryManager::numStar = n; }
+    ~VictoryStarsGuard() { VictoryManager::numStar = 0; }
 };
 }  // namespace
 
@@ -31,7 +31,7 @@ TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
     const Case cases[] = {{3, 5, 35}, {0, 5, 5}, {2, 0, 20}, {3, INT32_MAX - 10, INT32_MAX}, {1, INT32_MAX, INT32_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stars " + std::to_string(c.stars));
-        StarsGuard stars(c.stars);
+        VictoryStarsGuard stars(c.stars);
         TestHost host({.startScene = "Victory"});
         PlayerPrefs::SetInt("totalStar", c.before);
         PlayerPrefs::SetInt("curLevel", 7);
@@ -44,7 +44,7 @@ TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
 }
 
 TEST(VictoryTest, EachStarBouncesInTwoSecondsAfterItsRoutineStarts) {
-    StarsGuard stars(2);
+    VictoryStarsGuard stars(2);
     TestHost host({.startScene = "Victory", .debug = true});
     host.Step();  // t = 0: the first star routine starts; the second follows 0.3 s later
     host.Step(118);
@@ -65,7 +65,7 @@ TEST(VictoryTest, EachStarBouncesInTwoSecondsAfterItsRoutineStarts) {
 }
 
 TEST(VictoryTest, TheThirdStarBringsConfettiAboveTheBoard) {
-    StarsGuard stars(3);
+    VictoryStarsGuard stars(3);
     TestHost host({.startScene = "Victory"});
     host.Step(1 + 60 * 29 / 10 + 3);  // the confetti comes 2.9 s after the start
     GameObject* confetti = GameObject::Find("Confetti");

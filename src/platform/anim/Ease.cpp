@@ -18,9 +18,9 @@ float OutBounce(float t) {
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
-const char* kNames[] = {"Linear",    "InSine",   "OutSine",   "InOutSine",   "InQuad",    "OutQuad",
-                        "InOutQuad", "InCubic",  "OutCubic",  "InOutCubic",  "InBack",    "OutBack",
-                        "InOutBack", "InBounce", "OutBounce", "InOutBounce", "OutElastic"};
+const char* kEaseNames[] = {"Linear",    "InSine",   "OutSine",   "InOutSine",   "InQuad",    "OutQuad",
+                            "InOutQuad", "InCubic",  "OutCubic",  "InOutCubic",  "InBack",    "OutBack",
+                            "InOutBack", "InBounce", "OutBounce", "InOutBounce", "OutElastic"};
 }  // namespace
 
 namespace Eases {
@@ -68,8 +68,8 @@ float Evaluate(Ease e, float t) {
     return t;
 }
 Ease FromName(const std::string& name) {
-    for (int i = 0; i < (int)(sizeof(kNames) / sizeof(*kNames)); ++i)
-        if (name == kNames[i]) return (Ease)i;
+    for (int i = 0; i < (int)(sizeof(kEaseNames) / sizeof(*kEaseNames)); ++i)
+        if (name == kEaseNames[i]) return (Ease)i;
     return kDefault;
 }
 }  // namespace Eases

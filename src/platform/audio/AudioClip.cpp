@@ -14,7 +14,7 @@
 #include "platform/storage/AssetPackage.h"
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<AudioClip>> g_cache;
+std::unordered_map<std::string, std::shared_ptr<AudioClip>> g_clipCache;
 std::set<AudioClip*> g_live;  // so the mixer can take its chunks back before it closes
 
 int PitchKey(float p) { return static_cast<int>(std::lround(AudioClip::RoundPitch(p) * 100)); }
@@ -140,8 +140,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> wav, const st
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
-    auto it = g_cache.find(name);
-    if (it != g_cache.end()) return it->second;
+    auto it = g_clipCache.find(name);
+    if (it != g_clipCache.end()) return it->second;
     // Without a mixer a clip is only its length; tools that boot the game many times learn each length once
     // for as long as the same package stays open.
     static std::unordered_map<std::string, float> silentLengths;
@@ -157,7 +157,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
         std::shared_ptr<AudioClip> clip(new AudioClip());
         clip->name = name;
         clip->_length = known->second;
-        g_cache[name] = clip;
+        g_clipCache[name] = clip;
         return clip;
     }
     std::vector<uint8_t> bytes;
@@ -166,12 +166,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
         return nullptr;
     }
     auto clip = FromWav(std::move(bytes), name);
-    if (clip) g_cache[name] = clip;
+    if (clip) g_clipCache[name] = clip;
     if (clip && silent) silentLengths[name] = clip->_length;
     return clip;
 }
 
-void AudioClip::ClearCache() { g_cache.clear(); }
+void AudioClip::ClearCache() { g_clipCache.clear(); }
 
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
     if (!_chunk) return nullptr;

@@ -17,7 +17,7 @@ struct Entry {
     bool running = false;
 };
 std::vector<Entry> g_entries;
-uint64_t g_nextId = 1;
+uint64_t g_nextRoutineId = 1;
 
 // The runner's place in the frame: after Update, and first at the end of the frame.
 class RoutineSystem : public EngineSystem {
@@ -30,7 +30,7 @@ public:
 };
 
 // Joins the frame at the first routine; a component that stops (destroyed or deactivated) stops its routines.
-void JoinFrame() {
+void JoinRoutineFrame() {
     static RoutineSystem system;
     static bool joined = false;
     if (joined) return;
@@ -89,12 +89,12 @@ bool RoutineHandle::running() const {
 namespace RoutineRunner {
 RoutineHandle Start(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
-    JoinFrame();
+    JoinRoutineFrame();
     if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
         Debug::LogWarning("a routine cannot start on an inactive object");
         return {};
     }
-    uint64_t id = g_nextId++;
+    uint64_t id = g_nextRoutineId++;
     g_entries.push_back({id, Ref<Component>(owner), routine.Release()});
     ResumeEntry(id);
     Entry* e = FindEntry(id);

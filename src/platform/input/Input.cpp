@@ -32,11 +32,12 @@ void Record(ScriptEvent::Kind k, Vector2 p, const std::string& key = "") {
     bool pointer = k == ScriptEvent::Down || k == ScriptEvent::Move || k == ScriptEvent::Up;
     if (g_recorder) g_recorder({g_inputFrame, k, pointer ? Letterbox::ScreenToOutput(p) : Vector2{}, key});
 }
-const char* kNames[] = {"None", "Escape", "Space",  "Return",   "F1",   "F2",  "F3",        "F4",    "F5", "F6", "F7",
-                        "F8",   "F9",     "F10",    "F11",      "F12",  "A",   "B",         "C",     "D",  "E",  "F",
-                        "G",    "H",      "I",      "J",        "K",    "L",   "M",         "N",     "O",  "P",  "Q",
-                        "R",    "S",      "T",      "U",        "V",    "W",   "X",         "Y",     "Z",  "Up", "Down",
-                        "Left", "Right",  "PageUp", "PageDown", "Home", "End", "Backspace", "Delete"};
+const char* kKeyNames[] = {"None",  "Escape", "Space",    "Return", "F1",  "F2",        "F3",    "F4",   "F5",
+                           "F6",    "F7",     "F8",       "F9",     "F10", "F11",       "F12",   "A",    "B",
+                           "C",     "D",      "E",        "F",      "G",   "H",         "I",     "J",    "K",
+                           "L",     "M",      "N",        "O",      "P",   "Q",         "R",     "S",    "T",
+                           "U",     "V",      "W",        "X",      "Y",   "Z",         "Up",    "Down", "Left",
+                           "Right", "PageUp", "PageDown", "Home",   "End", "Backspace", "Delete"};
 // Modifier names as they lead a key's name, in this order.
 const std::pair<unsigned, const char*> kMods[] = {{kModCtrl, "Ctrl+"}, {kModShift, "Shift+"}};
 }  // namespace
@@ -154,9 +155,9 @@ KeyCode KeyFromName(const std::string& name, unsigned* mods) {
     std::string u;
     for (char c : n) u += (char)std::toupper((unsigned char)c);
     if (u == "BACK" || u == "ESC") return KeyCode::Escape;
-    for (int i = 0; i < (int)(sizeof(kNames) / sizeof(*kNames)); ++i) {
+    for (int i = 0; i < (int)(sizeof(kKeyNames) / sizeof(*kKeyNames)); ++i) {
         std::string k;
-        for (const char* c = kNames[i]; *c; ++c) k += (char)std::toupper((unsigned char)*c);
+        for (const char* c = kKeyNames[i]; *c; ++c) k += (char)std::toupper((unsigned char)*c);
         if (k == u) return (KeyCode)i;
     }
     return KeyCode::None;
@@ -165,6 +166,6 @@ std::string KeyName(KeyCode k, unsigned mods) {
     std::string name;
     for (auto& [bit, prefix] : kMods)
         if (mods & bit) name += prefix;
-    return name + kNames[(int)k];
+    return name + kKeyNames[(int)k];
 }
 }  // namespace Input

@@ -13,7 +13,7 @@
 namespace {
 // Longest ray cast; an endless ray is clipped to this.
 constexpr float kMaxRayDistance = 1.0e5f;
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FiniteQueryPoint(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 class Physics2D::RayQuery : public b2RayCastCallback {
@@ -84,7 +84,7 @@ Vector2 Physics2D::gravity() {
 }
 
 void Physics2D::SetGravity(Vector2 g) {
-    if (!Finite(g)) {
+    if (!FiniteQueryPoint(g)) {
         Debug::LogError("Physics2D: gravity is not a finite number; kept");
         return;
     }
@@ -110,7 +110,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     RaycastHit2D none;
     PhysicsSystem& s = System();
     if (!s.isOpen()) return none;
-    if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) {
+    if (!FiniteQueryPoint(origin) || !FiniteQueryPoint(direction) || std::isnan(distance)) {
         Debug::LogWarning("Physics2D::Raycast: origin, direction or distance is not a number; nothing hit");
         return none;
     }
@@ -135,7 +135,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, QueryTriggerInteraction triggers) {
     PhysicsSystem& s = System();
     if (!s.isOpen()) return nullptr;
-    if (!Finite(point)) {
+    if (!FiniteQueryPoint(point)) {
         Debug::LogWarning("Physics2D::OverlapPoint: point is not a finite number; nothing found");
         return nullptr;
     }

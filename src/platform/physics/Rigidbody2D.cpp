@@ -10,7 +10,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 namespace {
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FiniteMotion(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 void Rigidbody2D::OnEnable() { PhysicsSystem::Instance().AddRigidbody(this); }
@@ -32,7 +32,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
-    if (!Finite(v)) {
+    if (!FiniteMotion(v)) {
         Debug::LogError("Rigidbody2D on '" + gameObject()->name + "': velocity is not a finite number; ignored");
         return;
     }
@@ -60,7 +60,7 @@ float Rigidbody2D::mass() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force) {
-    if (!Finite(force)) {
+    if (!FiniteMotion(force)) {
         Debug::LogError("Rigidbody2D on '" + gameObject()->name + "': force is not a finite number; ignored");
         return;
     }

@@ -9,8 +9,8 @@
 #include "platform/render/Sprite.h"
 
 namespace {
-Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Uint8 DrawByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {DrawByte(c.r), DrawByte(c.g), DrawByte(c.b), DrawByte(c.a)}; }
 float FlipY(float y) { return (float)RenderSystem::frameHeight() - y; }
 std::vector<SDL_Vertex> g_scratch;
 std::vector<int> g_indices;

@@ -17,7 +17,7 @@ struct Node {
 std::vector<Node> g_nodes, g_piece;
 std::vector<Vector2> g_sides;
 std::vector<float> g_turns;
-const float kPi = 3.14159265358979f;
+const float kLinePi = 3.14159265358979f;
 // Bounds on the pieces one line is cut into, so a tiny dash or spacing cannot flood the mesh.
 constexpr float kMaxDashes = 4096;
 constexpr size_t kMaxArrows = 256;
@@ -88,7 +88,7 @@ Node NodeAt(const std::vector<Node>& n, float s) {
 }
 
 // The nodes of the stretch from s0 to s1 pixels along the line.
-const std::vector<Node>& Piece(const std::vector<Node>& n, float s0, float s1) {
+const std::vector<Node>& NodesBetween(const std::vector<Node>& n, float s0, float s1) {
     g_piece.clear();
     g_piece.push_back(NodeAt(n, s0));
     for (const Node& k : n)
@@ -126,18 +126,19 @@ void Stroke(const std::vector<Node>& n, int cornerVertices, int capVertices, flo
         // Wider than the bend on both sides, so the wedge overlaps both bands instead of meeting them edge to edge
         // (a rasteriser that rounds corners to whole pixels leaves a pixel open now and then along such a seam).
         const float lap = turn > 0 ? kJoinLap : -kJoinLap, sweep = turn + 2 * lap;
-        int steps = std::max(1, (int)std::ceil(cornerVertices * std::fabs(sweep) / kPi));
+        int steps = std::max(1, (int)std::ceil(cornerVertices * std::fabs(sweep) / kLinePi));
         if (cornerVertices <= 0) steps = 1;
-        Fan(n[i], a0 - lap, sweep, steps, feather, a0 + turn / 2 + kPi, v, idx);
+        Fan(n[i], a0 - lap, sweep, steps, feather, a0 + turn / 2 + kLinePi, v, idx);
     }
     if (capVertices > 0) {
         // Each cap reaches into its band as a join does.
         Vector2 n0 = Perp((n[1].p - n[0].p).normalized());
         const float a0 = std::atan2(n0.y, n0.x);
-        Fan(n[0], a0 - kJoinLap, kPi + 2 * kJoinLap, std::max(2, capVertices), feather, a0 - kPi / 2, v, idx);
+        Fan(n[0], a0 - kJoinLap, kLinePi + 2 * kJoinLap, std::max(2, capVertices), feather, a0 - kLinePi / 2, v, idx);
         Vector2 n1 = -Perp((n[count - 1].p - n[count - 2].p).normalized());
         const float a1 = std::atan2(n1.y, n1.x);
-        Fan(n[count - 1], a1 - kJoinLap, kPi + 2 * kJoinLap, std::max(2, capVertices), feather, a1 - kPi / 2, v, idx);
+        Fan(n[count - 1], a1 - kJoinLap, kLinePi + 2 * kJoinLap, std::max(2, capVertices), feather, a1 - kLinePi / 2, v,
+            idx);
     }
 }
 
@@ -230,10 +231,11 @@ void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphi
             float cutFrom = arrows[k] - head * 1.3f, cutTo = arrows[k];
             if (cutTo <= a || cutFrom >= b) continue;
             if (cutFrom > a)
-                Stroke(Piece(g_nodes, a, cutFrom), numCornerVertices, numCapVertices, featherPixels, v, idx);
+                Stroke(NodesBetween(g_nodes, a, cutFrom), numCornerVertices, numCapVertices, featherPixels, v, idx);
             a = cutTo;
         }
-        if (b - a > 1e-3f) Stroke(Piece(g_nodes, a, b), numCornerVertices, numCapVertices, featherPixels, v, idx);
+        if (b - a > 1e-3f)
+            Stroke(NodesBetween(g_nodes, a, b), numCornerVertices, numCapVertices, featherPixels, v, idx);
     }
     for (float s : arrows) Arrowhead(g_nodes, s, head, v, idx);
 }

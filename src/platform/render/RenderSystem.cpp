@@ -71,7 +71,7 @@ std::string OpenGLRenderer(SDL_Window* window) {
     return out;
 }
 
-Uint8 ToByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 BarByte(float v) { return (Uint8)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 bool WindowInSoftware() {
     SDL_RendererInfo info{};
@@ -201,7 +201,7 @@ void Compose() {
     if ((g.offscreen && !bars) || g.direct) return;  // the frame is the picture
     SDL_SetRenderTarget(g.renderer, g.offscreen ? g.output : nullptr);
     SDL_RenderSetClipRect(g.renderer, nullptr);
-    SDL_SetRenderDrawColor(g.renderer, ToByte(g.barColor.r), ToByte(g.barColor.g), ToByte(g.barColor.b), 255);
+    SDL_SetRenderDrawColor(g.renderer, BarByte(g.barColor.r), BarByte(g.barColor.g), BarByte(g.barColor.b), 255);
     SDL_RenderClear(g.renderer);
     SDL_SetTextureBlendMode(g.frame, SDL_BLENDMODE_NONE);
     SDL_Rect dst{f.x, f.y, f.w, f.h};
@@ -457,8 +457,8 @@ void RenderSystem::Render() {
     }
     g.barColor = bg;
     // The first draws that have stayed the same come from the backdrop's picture.
-    const int held = BackdropCache::Start(g.renderer, g.frame, g.width, g.height, FrameFormat(), ToByte(bg.r),
-                                          ToByte(bg.g), ToByte(bg.b), [](int first) {
+    const int held = BackdropCache::Start(g.renderer, g.frame, g.width, g.height, FrameFormat(), BarByte(bg.r),
+                                          BarByte(bg.g), BarByte(bg.b), [](int first) {
                                               EachWorldDraw([first](int i, const std::function<void()>& draw) {
                                                   if (i < first) draw();
                                               });

@@ -80,7 +80,7 @@ inline int Ceil(float x) {
     return i + (x > (float)i);
 }
 
-inline uint8_t ToByte(float v) { return (uint8_t)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+inline uint8_t WaterByte(float v) { return (uint8_t)(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 // Bytes in memory order R, G, B, A (the RGBA32 texture format).
 inline uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     uint32_t v;
@@ -195,7 +195,7 @@ void Threshold(Group& g) {
     const Color rim{c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, c.a};
     const float alpha = std::clamp(c.a, 0.0f, 1.0f);
     // Deep inside the body (full alpha, water above) every cell is the same colour.
-    const uint32_t body = Pack(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(alpha));
+    const uint32_t body = Pack(WaterByte(c.r), WaterByte(c.g), WaterByte(c.b), WaterByte(alpha));
     const float* field = p.field.data();
     for (int tile : g.tiles)
         EachCellRow(tile, [&](int j, int i0, int i1) {
@@ -216,8 +216,8 @@ void Threshold(Group& g) {
                 const float a = SmoothStep(lo, hi, v);
                 // Only clear air above makes a rim: shallow dips between droplets inside the body do not.
                 const float h = above ? 1.0f - SmoothStep(0.4f * lo, lo, above[i]) : 1.0f;
-                out[i] = Pack(ToByte(c.r + (rim.r - c.r) * h), ToByte(c.g + (rim.g - c.g) * h),
-                              ToByte(c.b + (rim.b - c.b) * h), ToByte(a * alpha));
+                out[i] = Pack(WaterByte(c.r + (rim.r - c.r) * h), WaterByte(c.g + (rim.g - c.g) * h),
+                              WaterByte(c.b + (rim.b - c.b) * h), WaterByte(a * alpha));
             }
         });
 }
@@ -231,7 +231,7 @@ void ClearTiles(std::vector<float>& field, const std::vector<int>& tiles) {
 
 // Builds one material's cells: last frame's tiles back to air, this frame's filled and thresholded.
 void BuildGroup(Group& g) {
-    const uint32_t air = Pack(ToByte(g.color.r), ToByte(g.color.g), ToByte(g.color.b), 0);
+    const uint32_t air = Pack(WaterByte(g.color.r), WaterByte(g.color.g), WaterByte(g.color.b), 0);
     const size_t cells = (size_t)p.gw * p.gh;
     if (g.rgba.size() != cells || g.air != air) {
         g.rgba.assign(cells, air);

@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_rootMutex;
 std::string g_root;
 
 std::string Env(const std::string& name) {
@@ -20,13 +20,13 @@ std::string Env(const std::string& name) {
 }  // namespace
 
 void DataPaths::SetRoot(const std::string& dir) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_rootMutex);
     g_root = dir;
 }
 
 std::string DataPaths::Root() {
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_rootMutex);
         if (!g_root.empty()) return g_root;
     }
     const std::string& folder = Application::dataFolder();

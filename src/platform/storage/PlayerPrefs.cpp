@@ -31,7 +31,7 @@ struct Store {
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kWriteBusyTimeoutMs = 8;
 std::atomic<uint64_t> g_failedWrites{0};
-std::recursive_mutex g_mutex;
+std::recursive_mutex g_storeMutex;
 Store g_store;
 void (*g_writeListener)(const std::string& key) = nullptr;
 
@@ -176,7 +176,7 @@ bool PlayerPrefs::MoveAside(const std::string& dbPath) {
 }
 
 bool PlayerPrefs::Open(const std::string& dbPath) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     Close();
     g_store.warnedClosed = false;
     std::error_code ec;
@@ -215,7 +215,7 @@ bool PlayerPrefs::Open(const std::string& dbPath) {
 }
 
 void PlayerPrefs::Close() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     FinalizeStatements();
     // Closing rolls back an open batch; its scope then reports that nothing landed.
     if (g_store.batchBegun) g_store.batchFailed = true;
@@ -225,7 +225,7 @@ void PlayerPrefs::Close() {
 }
 
 bool PlayerPrefs::IsOpen() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     return g_store.db != nullptr;
 }
 
@@ -256,7 +256,7 @@ void PlayerPrefs::Write(const std::string& key, ValueType type, const void* blob
 }
 
 void PlayerPrefs::SetWriteListener(void (*listener)(const std::string& key)) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     g_writeListener = listener;
 }
 
@@ -269,7 +269,7 @@ void PlayerPrefs::WriteFailed(const std::string& what) {
 uint64_t PlayerPrefs::FailedWrites() { return g_failedWrites.load(); }
 
 PlayerPrefs::Transaction::Transaction() {
-    g_mutex.lock();  // held until the batch ends, so no other thread's write slips into it
+    g_storeMutex.lock();  // held until the batch ends, so no other thread's write slips into it
     if (g_store.batchDepth++ > 0) return;
     g_store.batchFailed = false;
     g_store.batchBegun = false;
@@ -316,12 +316,12 @@ bool PlayerPrefs::Transaction::Finish(bool keep) {
         }
         g_store.batchBegun = false;
     }
-    g_mutex.unlock();
+    g_storeMutex.unlock();
     return landed;
 }
 
 int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (!g_store.db) return defaultValue;
     StatementUse use(g_store.get);
     BindKey(g_store.get, key);
@@ -332,12 +332,12 @@ int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int32_t value) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (Writable("a write")) Write(key, ValueType::Int, nullptr, 0, value);
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (!g_store.db) return defaultValue;
     StatementUse use(g_store.get);
     BindKey(g_store.get, key);
@@ -348,7 +348,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (value.size() > 1000000000u) {
         Debug::LogError("value for '" + key + "' is too large for the player state store; dropped");
         if (g_store.batchDepth > 0) g_store.batchFailed = true;
@@ -358,7 +358,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (!g_store.db) return false;
     StatementUse use(g_store.has);
     BindKey(g_store.has, key);
@@ -366,7 +366,7 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (!Writable("a delete")) return;
     StatementUse use(g_store.erase);
     BindKey(g_store.erase, key);
@@ -375,7 +375,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     if (!Writable("a delete")) return;
     StatementUse use(g_store.eraseAll);
     if (sqlite3_step(g_store.eraseAll) != SQLITE_DONE) WriteFailed("clear");
@@ -383,7 +383,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 std::vector<std::pair<std::string, std::string>> PlayerPrefs::AllSorted() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_storeMutex);
     std::vector<std::pair<std::string, std::string>> rows;
     if (!g_store.db) return rows;
     StatementUse use(g_store.all);

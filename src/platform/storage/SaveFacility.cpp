@@ -26,7 +26,7 @@ struct KeyBuffer {
     ~KeyBuffer() { sodium_memzero(bytes, sizeof bytes); }
 };
 
-bool SodiumReady() {
+bool SaveSodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
 }
@@ -90,7 +90,7 @@ void SaveFacility::Save(const std::string& name, const std::string& json, bool e
     } else {
         KeyBuffer key;
         std::string why;
-        if (!SodiumReady()) return finish(SaveResult::Error, "cipher library unavailable");
+        if (!SaveSodiumReady()) return finish(SaveResult::Error, "cipher library unavailable");
         if (!LoadKey(key.bytes, why)) return finish(SaveResult::Error, why);
         record.resize(kNonceBytes + json.size() + kTagBytes);
         randombytes_buf(record.data(), kNonceBytes);
@@ -122,7 +122,7 @@ void SaveFacility::Load(const std::string& name, bool encrypted, LoadHandler don
         if (record.size() < kNonceBytes + kTagBytes) return finish(SaveResult::Error, "record is truncated", "");
         KeyBuffer key;
         std::string why;
-        if (!SodiumReady()) return finish(SaveResult::Error, "cipher library unavailable", "");
+        if (!SaveSodiumReady()) return finish(SaveResult::Error, "cipher library unavailable", "");
         if (!LoadKey(key.bytes, why)) return finish(SaveResult::Error, why, "");
         json.resize(record.size() - kNonceBytes - kTagBytes);
         unsigned long long plainLength = 0;

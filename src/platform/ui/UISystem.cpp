@@ -16,7 +16,7 @@
 #include "platform/ui/Selectable.h"
 
 namespace {
-UISystem g_system;
+UISystem g_uiSystem;
 bool g_registered = false;
 
 // One graphic as a canvas draws it: the alpha of the groups above, whether presses may hit it, its clip.
@@ -152,13 +152,13 @@ void HandleUp(Vector2 p) {
 void UISystem::Init() {
     if (g_registered) return;
     g_registered = true;
-    Engine::AddSystem(&g_system);
+    Engine::AddSystem(&g_uiSystem);
 }
 
 void UISystem::Shutdown() {
     if (!g_registered) return;
     g_registered = false;
-    Engine::RemoveSystem(&g_system);
+    Engine::RemoveSystem(&g_uiSystem);
     g_press = {};
     Font::ClearDefault();
 }

@@ -10,7 +10,7 @@
 #include "platform/storage/FileIO.h"
 
 namespace {
-std::mutex g_m;
+std::mutex g_settingsMutex;
 std::map<std::string, std::string> g_values;
 
 // Largest settings file read: a few dozen short lines are all there is to say.
@@ -85,7 +85,7 @@ const std::map<std::string, std::string>& Defaults() {
 }
 
 void Reset(bool headless) {
-    std::lock_guard lock(g_m);
+    std::lock_guard lock(g_settingsMutex);
     g_values = Defaults();
     if (headless) g_values.insert_or_assign(std::string("fill"), std::string(1, '0'));
 }
@@ -111,7 +111,7 @@ bool Apply(const std::string& kv, std::string& error) {
         error = "bad value for ad simulation setting " + key + ": " + value;
         return false;
     }
-    std::lock_guard lock(g_m);
+    std::lock_guard lock(g_settingsMutex);
     if (g_values.empty()) g_values = Defaults();
     g_values[key] = value;
     return true;
@@ -155,7 +155,7 @@ bool ApplyFile(const std::string& path, std::string& error) {
 }
 
 std::string Get(const std::string& network, const std::string& key) {
-    std::lock_guard lock(g_m);
+    std::lock_guard lock(g_settingsMutex);
     if (g_values.empty()) g_values = Defaults();
     if (auto it = g_values.find(network + "." + key); it != g_values.end()) return it->second;
     if (auto it = g_values.find(key); it != g_values.end()) return it->second;

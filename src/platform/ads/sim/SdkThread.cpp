@@ -3,13 +3,13 @@
 #include <atomic>
 
 namespace {
-std::atomic<int64_t> g_frame{0};
+std::atomic<int64_t> g_sdkFrame{0};
 // A frame of delay in free-running delivery.
 constexpr std::chrono::microseconds kFrame{16667};
 }  // namespace
 
-int64_t SdkThread::currentFrame() { return g_frame.load(); }
-void SdkThread::SetCurrentFrame(int64_t frame) { g_frame.store(frame); }
+int64_t SdkThread::currentFrame() { return g_sdkFrame.load(); }
+void SdkThread::SetCurrentFrame(int64_t frame) { g_sdkFrame.store(frame); }
 
 SdkThread::SdkThread(std::string name) : _name(std::move(name)) {
     _thread = std::thread([this] { Loop(); });
