@@ -155,8 +155,9 @@ def level20():
     lv.heat(-3.3, 0.6, 3.4, 0.3, rot=-4)
     lv.slab(-1.6, FLOOR, 2.2)
     lv.add({"type": "cup", "pos": [-3.0, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
-    lv.peg(-3.2, FLOOR - 0.37, 0.2)
-    lv.peg(-4.4, FLOOR - 0.37, 0.2)
+    # The prop's pegs leave a hand some room below the cup.
+    lv.peg(-3.2, FLOOR - 0.43, 0.2)
+    lv.peg(-4.4, FLOOR - 0.43, 0.2)
     # The cup tips as soon as play starts, so the prop goes first.
     lv.line((-2.82, FLOOR - 0.1), (-4.8, FLOOR - 0.1))
     lv.line((-4.6, 1.25), (-1.2, 1.0))
