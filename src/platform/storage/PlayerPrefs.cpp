@@ -79,6 +79,8 @@ bool IsDamage(int rc) {
 }  // namespace
 
 PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std::string& why) {
+    std::error_code ec;
+    const bool fresh = !fs::exists(dbPath, ec) && !fs::exists(dbPath + "-wal", ec);
     int rc = sqlite3_open_v2(dbPath.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         why = g_store.db ? sqlite3_errmsg(g_store.db) : "out of memory";
@@ -106,8 +108,11 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& dbPath, std
         return OpenResult::Damaged;
     }
 
-    if (!Exec("PRAGMA journal_mode=WAL", why) || !Exec("PRAGMA synchronous=FULL", why) ||
-        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)", why))
+    // A store made just now holds nothing a lost write could take, so it is set up without waiting for the disk
+    // (seven waits, on a first start); from the first key on every write waits until it is on the disk.
+    if ((fresh && !Exec("PRAGMA synchronous=OFF", why)) || !Exec("PRAGMA journal_mode=WAL", why) ||
+        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value BLOB)", why) ||
+        !Exec("PRAGMA synchronous=FULL", why))
         return failure();
 
     // Preparing against the table also proves an older table has the columns we need: a database
