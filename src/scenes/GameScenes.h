@@ -50,6 +50,8 @@ void BuildEditor();
 void BuildMyLevels();
 /// A scene that shows its name and a way back to the menu (for screens still to come).
 void BuildPlaceholder(const std::string& name);
+/// "LEVEL" and the level's number on a victory board's ribbon, at the top of parent; returns the number's text.
+Text* BuildRibbonLevel(Transform* parent);
 /// The play scene's winner board under the HUD canvas (hidden until winnerFunction shows it).
 GameObject* BuildWinnerBoard(Transform* hud, GameManager* gm);
 /// The scene's configuration object (every scene holds one, so the app's name and store page are known wherever it

@@ -55,6 +55,19 @@ AudioSource* AddVictorySource(GameObject* g, const char* clip) {
 }
 }  // namespace
 
+Text* GameScenes::BuildRibbonLevel(Transform* parent) {
+    using namespace UiFactory;
+    // The word is wider than any number: it ends and the number begins either side of a point right of the middle,
+    // so that "LEVEL 55" sits in the middle of the ribbon (one digit a little left of it, three a little right).
+    Text* label = MakeText(parent, "LevelLabel", "LEVEL", 60, Color::white(), Top, {-100, -86}, {300, 90},
+                           TextAnchor::MiddleRight);
+    label->shadowColor = Color{0.5f, 0.12f, 0.05f, 0.6f};
+    Text* number =
+        MakeText(parent, "txtLevel", "1", 60, Color::white(), Top, {160, -86}, {180, 90}, TextAnchor::MiddleLeft);
+    number->shadowColor = label->shadowColor;
+    return number;
+}
+
 void GameScenes::BuildVictory() {
     using namespace UiFactory;
     MakeConfig();
@@ -98,12 +111,7 @@ void GameScenes::BuildVictory() {
     vm->txtChapter = MakeText(c, "txtChapter", "", 50, Color::white(), Top, {0, -385}, {1000, 80});
     vm->txtChapter->outlineColor = head->outlineColor;
     vm->txtChapter->outlineWidth = 4;
-    Text* label = MakeText(area->transform(), "LevelLabel", "LEVEL", 60, Color::white(), Top, {-60, -86}, {300, 90},
-                           TextAnchor::MiddleRight);
-    label->shadowColor = Color{0.5f, 0.12f, 0.05f, 0.6f};
-    vm->txtLevel = MakeText(area->transform(), "txtLevel", "1", 60, Color::white(), Top, {200, -86}, {180, 90},
-                            TextAnchor::MiddleLeft);
-    vm->txtLevel->shadowColor = label->shadowColor;
+    vm->txtLevel = BuildRibbonLevel(area->transform());
     MakeImage(c, "StarIcon", "star", TopRight, {-240, -110}, {84, 84})->raycastTarget = false;
     vm->txtTotalStar =
         MakeText(c, "txtTotalStar", "0", 58, kInk, TopRight, {-105, -110}, {170, 84}, TextAnchor::MiddleLeft);

@@ -37,8 +37,7 @@ GameObject* GameScenes::BuildWinnerBoard(Transform* hud, GameManager*) {
         star->transform()->SetLocalScale({0, 0, 1});
     }
     Transform* b = board->transform();
-    MakeText(b, "LevelLabel", "LEVEL", 60, Color::white(), Top, {-60, -86}, {300, 90}, TextAnchor::MiddleRight);
-    wm->txtLevel = MakeText(b, "txtLevel", "1", 60, Color::white(), Top, {200, -86}, {180, 90}, TextAnchor::MiddleLeft);
+    wm->txtLevel = BuildRibbonLevel(b);
     MakeImage(root->transform(), "StarIcon", "star", Center, {-80, 560}, {84, 84})->raycastTarget = false;
     wm->txtTotalStar = MakeText(root->transform(), "txtTotalStar", "0", 58, Color::white(), Center, {50, 560},
                                 {170, 84}, TextAnchor::MiddleLeft);

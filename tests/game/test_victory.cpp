@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/Config.h"
 #include "support/TestHost.h"
@@ -40,6 +41,21 @@ TEST(VictoryTest, TheBonusIsAddedAndShownOnEveryVictoryScreen) {
         EXPECT_EQ(Victory()->txtTotalStar->text, std::to_string(c.after));
         EXPECT_EQ(Victory()->txtLevel->text, "7");
         EXPECT_EQ(Victory()->txtChapter->text, "Chapter 1: " + ChapterBook::Packaged().chapters[0].name);
+    }
+}
+
+// "LEVEL N" sits in the middle of the board's ribbon: it stood well right of it, and the further the more digits.
+TEST(VictoryTest, TheLevelOnTheRibbonSitsInItsMiddle) {
+    for (int level : {1, 55, 100}) {
+        SCOPED_TRACE(level);
+        TestHost host({.startScene = "Victory", .prefs = {{"curLevel", std::to_string(level)}}});
+        host.Step();
+        Text* number = Victory()->txtLevel.get();
+        Text* word = number->transform()->parent()->Find("LevelLabel")->gameObject()->GetComponent<Text>();
+        Rect w = word->rectTransform()->GetCanvasRect(), n = number->rectTransform()->GetCanvasRect();
+        Rect board = number->transform()->parent()->gameObject()->GetComponent<RectTransform>()->GetCanvasRect();
+        const float left = w.x + w.width - word->PreferredSize().x, right = n.x + number->PreferredSize().x;
+        EXPECT_NEAR((left + right) / 2, board.x + board.width / 2, level == 55 ? 8 : 30);
     }
 }
 
