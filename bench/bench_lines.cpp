@@ -23,22 +23,22 @@
 namespace {
 constexpr float kLinesDt = 1.0f / 60;
 constexpr int kLineColumns = 5, kLineRows = 10;  // 50 lines
-constexpr int kSegments = 20;
-constexpr float kLength = 1.6f;   // world units
-constexpr int kFallFrames = 240;  // four seconds: the shelf's lines settle, the others are far below
+constexpr int kArcSegments = 20;
+constexpr float kArcLength = 1.6f;     // world units
+constexpr int kLinesFallFrames = 240;  // four seconds: the shelf's lines settle, the others are far below
 constexpr int kLinesMeasuredFrames = 300;
 
 // A gentle arc as a hand draws it, a point every 0.08 units.
-std::vector<Vector3> Arc(Vector2 at) {
+std::vector<Vector3> DrawnArc(Vector2 at) {
     std::vector<Vector3> points;
-    for (int k = 0; k <= kSegments; ++k) {
-        float t = (float)k / kSegments;
-        points.push_back({at.x + kLength * (t - 0.5f), at.y + 0.2f * std::sin(3.14159265f * t), 0});
+    for (int k = 0; k <= kArcSegments; ++k) {
+        float t = (float)k / kArcSegments;
+        points.push_back({at.x + kArcLength * (t - 0.5f), at.y + 0.2f * std::sin(3.14159265f * t), 0});
     }
     return points;
 }
 
-LineCreator* BuildLines() {
+LineCreator* BuildFallingLines() {
     Debug::SetEcho(false);
     Engine::SetHeadless(true);
     Engine::Reset();
@@ -54,16 +54,16 @@ LineCreator* BuildLines() {
         for (int col = 0; col < kLineColumns; ++col) {
             lc->activeLine = Instantiate(lc->linePrefab, drawer->transform());
             lc->activeLine->GetComponent<LineRenderer>()->SetPositions(
-                Arc({-4.0f + 2.0f * (float)col, -2.0f + 0.7f * (float)row}));
+                DrawnArc({-4.0f + 2.0f * (float)col, -2.0f + 0.7f * (float)row}));
             lc->AddCollider();
             lc->activeLine = nullptr;
         }
-    for (int f = 0; f < kFallFrames; ++f) Engine::RunFrame(kLinesDt);
+    for (int f = 0; f < kLinesFallFrames; ++f) Engine::RunFrame(kLinesDt);
     return lc;
 }
 
 void BM_PhysicsFallenLines(benchmark::State& state) {
-    LineCreator* lc = BuildLines();
+    LineCreator* lc = BuildFallingLines();
     double ms = 0;
     for (auto _ : state) {
         auto t0 = BenchStats::Clock::now();

@@ -53,6 +53,7 @@ run select '^BM_LevelSelect'
 i=1
 while [ "$i" -le "$RUNS" ]; do run "cold$i" '^BM_ColdStart/'; i=$((i + 1)); done
 run memory '^BM_PlaySessionMemory/'
+run lines '^BM_PhysicsFallenLines/'
 
 python3 - "$OUT" "$RUNS" <<'PY'
 import json, statistics, sys
@@ -108,6 +109,9 @@ target("select_warm", counter("select", "BM_LevelSelectWarm/iterations:15", "p50
 target("select_first_visit", counter("select", "BM_LevelSelectFirstVisit/iterations:7", "p50_ms"), 60, "ms")
 cold = statistics.median(counter(f"cold{i}", "BM_ColdStart/iterations:1", "first_frame_ms") for i in range(1, runs + 1))
 target("cold_start", cold, 200, "ms")
+lines = rows("lines")[0]
+print(f"info lines_fallen_frame measured {lines['frame_ms']:.3f}ms shapes {int(lines['shapes'])}"
+      f" simulated {int(lines['simulated'])} of 50")
 target("play_peak_rss", counter("memory", "BM_PlaySessionMemory/iterations:1", "peak_rss_mb"), 80, "MB")
 sys.exit(1 if failed else 0)
 PY

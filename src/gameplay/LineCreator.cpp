@@ -9,6 +9,7 @@
 #include "gameplay/Cup.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HintFile.h"
+#include "gameplay/LineShape.h"
 #include "gameplay/StarSlider.h"
 #include "platform/anim/Tween.h"
 #include "platform/audio/AudioSource.h"
@@ -32,32 +33,6 @@
 namespace {
 SpriteRenderer* PencilSprite(GameObject* pencil) { return pencil ? pencil->GetComponent<SpriteRenderer>() : nullptr; }
 
-// Points on each rounded end of a segment's outline, between its two side corners.
-constexpr int kCapPoints = 2;
-
-// The outline of one segment of a line: a band kHalfWidth either side of a → b with rounded ends, as the line
-// is drawn. Water that runs off the end rolls over the curve instead of being flicked off a square corner, and
-// the ends of two segments meet without a notch at a bend. A segment too short to have a direction keeps the
-// plain four corners.
-std::vector<Vector2> SegmentOutline(Vector2 a, Vector2 b) {
-    Vector2 u = (b - a).normalized();  // zero when the points are within 1e-5
-    Vector2 n{LineCreator::kHalfWidth * u.y, -LineCreator::kHalfWidth * u.x};
-    if (u.x == 0 && u.y == 0) return {a + n, a - n, b - n, b + n};
-    Vector2 back = u * -LineCreator::kHalfWidth;
-    std::vector<Vector2> out{a + n};
-    auto cap = [&](Vector2 centre, Vector2 from, Vector2 through) {
-        for (int i = 1; i <= kCapPoints; ++i) {
-            float t = 3.14159265f * (float)i / (float)(kCapPoints + 1);
-            out.push_back(centre + from * std::cos(t) + through * std::sin(t));
-        }
-    };
-    cap(a, n, back);
-    out.push_back(a - n);
-    out.push_back(b - n);
-    cap(b, -n, -back);
-    out.push_back(b + n);
-    return out;
-}
 }  // namespace
 
 void LineCreator::Start() {
@@ -210,10 +185,10 @@ void LineCreator::AddCollider() {
     }
     // The line lies under this drawer at the origin until it becomes a body: its points are where it was drawn.
     drawnStrokes.push_back(lr->positions());
-    auto* col = line->GetComponent<PolygonCollider2D>();
-    for (int k = 1; k < lr->positionCount(); ++k) {
-        Vector3 a3 = lr->GetPosition(k - 1), b3 = lr->GetPosition(k);
-        if (col) col->AddPath(SegmentOutline({a3.x, a3.y}, {b3.x, b3.y}));
+    if (auto* col = line->GetComponent<PolygonCollider2D>()) {
+        std::vector<Vector2> points;
+        for (const Vector3& p : lr->positions()) points.push_back({p.x, p.y});
+        LineShape::Build(*col, points, col->density);
     }
     if (auto* rb = line->GetComponent<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Dynamic);
     if (GameManager::GameStatus == GameStatus::WAITING) GameManager::GameStatus = GameStatus::PLAYING;

@@ -38,8 +38,6 @@ public:
     static bool DeepInCup(Vector2 p);
     /// Shortest step a line takes, world units.
     static constexpr float kMinStep = 0.15f;
-    /// Half the width of a line's collider, world units.
-    static constexpr float kHalfWidth = 0.05f;
     /// A finished line that lies wholly below this height (the view's bottom is at -9.6) and can come no higher
     /// stops being simulated, as the pumps' fallen droplets do: nothing in the view can reach it any more.
     static constexpr float kStopBelowY = Pump::kParkBelowY;

@@ -1,4 +1,5 @@
-// Drawn lines as bodies: a line that fell where it can never matter again stops being simulated.
+// Drawn lines as bodies: a straight run is one shape and a corner stays where it was drawn; a line that fell
+// where it can never matter again stops being simulated.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 
 #include "gameplay/GameManager.h"
 #include "gameplay/LineCreator.h"
+#include "gameplay/LineShape.h"
 #include "gameplay/Prefabs.h"
 #include "gameplay/StarSlider.h"
 #include "platform/core/GameObject.h"
@@ -15,33 +17,94 @@
 #include "support/TestHost.h"
 
 namespace {
-TestHost::Options LinePlayAt(int level) {
+TestHost::Options LinesPlayAt(int level) {
     TestHost::Options o;
     o.startScene = "MainGame";
     o.prefs = {{"curLevel", std::to_string(level)}};
     return o;
 }
 
-GameObject* LastLine() {
+GameObject* LastDrawnLine() {
     Transform* t = GameManager::Instance()->lineCreator->transform();
     return t->childCount() ? t->GetChild(t->childCount() - 1)->gameObject() : nullptr;
 }
 
 // Points every `step` units from a to b, each pushed off the straight path by wobble(k).
 template <class F>
-std::vector<Vector2> Path(Vector2 a, Vector2 b, int segments, F wobble) {
+std::vector<Vector2> WobblyPath(Vector2 a, Vector2 b, int segments, F wobble) {
     std::vector<Vector2> points;
     Vector2 n = Vector2{-(b - a).y, (b - a).x}.normalized();
     for (int k = 0; k <= segments; ++k) points.push_back(Vector2::Lerp(a, b, (float)k / segments) + n * wobble(k));
     return points;
 }
-std::vector<Vector2> Straight(Vector2 a, Vector2 b, int segments) {
-    return Path(a, b, segments, [](int) { return 0.0f; });
+std::vector<Vector2> StraightPath(Vector2 a, Vector2 b, int segments) {
+    return WobblyPath(a, b, segments, [](int) { return 0.0f; });
+}
+std::vector<Vector2> JoinedPath(std::vector<Vector2> a, const std::vector<Vector2>& b) {
+    a.insert(a.end(), b.begin() + 1, b.end());
+    return a;
 }
 }  // namespace
 
+TEST(LineShapeTest, StraightRunsMergeAndCornersStay) {
+    const float tol = LineShape::kMergeTolerance;
+    struct Case {
+        const char* what;
+        std::vector<Vector2> points;
+        std::vector<size_t> corners;
+    };
+    const Case cases[] = {
+        {"too few points", {{0, 0}}, {}},
+        {"one segment", {{0, 0}, {1, 0}}, {0, 1}},
+        {"a straight stroke", StraightPath({-3, 1}, {3, -1}, 40), {0, 40}},
+        {"a hand's wobble within the tolerance",
+         WobblyPath({0, 0}, {4, 0}, 20, [&](int k) { return k % 2 ? 0.45f * tol : -0.45f * tol; }),
+         {0, 20}},
+        {"a V", JoinedPath(StraightPath({-2, 1}, {0, -1}, 10), StraightPath({0, -1}, {2, 1}, 10)), {0, 10, 20}},
+        {"a stroke that doubles back on itself",
+         JoinedPath(StraightPath({0, 0}, {2, 0}, 10), StraightPath({2, 0}, {1, 0}, 5)),
+         {0, 10, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LineShape::Corners(c.points), c.corners);
+    }
+}
+
+TEST(LineShapeTest, ALineWeighsWhatItsSegmentsDidAndAVHoldsADroplet) {
+    TestHost host(LinesPlayAt(1));
+    host.Step();
+    // The same gentle arc built with a band per segment and merged: the same mass within a hair.
+    auto arc = WobblyPath({-3, 2}, {3, 2}, 40, [](int k) { return 0.4f * std::sin(3.14159265f * (float)k / 40); });
+    auto body = [](const char* name) {
+        GameObject* g = GameObject::Create(name);
+        g->AddComponent<Rigidbody2D>()->gravityScale = 0;
+        return g->AddComponent<PolygonCollider2D>();
+    };
+    PolygonCollider2D* perSegment = body("per segment");
+    for (size_t k = 1; k < arc.size(); ++k) perSegment->AddPath(LineShape::Band(arc[k - 1], arc[k]));
+    PolygonCollider2D* merged = body("merged");
+    LineShape::Build(*merged, arc, perSegment->density);
+    EXPECT_LT(merged->shapeCount(), 12) << "an arc of 40 segments is a few straight runs";
+    float m0 = perSegment->attachedRigidbody()->mass(), m1 = merged->attachedRigidbody()->mass();
+    EXPECT_NEAR(m1, m0, 0.01f * m0);
+
+    // A V held still low in the view, where level 1 has nothing: a droplet dropped over it settles at its corner.
+    GameObject* v = GameObject::Create("V");
+    v->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    auto vPoints =
+        JoinedPath(StraightPath({-2.0f, -5.0f}, {-1.0f, -7.0f}, 12), StraightPath({-1.0f, -7.0f}, {0.0f, -5.0f}, 12));
+    LineShape::Build(*v->AddComponent<PolygonCollider2D>(), vPoints, 2);
+    GameObject* drop = Instantiate(Prefabs::Droplet(), Vector3{-1.3f, -4.0f, 0}, 0);
+    host.Step(180);
+    Vector3 at = drop->transform()->position();
+    EXPECT_NEAR(at.x, -1.0f, 0.15f);
+    EXPECT_GT(at.y, -7.0f) << "the droplet fell through the corner";
+    EXPECT_LT(at.y, -6.5f) << "the droplet did not reach the corner";
+}
+
 TEST(FallenLineTest, ALineWhollyBelowTheViewStopsAndOneStillInItGoesOn) {
-    TestHost host(LinePlayAt(1));
+    TestHost host(LinesPlayAt(1));
     host.Step();
     // A line drawn low in the view over nothing falls out of it; a line resting on a wall in the view stays.
     LevelObject wall;
@@ -50,10 +113,10 @@ TEST(FallenLineTest, ALineWhollyBelowTheViewStopsAndOneStillInItGoesOn) {
     wall.size = {3.0f, 0.3f};
     Prefabs::BuildLevelObject(wall, GameManager::Instance()->transform());
     host.Step();
-    host.Stroke(Straight({1.5f, -8.0f}, {3.5f, -8.0f}, 8));
-    GameObject* resting = LastLine();
-    host.Stroke(Straight({-3.5f, -8.0f}, {-1.5f, -7.5f}, 8));
-    GameObject* falling = LastLine();
+    host.Stroke(StraightPath({1.5f, -8.0f}, {3.5f, -8.0f}, 8));
+    GameObject* resting = LastDrawnLine();
+    host.Stroke(StraightPath({-3.5f, -8.0f}, {-1.5f, -7.5f}, 8));
+    GameObject* falling = LastDrawnLine();
     ASSERT_TRUE(resting && falling && resting != falling);
     auto* lr = falling->GetComponent<LineRenderer>();
     const std::vector<Vector3> drawn = lr->positions();

@@ -53,7 +53,7 @@ def level93():
     # Two taps and three cups: a roof on the peg shares the falling stream between the two cups beneath it, and
     # the tap in the right wall pours onto a hot plate that a lid has to turn into a slide to the third cup.
     lv = Level("Three for two", "a roof shares one tap between two cups and a lid takes the other to the third")
-    lv.pump(-2.2, 5.0, 120)
+    lv.pump(-2.2, 5.0, 105)
     lv.peg(-2.2, 1.4, 0.2)
     cup_at(lv, -3.75, -1.8)
     cup_at(lv, -0.65, -1.8)
@@ -88,7 +88,7 @@ def level95():
     lv = Level("Umbrella", "a board that catches a falling crate over the cup and a ramp beneath it")
     lv.pump(-3.8, 5.0, 40)
     lv.heat(-3.2, -2.2, 3.2, 0.3)
-    cup_at(lv, 1.6, -3.6)
+    cup_at(lv, 1.8, -3.6)
     lv.obstacle(1.6, 4.6, 0.9, 0.9)
     lv.peg(0.8, 1.8, 0.2)
     lv.peg(2.4, 1.8, 0.2)

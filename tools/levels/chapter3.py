@@ -24,7 +24,7 @@ def level21():
     lv.pump(-3.0, 5.0, 120)
     lv.heat(-2.5, -1.0, 4.8, 0.3)
     lv.heat(3.05, -1.0, 4.7, 0.3)
-    cup_at(lv, 0.7)
+    cup_at(lv, 1.0)
     lv.ramp((-3.6, 1.2), (-0.8, -0.1), pegs=(0.25, 0.8))
     return lv
 

@@ -80,7 +80,7 @@ def three_ways():
     cup_at(lv, 3.1, FLOOR)
     lv.wall((4.12, FLOOR), (4.12, FLOOR + 3.0), 0.2)
     roof(lv, -1.4, 2.48, 1.2, 0.53)
-    lv.line((0.35, -1.6), (1.45, -1.02), (2.55, -1.6))
+    lv.line((0.35, -1.7), (1.45, -1.02), (2.55, -1.7))
     lv.no_straight = True
     return lv
 
@@ -138,7 +138,7 @@ def staircase():
     lv.wall((-4.45, 2.11), (-4.45, 3.8), 0.2)
     small_cup(lv, -0.2, -1.0, 0.7, w=2.0)
     lv.wall((-1.1, -0.89), (-1.1, 0.5), 0.2)
-    cup_at(lv, 3.4, FLOOR)
+    cup_at(lv, 3.7, FLOOR)
     lv.ramp((-2.5, 1.9), (-0.7, 1.0), pegs=(0.15, 0.85))
     lv.ramp((0.9, -1.1), (2.6, -1.9), pegs=(0.15, 0.85))
     lv.no_straight = True

@@ -86,7 +86,7 @@ def mail_slot():
     lv.wall((0.6, -4.6), (0.6, -0.45), 0.22)
     bent_wall(lv, [(0.6, 0.3), (0.6, 1.8), (4.9, 1.8), (4.9, -4.45)])
     lv.slab(2.75, FLOOR, 3.9)
-    lv.add({"type": "cup", "pos": [3.5, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
+    lv.add({"type": "cup", "pos": [3.7, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
     lv.ramp((-4.2, 1.8), (1.6, -0.48), pegs=(0.25,))
     return lv
 

@@ -21,7 +21,7 @@ def half_and_half():
     # Two taps, neither with a cupful: one pours straight into the funnel over the cup, the other onto a hot
     # plate that leans toward it. A lid on the plate saves the second stream before the count-down runs out.
     lv = Level("Half and half", "a lid that saves one of two small taps from a heat plate")
-    lv.pump(-2.6, 5.0, 18)
+    lv.pump(-2.6, 5.0, 19)
     lv.pump(2.8, 5.0, 18)
     lv.cup(-2.6, -4.4, funnel=True, fw=0.9)
     lv.heat(1.6, -0.2, 3.6, 0.25, rot=18)
