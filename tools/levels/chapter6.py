@@ -45,12 +45,14 @@ def level51():
 
 
 def level52():
-    # Nothing stands under the stream: a long line tucked under the upper peg and laid over the lower one is
-    # held up as a lever, and reaches out under the stream to the cup.
+    # Nothing but a hot floor stands under the stream: a long line tucked under the upper peg and laid over the
+    # lower one is held up as a lever, and reaches out under the stream to the cup.
     lv = Level("Overreach", "a line held under one peg and over another reaches out under the stream")
-    lv.pump(0.8, 5.0, 70)
+    lv.pump(0.8, 5.0, 45)
     lv.peg(-3.5, 2.6, 0.2)
     lv.peg(-2.5, 1.9, 0.2)
+    # What the lever does not reach out for falls on a hot floor.
+    lv.heat(0.3, -4.75, 4.6, 0.3)
     cup_at(lv, 3.8, -2.6, w=1.4)
     lv.wall((4.65, -1.4), (4.65, 0.6), 0.2)
     lv.line((-4.0, 2.3), (3.2, 1.9))
