@@ -527,6 +527,41 @@ TEST_F(RenderTest, DashedLineLeavesGapsAndItsArrowheadPointsTheWayItRuns) {
     }
 }
 
+// A small line that stays the same (a cup's gauge ring) is drawn from a picture of itself once it has settled: the
+// frame must look as it did while the line was drawn as triangles, and a change to the line shows at once.
+TEST_F(RenderTest, ASettledSmallLineDrawnFromItsPictureLooksAsItsTrianglesDid) {
+    AddSprite(kYellow, {0, 0}, -1)->transform()->SetLocalScale({8, 15, 1});
+    auto* ring = GameObject::Create("ring")->AddComponent<LineRenderer>();
+    ring->SetWidth(0.08f);
+    ring->SetColor({1, 1, 1, 0.6f});
+    std::vector<Vector3> circle;
+    for (int i = 0; i <= 60; ++i) {
+        float a = 2 * 3.14159265f * (float)i / 60;
+        circle.push_back({0.36f * std::cos(a), 0.36f * std::sin(a), 0});
+    }
+    ring->SetPositions(circle);
+    auto* long_ = GameObject::Create("long line")->AddComponent<LineRenderer>();
+    long_->SetWidth(0.1f);
+    long_->SetPositions({{-0.8f, -1.2f}, {0.8f, 1.2f}});
+    const Image triangles = DrawFrame();
+    ASSERT_FALSE(ring->drawnFromPicture());
+    Image settled;
+    for (int i = 0; i < LineRenderer::kSettleFrames; ++i) settled = DrawFrame();
+    ASSERT_TRUE(ring->drawnFromPicture());
+    EXPECT_FALSE(long_->drawnFromPicture()) << "a line whose box is larger than a picture stays triangles";
+    int worst = 0;
+    for (size_t i = 0; i < settled.Data().size(); ++i)
+        worst = std::max(worst, std::abs((int)settled.Data()[i] - (int)triangles.Data()[i]));
+    EXPECT_LE(worst, 4) << "channel levels between the picture and the triangles";
+    // The ring's far side moves out: drawn from the new mesh, not the old picture.
+    circle[30] = {-0.6f, 0, 0};
+    ring->SetPositions(circle);
+    Image moved = DrawFrame();
+    EXPECT_FALSE(ring->drawnFromPicture());
+    const Color over{1, 0.6f + 0.4f * kYellow.g, 0.6f};  // the ring's white at 0.6 over the yellow
+    EXPECT_TRUE(Near(At(moved, {-0.6f, 0}), over)) << "got " << Describe(At(moved, {-0.6f, 0}));
+}
+
 TEST_F(RenderTest, BurstParticlesDieAfterTheirLifetime) {
     auto* go = GameObject::Create("burst");
     auto* ps = go->AddComponent<ParticleSystem>();

@@ -6,6 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshPicture.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 struct Node {
@@ -164,6 +166,7 @@ void LineRenderer::SetPositionCount(int n) {
         n = 0;
     }
     _points.resize(n, _points.empty() ? Vector3{} : _points.back());
+    ++_pointsVersion;
 }
 
 void LineRenderer::SetPosition(int i, Vector3 p) {
@@ -173,6 +176,7 @@ void LineRenderer::SetPosition(int i, Vector3 p) {
         return;
     }
     _points[i] = p;
+    ++_pointsVersion;
 }
 
 Vector3 LineRenderer::GetPosition(int i) const {
@@ -240,9 +244,47 @@ void LineRenderer::BuildMesh(float scale, float tx, float ty, std::vector<Graphi
     for (float s : arrows) Arrowhead(g_nodes, s, head, v, idx);
 }
 
+LineRenderer::MeshKey LineRenderer::KeyFor(float scale, float tx, float ty) const {
+    Transform::Affine m;
+    if (!useWorldSpace && transform()) m = transform()->LocalToWorld();
+    return {scale,
+            tx,
+            ty,
+            {m.a, m.b, m.c, m.d, m.tx, m.ty},
+            startWidth,
+            endWidth,
+            featherPixels,
+            dashLength,
+            gapLength,
+            arrowSpacing,
+            arrowSize,
+            numCornerVertices,
+            numCapVertices,
+            useWorldSpace ? 1 : 0,
+            _startColor,
+            _endColor,
+            _pointsVersion};
+}
+
 void LineRenderer::Draw(const Camera& camera) {
     float s, tx, ty;
     camera.WorldToScreen(s, tx, ty);
-    BuildMesh(s, tx, ty, _verts, _indices);
-    if (!_indices.empty()) Graphics::DrawTriangles(nullptr, _verts, _indices);
+    // The mesh is built again only when something it is built from changed (a frame signs and draws it both).
+    const MeshKey key = KeyFor(s, tx, ty);
+    if (!_built || !(key == _key)) {
+        BuildMesh(s, tx, ty, _verts, _indices);
+        _built = true;
+        _key = key;
+        _sameFrames = 0;
+        _picture.reset();
+    }
+    if (_indices.empty()) return;
+    if (Graphics::signing()) return Graphics::DrawTriangles(nullptr, _verts, _indices);
+    if (_picture && !_picture->native()) _picture.reset();  // the renderer that had it went away
+    if (!_picture && ++_sameFrames == kSettleFrames)
+        _picture = MeshPicture::Make(_verts, _indices, _pictureLeft, _pictureBottom);
+    if (_picture)
+        MeshPicture::Draw(*_picture, _pictureLeft, _pictureBottom);
+    else
+        Graphics::DrawTriangles(nullptr, _verts, _indices);
 }
