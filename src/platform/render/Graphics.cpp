@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
@@ -240,7 +241,16 @@ uint64_t signatureSoFar() { return g_signature; }
 
 void Sign(const void* data, size_t size) {
     const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) g_signature = (g_signature ^ b[i]) * kFnvPrime;
+    size_t i = 0;
+    // Eight bytes a step (a frame signs every vertex of every line): each step is one-to-one in the running
+    // signature, so a single change anywhere always changes it; the shift carries high bits into low ones.
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, b + i, 8);
+        g_signature = (g_signature ^ word) * kFnvPrime;
+        g_signature ^= g_signature >> 29;
+    }
+    for (; i < size; ++i) g_signature = (g_signature ^ b[i]) * kFnvPrime;
 }
 
 void SignPixels(float v) { SignInt(std::isfinite(v) ? (int64_t)std::lround(v * 8) : INT64_MIN); }
