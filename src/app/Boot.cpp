@@ -29,6 +29,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RendererChoice.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/DataPaths.h"
@@ -382,6 +383,7 @@ bool Init(const Options& o) {
     }
     SceneManager::LoadScene(first);
     SceneManager::ApplyPendingLoad();
+    Texture::ForgetAhead();
     g_booted = true;
     return true;
 }

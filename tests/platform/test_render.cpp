@@ -170,7 +170,7 @@ TEST_F(RenderTest, APictureDecodedAheadDrawsAsALoadedOne) {
 
     EXPECT_TRUE(Texture::DecodeAhead("sky"));
     EXPECT_TRUE(Texture::DecodeAhead("bad"));
-    EXPECT_TRUE(Texture::DecodeAhead("spare")) << "never loaded: let go with the renderer";
+    EXPECT_TRUE(Texture::DecodeAhead("spare")) << "never loaded";
     EXPECT_FALSE(Texture::DecodeAhead("missing"));
     EXPECT_TRUE(Debug::Contains("art/missing.png"));
     auto draw = [](const char* name, Vector2 at) {
@@ -196,6 +196,9 @@ TEST_F(RenderTest, APictureDecodedAheadDrawsAsALoadedOne) {
     }
     EXPECT_TRUE(Texture::Load("sky")->opaque());
     EXPECT_TRUE(Debug::Contains("cannot decode art/bad.png"));
+    Texture::ForgetAhead();
+    EXPECT_TRUE(Debug::Contains("art/spare.png was decoded ahead")) << "a picture nothing showed is told";
+    EXPECT_FALSE(Debug::Contains("art/sky.png was decoded ahead"));
     AssetPackage::Close();
     fs::remove_all(dir);
 }

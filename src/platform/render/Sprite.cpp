@@ -220,6 +220,12 @@ bool Texture::DecodeAhead(const std::string& name) {
     return true;
 }
 
+void Texture::ForgetAhead() {
+    for (auto& [entry, tex] : ahead())
+        Debug::LogWarning("Texture: " + entry + " was decoded ahead for the first scene, which does not show it");
+    ahead().clear();
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
     auto it = cache().find(name);
     if (it != cache().end()) return it->second;

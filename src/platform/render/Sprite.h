@@ -27,8 +27,11 @@ public:
     /// Starts decoding the packaged picture "art/<name>.png" on a thread of its own while the window is still
     /// being made (the first scene's backdrop); the next Load or LoadUncached of the name takes it, and its first
     /// draw waits for the decoding only if it is still under way. Needs the package, not the renderer; false (logged)
-    /// when the package has no such picture. A picture nothing takes is let go by ReleaseAll.
+    /// when the package has no such picture. A picture nothing takes is let go by ForgetAhead or ReleaseAll.
     static bool DecodeAhead(const std::string& name);
+    /// Lets go of the pictures decoded ahead that no Load took, each named in a warning: called once the first
+    /// scene is built, it tells of a picture that scene no longer shows (and frees its pixels).
+    static void ForgetAhead();
     /// Keeps decoded pictures across renderer restarts (tools that boot the game many times); off in the game.
     static void SetKeepDecoded(bool keep);
     int width() const { return _w; }
