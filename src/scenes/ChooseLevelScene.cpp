@@ -167,11 +167,12 @@ void GameScenes::BuildChooseLevel() {
     // The bar: home, the title and the star balance.
     MakeImage(c, "TopBar", "", Top, {0, -kChooseTopBar / 2}, {1080, kChooseTopBar}, Color{0.14f, 0.2f, 0.29f, 0.92f});
     MakeButton(c, "HomeButton", "btn_home", TopLeft, {110, -125}, {140, 140}, [lm] { lm->homeClick(); });
-    MakeLabelButton(c, "CreateButton", "Create", Top, {-290, -212}, {220, 62}, [] { LevelEditor::CreateNew(); });
+    // Under the title, Create and My levels side by side about the middle, clear of the home button.
+    MakeLabelButton(c, "CreateButton", "Create", Top, {-170, -212}, {280, 62}, [] { LevelEditor::CreateNew(); });
     Text* title = MakeText(c, "Title", "LEVELS", 76, Color::white(), Top, {0, -125}, {520, 110});
     title->shadowColor = Color{0, 0, 0, 0.35f};
-    // The page of the player's own levels, under the title in the bar.
-    MakeLabelButton(c, "MyLevelsButton", "My levels", Top, {0, -212}, {300, 62},
+    // The page of the player's own levels.
+    MakeLabelButton(c, "MyLevelsButton", "My levels", Top, {170, -212}, {280, 62},
                     [] { SceneTransition::Instance()->LoadScene("MyLevels", TransitionType::WaterLogo); });
     MakeImage(c, "StarIcon", "star", TopRight, {-230, -125}, {80, 80})->raycastTarget = false;
     lm->txtTotalStar =

@@ -41,6 +41,26 @@ int FilledStars(Transform* button) {
 std::vector<uint8_t> Jpeg(int side, Color c) { return ImageCodec::EncodeJPG(Image(side, side, c), 90); }
 }  // namespace
 
+// Everything in the top bar has a place of its own inside the bar: the Create button lay against the home button.
+TEST(LevelSelectTest, TheBarsButtonsTouchNothingElseInTheBar) {
+    TestHost host({.startScene = "ChooseLevel"});
+    host.Step();
+    const char* parts[] = {"HomeButton", "CreateButton", "Title", "MyLevelsButton", "StarIcon"};
+    Rect bar = RectTransform::Of(host.Find("TopBar"))->GetCanvasRect();
+    std::vector<Rect> rects;
+    for (const char* p : parts) {
+        Rect r = RectTransform::Of(host.Find(p))->GetCanvasRect();
+        EXPECT_GE(r.y, bar.y) << p << " stays in the bar";
+        rects.push_back(r);
+    }
+    auto apart = [](Rect a, Rect b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_TRUE(apart(rects[i], rects[j])) << parts[i] << " and " << parts[j];
+}
+
 TEST(LevelSelectTest, ButtonsArePassedCurrentOrLockedByTheUnlockedLevel) {
     enum State { Passed, Current, Locked };
     struct Case {
