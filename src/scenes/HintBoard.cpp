@@ -123,10 +123,10 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     MakeText(board, "Note", "A hint draws the solution for you.\nA use takes 50 hints; buying adds 1.", 36,
              Color{0.3f, 0.36f, 0.46f, 1}, Center, {0, 100}, {800, 100});
     gm->UseHint =
-        MakeLabelButton(board, "UseHint", "USE HINT", Center, {0, -80}, {580, 144}, [gm] { gm->UsehintClick(); });
-    gm->UseHintNote = PressNote(board, "UseHintNote", {0, -182});
-    gm->BuyHint = GoldButton(board, "BuyHint", "BUY 1", {0, -290}, {580, 144}, [gm] { gm->BuyHintClick(); });
-    gm->BuyHintNote = PressNote(board, "BuyHintNote", {0, -392});
+        MakeLabelButton(board, "UseHint", "USE HINT", Center, {0, -66}, {580, 144}, [gm] { gm->UsehintClick(); });
+    gm->UseHintNote = PressNote(board, "UseHintNote", {0, -168});
+    gm->BuyHint = GoldButton(board, "BuyHint", "BUY 1", {0, -272}, {580, 144}, [gm] { gm->BuyHintClick(); });
+    gm->BuyHintNote = PressNote(board, "BuyHintNote", {0, -372});
     Transform* buy = gm->BuyHint->transform();
     RectTransform::Of(buy->GetChild(0)->gameObject())->SetAnchoredPosition({-135, 6});
     MakeImage(buy, "Bulb", "bulb", Center, {0, 6}, {76, 76})->raycastTarget = false;

@@ -226,6 +226,26 @@ TEST(HintBoardTest, TheBoardOpensWithItsButtonsSetByTheBalances) {
     }
 }
 
+// Every line of the board keeps above the foot of the frame its card's picture draws (44 of its 600 rows up from the
+// bottom): the note under BUY ran onto the frame's lower line.
+TEST(HintBoardTest, EveryLineOfTheBoardKeepsAboveItsFramesFoot) {
+    TestHost host(HintPlayAt(1, {{"totalStar", "22"}}));
+    host.Step();
+    GM()->showHintBoard();
+    host.Step(30);
+    Transform* board = GM()->HintPanel->transform()->Find("Board");
+    ASSERT_NE(board, nullptr);
+    Rect card = RectTransform::Of(board->gameObject())->GetCanvasRect();
+    const float bottom = card.y + card.height * 44.0f / 600;
+    for (Transform* child : board->children()) {
+        auto* t = child->gameObject()->GetComponent<Text>();
+        if (!t || t->text.empty()) continue;
+        SCOPED_TRACE(child->gameObject()->name);
+        Rect r = t->rectTransform()->GetCanvasRect();
+        EXPECT_GE(r.y + r.height / 2 - t->PreferredSize().y / 2, bottom);
+    }
+}
+
 TEST(HintBoardTest, TheSceneStartCoverLiftsEvenWhenTheBoardOpensAtOnce) {
     TestHost host(HintPlayAt(1));
     host.Step();
