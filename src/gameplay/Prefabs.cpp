@@ -289,7 +289,7 @@ void BuildPump(GameObject* g, const LevelObject& o) {
     g->name = "Pump";
     // The picture's outlet is its bottom centre: droplets appear at the pump's own position.
     AddSprite(g, "pump", Prefabs::PumpOrder, {0.5f, 2.0f / 140});
-    g->transform()->SetLocalScale({0.7f, 0.7f, 1});
+    g->transform()->SetLocalScale({Prefabs::kPumpScale, Prefabs::kPumpScale, 1});
     auto* p = g->AddComponent<Pump>();
     p->AmountOfWater = o.amountOfWater;
     p->Strength = o.strength;

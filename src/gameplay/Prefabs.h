@@ -9,8 +9,11 @@ struct Material;
 class SpriteRenderer;
 
 namespace Prefabs {
-/// Radius of a water droplet, world units.
+/// Radius of a water droplet's body in its own frame, world units (a pump's droplets are kPumpScale of it in the
+/// world).
 constexpr float kDropletRadius = 0.09f;
+/// A pump's scale. Its droplets are its children, so they are this much smaller in the world than kDropletRadius.
+constexpr float kPumpScale = 0.7f;
 /// Density of a droplet's body, mass per square world unit.
 constexpr float kDropletDensity = 1;
 /// Radius a droplet is drawn with: a little larger than its body, so the water reads as one liquid.

@@ -37,7 +37,9 @@ Routine Pump::xaNuocTuTu() {
 }
 
 float Pump::LaunchSpeed(float strength) {
-    const float mass = 3.14159265f * Prefabs::kDropletRadius * Prefabs::kDropletRadius * Prefabs::kDropletDensity;
+    // A droplet is the pump's child and shares its scale.
+    const float radius = Prefabs::kDropletRadius * Prefabs::kPumpScale;
+    const float mass = 3.14159265f * radius * radius * Prefabs::kDropletDensity;
     return kPush * strength * Time::fixedDeltaTime / mass;
 }
 
