@@ -1,7 +1,8 @@
 // Drawn lines and the physics they cost: 50 finished lines, each a gentle arc of 20 drawn segments, are dropped
 // from the top of the view; a shelf in the view holds 20 of them and the other 30 fall past it, out of the view.
 // Once they have had time to fall, whole engine frames (the lines' components, sync, the Box2D step, contacts) are
-// timed, and the shapes the lines are made of and the lines still simulated are counted.
+// timed, and the shapes the lines are made of and the lines still simulated are counted; the frames of the fall
+// itself, every line awake, are timed apart.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,7 +39,8 @@ std::vector<Vector3> DrawnArc(Vector2 at) {
     return points;
 }
 
-LineCreator* BuildFallingLines() {
+// Builds the lines and lets them fall; fallMs is the mean frame while they fall and pile onto the shelf.
+LineCreator* BuildFallingLines(double& fallMs) {
     Debug::SetEcho(false);
     Engine::SetHeadless(true);
     Engine::Reset();
@@ -58,12 +60,15 @@ LineCreator* BuildFallingLines() {
             lc->AddCollider();
             lc->activeLine = nullptr;
         }
+    auto t0 = BenchStats::Clock::now();
     for (int f = 0; f < kLinesFallFrames; ++f) Engine::RunFrame(kLinesDt);
+    fallMs = BenchStats::MillisSince(t0) / kLinesFallFrames;
     return lc;
 }
 
 void BM_PhysicsFallenLines(benchmark::State& state) {
-    LineCreator* lc = BuildFallingLines();
+    double fallMs = 0;
+    LineCreator* lc = BuildFallingLines(fallMs);
     double ms = 0;
     for (auto _ : state) {
         auto t0 = BenchStats::Clock::now();
@@ -76,6 +81,7 @@ void BM_PhysicsFallenLines(benchmark::State& state) {
         simulated += t->gameObject()->GetComponent<Rigidbody2D>()->simulated ? 1 : 0;
     }
     state.counters["frame_ms"] = ms / (double)state.iterations();
+    state.counters["fall_frame_ms"] = fallMs;
     state.counters["shapes"] = shapes;
     state.counters["simulated"] = simulated;
     Engine::Reset();

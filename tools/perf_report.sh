@@ -111,7 +111,7 @@ cold = statistics.median(counter(f"cold{i}", "BM_ColdStart/iterations:1", "first
 target("cold_start", cold, 200, "ms")
 lines = rows("lines")[0]
 print(f"info lines_fallen_frame measured {lines['frame_ms']:.3f}ms shapes {int(lines['shapes'])}"
-      f" simulated {int(lines['simulated'])} of 50")
+      f" simulated {int(lines['simulated'])} of 50; while they fall {lines['fall_frame_ms']:.3f}ms")
 target("play_peak_rss", counter("memory", "BM_PlaySessionMemory/iterations:1", "peak_rss_mb"), 80, "MB")
 sys.exit(1 if failed else 0)
 PY
