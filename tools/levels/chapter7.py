@@ -84,7 +84,7 @@ def mail_slot():
     lv = Level("Mail slot", "a ramp threaded through a slot into a closed room")
     lv.pump(-3.6, 5.0, 44)
     lv.wall((0.6, -4.6), (0.6, -0.45), 0.22)
-    bent_wall(lv, [(0.6, 0.3), (0.6, 1.8), (4.9, 1.8), (4.9, -4.45)])
+    bent_wall(lv, [(0.6, 0.15), (0.6, 1.8), (4.9, 1.8), (4.9, -4.45)])
     lv.slab(2.75, FLOOR, 3.9)
     lv.add({"type": "cup", "pos": [3.7, round(FLOOR + CUP_BOTTOM + 0.01, 3)]})
     lv.ramp((-4.2, 1.8), (1.6, -0.48), pegs=(0.25,))
@@ -144,7 +144,7 @@ def switchback():
     # A narrow shaft with hot shelves that jut from either wall in turn, a hot floor, and a slot low in its
     # side to the cup outside: three short ramps zigzag the water down past the shelves and out of the slot.
     lv = Level("Stairwell", "three ramps that zigzag a stream down a shaft and out through a slot")
-    lv.pump(-0.5, 5.0, 80)
+    lv.pump(-0.5, 5.0, 40)
     lv.wall((1.2, 3.2), (1.2, -4.45), 0.22)
     lv.wall((-1.2, 3.2), (-1.2, -1.85), 0.22)
     lv.wall((-1.2, -2.75), (-1.2, -4.45), 0.22)

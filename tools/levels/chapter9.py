@@ -89,8 +89,9 @@ def level84():
     lv = Level("Stopper", "a ramp through the neck of a half-hot funnel and a crate caught before it stops it")
     lv.pump(-2.3, 5.0, 44)
     hot(lv, (-3.0, 1.0), (0.0, -1.0))
-    lv.wall((1.0, -1.0), (4.0, 1.0), 0.3)
-    cup_at(lv, 0.5, -3.75)
+    # A narrow neck: the ramp has to drop the stream just so.
+    lv.wall((0.7, -1.0), (3.7, 1.0), 0.3)
+    cup_at(lv, 0.4, -3.75)
     lv.obstacle(1.5, 4.8, 0.8, 0.8)
     lv.peg(0.8, 2.4, 0.2)
     lv.peg(2.2, 2.4, 0.2)
