@@ -159,16 +159,26 @@ bool OutsideView(Rect r) {
     return OutsideFrame(renderer(), v);
 }
 
+uint64_t TrianglesSignature(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
+    const uint64_t running = g_signature;
+    g_signature = kFnvOffset;
+    SignTexture(tex);
+    for (const Vertex& v : verts) {
+        SignPixels(v.pos.x), SignPixels(v.pos.y), SignColor(v.color);
+        SignInt((int64_t)std::lround(v.uv.x * 4096) << 32 | (std::lround(v.uv.y * 4096) & 0xffffffff));
+    }
+    Sign(indices.data(), indices.size() * sizeof(int));
+    const uint64_t mine = g_signature;
+    g_signature = running;
+    return mine;
+}
+
 void DrawTriangles(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices) {
     SDL_Renderer* r = renderer();
     if (!r || verts.empty()) return;
     if (g_signing) {
-        SignTexture(tex);
-        for (const Vertex& v : verts) {
-            SignPixels(v.pos.x), SignPixels(v.pos.y), SignColor(v.color);
-            SignInt((int64_t)std::lround(v.uv.x * 4096) << 32 | (std::lround(v.uv.y * 4096) & 0xffffffff));
-        }
-        Sign(indices.data(), indices.size() * sizeof(int));
+        const uint64_t mine = TrianglesSignature(tex, verts, indices);
+        Sign(&mine, sizeof mine);
         return;
     }
     SDL_Texture* native = tex ? tex->native() : nullptr;

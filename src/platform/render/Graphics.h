@@ -36,6 +36,8 @@ uint64_t EndSignature();
 bool signing();
 /// The signature of what was signed since BeginSignature, so far.
 uint64_t signatureSoFar();
+/// What DrawTriangles would fold into a signature, as one value (a drawer that keeps its mesh signs that instead).
+uint64_t TrianglesSignature(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices);
 /// Folds raw bytes, or a screen position in pixels, into the signature (drawers that bypass the calls above).
 void Sign(const void* data, size_t size);
 void SignPixels(float v);

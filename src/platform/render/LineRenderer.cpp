@@ -277,9 +277,15 @@ void LineRenderer::Draw(const Camera& camera) {
         _key = key;
         _sameFrames = 0;
         _picture.reset();
+        _meshSigned = false;
     }
     if (_indices.empty()) return;
-    if (Graphics::signing()) return Graphics::DrawTriangles(nullptr, _verts, _indices);
+    if (Graphics::signing()) {
+        // Signed as DrawTriangles signs it, once for each mesh built.
+        if (!_meshSigned) _meshSignature = Graphics::TrianglesSignature(nullptr, _verts, _indices);
+        _meshSigned = true;
+        return Graphics::Sign(&_meshSignature, sizeof _meshSignature);
+    }
     if (_picture && !_picture->native()) _picture.reset();  // the renderer that had it went away
     if (!_picture && ++_sameFrames == kSettleFrames)
         _picture = MeshPicture::Make(_verts, _indices, _pictureLeft, _pictureBottom);

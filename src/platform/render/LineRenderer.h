@@ -79,6 +79,8 @@ private:
     bool _built = false;
     MeshKey _key{};
     int _sameFrames = 0;  // frames drawn with this mesh
+    bool _meshSigned = false;
+    uint64_t _meshSignature = 0;
     std::shared_ptr<Texture> _picture;
     int _pictureLeft = 0, _pictureBottom = 0;
     Color _startColor = Color::white(), _endColor = Color::white();
