@@ -400,6 +400,11 @@ void RenderSystem::SetWindowSize(int width, int height) {
 }
 
 void RenderSystem::WindowSize(int& width, int& height) {
+    if (g.window && g.fullscreen) {
+        width = g.windowed.w;
+        height = g.windowed.h;
+        return;
+    }
     if (g.window) {
         SDL_GetWindowSize(g.window, &width, &height);
         return;

@@ -35,7 +35,8 @@ public:
     static bool fullscreen();
     /// Gives the window this size in pixels (leaving fullscreen first); headless it does nothing.
     static void SetWindowSize(int width, int height);
-    /// The window's size in pixels; headless, the offscreen picture's.
+    /// The window's size in pixels, fullscreen or not the size it has as a window (fullscreen, the one it goes back
+    /// to); headless, the offscreen picture's.
     static void WindowSize(int& width, int& height);
     /// Writes a PNG of what the player sees at the end of the frame being drawn (frame and bars).
     static void RequestScreenshot(const std::string& path);
