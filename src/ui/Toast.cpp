@@ -20,7 +20,11 @@ void Toast::ShowMessage(const std::string& message, Position position, float dur
     }
     RectTransform* box = RectTransform::Of(boxT->gameObject());
     if (Transform* textT = boxT->GetChild(0))
-        if (auto* text = textT->gameObject()->GetComponent<Text>()) text->text = message;
+        if (auto* text = textT->gameObject()->GetComponent<Text>()) {
+            text->text = message;
+            // A message of three lines steps its glyphs down to stay on the plate.
+            UiFactory::FitInItsBox(text, kMinFontSize);
+        }
     bool bottom = position == Position::bottom;
     Vector2 shown{0, kShownY};
     // A banner at the toast's edge covers that much of the screen: the box rests as far clear of it.

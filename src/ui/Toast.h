@@ -11,6 +11,8 @@ public:
     static constexpr float kShownY = -200;
     /// Seconds the slide-in takes.
     static constexpr float kSlideSeconds = 0.5f;
+    /// Smallest glyphs a long message steps down to so as to stay on its plate, canvas units.
+    static constexpr int kMinFontSize = 30;
 
     /// Shows message for duration seconds of game time, at the top or the bottom of the screen, in the place of a
     /// message still showing.

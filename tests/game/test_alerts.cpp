@@ -188,6 +188,21 @@ TEST(ToastTest, AToastSlidesToItsPlaceAndLivesItsDuration) {
     EXPECT_EQ(s.host.Find("Message"), nullptr);
 }
 
+// A toast's message stays on its plate: three lines step the glyphs down, one keeps the plate's size.
+TEST(ToastTest, AMessageStaysOnItsPlate) {
+    int full = 0;
+    for (const char* message : {"Saved", "The level code is on the clipboard: paste it in a message"}) {
+        SCOPED_TRACE(message);
+        BlankScene s;
+        Toast::ShowMessage(message, Toast::Position::top, 2);
+        s.host.Step();
+        Text* t = s.host.Find("Message")->GetComponentInChildren<Text>();
+        if (!full) full = t->fontSize;
+        EXPECT_LE(t->PreferredSize().y, t->rectTransform()->rect().height);
+        EXPECT_EQ(t->fontSize < full, std::string(message) != "Saved");
+    }
+}
+
 TEST(ToastTest, ASecondToastTakesThePlaceOfTheFirst) {
     BlankScene s;
     Toast::ShowMessage("Copied", Toast::Position::top, 3);
