@@ -1,12 +1,14 @@
 #include "platform/render/RenderSystem.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -121,6 +123,27 @@ bool FitTarget(SDL_Texture*& tex, int& texW, int& texH, int w, int h) {
     texW = w;
     texH = h;
     return true;
+}
+
+// A software window's picture is shared memory that the first frame's drawing would fault in page by page (5 to 7 ms
+// at 1080 x 1920): a thread of its own faults it in while the first scene is built. It writes no pixel.
+std::thread g_prefault;
+
+void PrefaultWindowPicture() {
+#ifdef MADV_POPULATE_WRITE
+    if (!WindowInSoftware()) return;
+    SDL_Surface* picture = SDL_GetWindowSurface(g.window);
+    if (!picture || !picture->pixels) return;
+    const uintptr_t page = 4096, at = reinterpret_cast<uintptr_t>(picture->pixels);
+    const uintptr_t start = at & ~(page - 1);
+    const size_t bytes = at + static_cast<size_t>(picture->pitch) * static_cast<size_t>(picture->h) - start;
+    // A kernel without this advice refuses it, and the frame faults the pages in as before.
+    g_prefault = std::thread([start, bytes] { madvise(reinterpret_cast<void*>(start), bytes, MADV_POPULATE_WRITE); });
+#endif
+}
+
+void JoinPrefault() {
+    if (g_prefault.joinable()) g_prefault.join();
 }
 
 // A window frame that would look like the one on screen is not drawn again: an idle menu costs almost nothing.
@@ -331,6 +354,7 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
             Shutdown();
             return false;
         }
+        PrefaultWindowPicture();
     }
     SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
     if (const char* log = SDL_getenv("BRIMLY_FRAME_LOG"); log && *log && g.window && !g_frameLog) {
@@ -344,6 +368,7 @@ bool RenderSystem::Init(bool headless, int width, int height, const char* title)
 }
 
 void RenderSystem::Shutdown() {
+    JoinPrefault();
     Engine::SetFrameUnchangedTest(nullptr);
     if (g_frameLog) std::fclose(g_frameLog);
     g_frameLog = nullptr;
@@ -486,6 +511,7 @@ void RenderSystem::EndOfFrame() {
         if (g.window) {
             SDL_RenderPresent(g.renderer);
             LogPresent();
+            JoinPrefault();  // done by the first present
         }
         SDL_SetRenderTarget(g.renderer, g.frame);
     }
