@@ -38,18 +38,6 @@ void MakeAudioManager() {
 }  // namespace
 
 namespace GameScenes {
-void RegisterAll(bool developmentScenes) {
-    SceneManager::RegisterScene("Menu", BuildMenu);
-    SceneManager::RegisterScene("MainGame", BuildMainGame);
-    SceneManager::RegisterScene("ChooseLevel", BuildChooseLevel);
-    SceneManager::RegisterScene("Victory", BuildVictory);
-    SceneManager::RegisterScene("Choose", BuildShop);
-    SceneManager::RegisterScene("Editor", BuildEditor);
-    SceneManager::RegisterScene("Settings", BuildSettings);
-    SceneManager::RegisterScene("MyLevels", BuildMyLevels);
-    if (developmentScenes) SceneManager::RegisterScene("Sandbox", BuildSandbox);
-}
-
 void CreateAppObjects() {
     // The console comes first so it shows every later message of the run; only a debug run has one (building it
     // to see it go cost a release run's start a millisecond and a half).

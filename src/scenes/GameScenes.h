@@ -24,7 +24,8 @@ inline constexpr float kAddressFailedSeconds = 2.5f;
 void TellAddressFailed(const std::string& url);
 
 /// Registers the game's scenes by name; with developmentScenes also the sandbox, which only debug builds (and
-/// tests) have.
+/// tests) have. brimly-tools links a register of its own that holds the play scene alone
+/// (src/authoring/ToolScenes.cpp).
 void RegisterAll(bool developmentScenes);
 /// The transition with its covers, and the other managers that live for the whole run.
 void CreateAppObjects();
