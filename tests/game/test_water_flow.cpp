@@ -55,12 +55,18 @@ struct Play {
 };
 }  // namespace
 
-// A stream poured onto the top of a straight drawn line of 10 or 18 degrees, held on two pegs, runs down it and a
-// good part of it has poured off the foot within four seconds: water that rolled to a stop or fell asleep on a
-// gentle line would not.
+// A stream poured onto the top of a drawn line of 10 or 18 degrees, held on two pegs, runs down it and a good part of
+// it has poured off the foot within four seconds: water that rolled to a stop or fell asleep on a gentle line would
+// not, nor would water caught in the dips a hand's wobble leaves between the drawn points.
 TEST(WaterFlowTest, AStreamRunsDownAGentleDrawnLineAndPoursOffItsFoot) {
-    for (float slope : {10.0f, 18.0f}) {
-        SCOPED_TRACE(slope);
+    struct Case {
+        float slope;   // degrees
+        int points;    // the stroke's points, evenly spaced
+        float wobble;  // how far each point is off the straight line, up or down, world units
+    } cases[] = {{10, 21, 0}, {18, 21, 0}, {18, 48, 0.03f}};
+    for (const Case& c : cases) {
+        const float slope = c.slope;
+        SCOPED_TRACE(testing::Message() << slope << " degrees, wobble " << c.wobble);
         const Vector2 top{-4.6f, 2.0f};
         const float run = 7.6f;
         const Vector2 foot{top.x + run, top.y - run * std::tan(slope * Mathf::Deg2Rad)};
@@ -74,7 +80,12 @@ TEST(WaterFlowTest, AStreamRunsDownAGentleDrawnLineAndPoursOffItsFoot) {
         }
         Play p(pump, pegs);
         std::vector<Vector2> stroke;
-        for (int i = 0; i <= 20; ++i) stroke.push_back(top + (foot - top) * (i / 20.0f));
+        unsigned seed = 7;  // a fixed hand
+        for (int i = 0; i < c.points; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const float off = c.wobble * ((float)((seed >> 16) & 0x7fff) / 16383.5f - 1);
+            stroke.push_back(top + (foot - top) * ((float)i / (float)(c.points - 1)) + Vector2{0, off});
+        }
         p.host->Stroke(stroke);
         p.host->Step(4 * 60);
         std::vector<Vector2> drops = Play::Droplets();
