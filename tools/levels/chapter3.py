@@ -122,7 +122,7 @@ def level27():
     # A tap in the left wall pours sideways and its water runs down the wall onto a hot floor; a ramp under
     # it carries the water across to the cup.
     lv = Level("Side tap", "a ramp under a tap that pours sideways")
-    lv.pump(-4.4, 2.2, 80, rot=90)
+    lv.pump(-4.4, 2.2, 42, rot=90)
     lv.heat(-1.5, -2.0, 7.5, 0.3)
     cup_at(lv, 3.8, -2.6)
     lv.ramp((-4.95, 1.5), (3.35, -0.15), pegs=(0.3, 0.75))

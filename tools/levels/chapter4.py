@@ -56,7 +56,7 @@ def parting_stone():
     # A stone wedge splits the stream before anything is drawn; the two halves fall to nothing, so each half
     # needs a ramp of its own, one to the low cup on the left, one to the high cup on the right.
     lv = Level("Parting stone", "a fixed wedge splits the stream; a ramp for each half")
-    lv.pump(0.0, 4.0, 110)
+    lv.pump(0.0, 4.0, 84)
     polygon(lv, (-0.7, 2.0), (0.7, 2.0), (0.0, 2.7))
     cup_at(lv, -3.9, FLOOR + 2.6, 1.4)
     cup_at(lv, 4.2, FLOOR + 1.0, 1.4)

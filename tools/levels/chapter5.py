@@ -50,7 +50,7 @@ def level41():
     # once play starts it drops through, lands on its side and its water goes to steam. A plank laid across the
     # stubs first catches it.
     lv = Level("Free fall", "a plank that catches a falling cup")
-    lv.pump(-2.6, 5.0, 60)
+    lv.pump(-2.6, 5.0, 42)
     hanging_cup(lv, -2.6, 1.0)
     lv.slab(-4.65, 0.6, 0.7)
     lv.slab(-0.55, 0.6, 0.7)
@@ -113,7 +113,7 @@ def level45():
     hx, hy = mouth[0], mouth[1] + 1.7
     lv.wall((hx - 1.6, hy + 1.0), (hx - 0.45, hy), 0.2)
     lv.wall((hx + 1.6, hy + 1.0), (hx + 0.45, hy), 0.2)
-    lv.pump(hx, 5.0, 60)
+    lv.pump(hx, 5.0, 42)
     board_under(lv, on)
     lv.no_straight = True
     return lv

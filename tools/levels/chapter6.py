@@ -76,7 +76,7 @@ def level54():
     # along its slope. Stood up as an L, its foot held down by the pool, it dams the water until the pool
     # spills over the high end into the cup.
     lv = Level("Dam", "a line stood up as a dam holds the water back until it spills the other way")
-    lv.pump(-1.6, 2.4, 160)
+    lv.pump(-1.6, 2.4, 180)
     floor_slope(lv, (-3.2, 0.6), (2.3, -0.77), -0.1)
     cup_at(lv, -3.6, -2.35, w=1.4)
     lv.line((-0.5, 1.1), (-0.5, 0.1), (-2.0, 0.47))

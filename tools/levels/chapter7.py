@@ -95,7 +95,7 @@ def round_the_back():
     # The room again, but its slot faces away from the tap: one ramp carries the stream over the roof and
     # past the room, a second catches it on the far side and brings it back in through the slot.
     lv = Level("Round the back", "two ramps: over a closed room, then back in through its far slot")
-    lv.pump(-3.6, 5.0, 70)
+    lv.pump(-3.6, 5.0, 85)
     bent_wall(lv, [(1.6, -1.75), (1.6, 0.3), (-1.6, 0.3), (-1.6, -4.45)])
     lv.wall((1.6, -4.45), (1.6, -2.45), 0.22)
     lv.slab(0.0, FLOOR, 2.9)
