@@ -6,7 +6,9 @@
 #include "gameplay/Prefabs.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIImage.h"
 #include "ui/UiFactory.h"
 
 namespace {
@@ -14,7 +16,10 @@ constexpr Color kSelect{1.0f, 0.55f, 0.15f, 1}, kHandle{1.0f, 0.45f, 0.1f, 1}, k
 constexpr int kMarkOrder = Prefabs::EffectOrder + 20;
 // Canvas units per world unit: the canvas is scaled so the play area's 10.8 world units span its 1080.
 constexpr float kCanvasPerWorld = 100;
-constexpr float kLabelWidth = 520, kLabelHeight = 44;
+constexpr float kLabelWidth = 520, kLabelHeight = 44, kPlateMargin = 10;
+// World units between the top of the turn handle's dot and the foot of a finding's plate.
+constexpr float kDotClearance = 0.05f;
+constexpr Color kPlate{0.99f, 0.97f, 0.92f, 0.92f};
 }  // namespace
 
 Vector2 EditorMarks::TurnHandle(const ShapeFrame& f) {
@@ -96,16 +101,29 @@ void EditorMarks::ShowFindings(const std::vector<LintFinding>& findings, const s
         lr->sortingOrder = kMarkOrder - 1;
         Outline(lr, f, 0.04f);
         if (text.empty() || !labels) continue;
-        // The words above the object's box, kept on the screen.
-        Vector2 top = f.ToWorld({f.centre.x, f.centre.y + f.half.y});
-        float x = std::clamp(top.x * kCanvasPerWorld, -540 + kLabelWidth / 2, 540 - kLabelWidth / 2);
-        float y = std::min((top.y + 0.3f) * kCanvasPerWorld, LevelLint::kTop * kCanvasPerWorld - kLabelHeight / 2);
-        Text* t = UiFactory::MakeText(labels->transform(), "Finding", text, 32, kFinding, UiFactory::Center, {x, y},
+        // The words above the object's box on a plate of paper the grid does not show through (its lines ran between
+        // the words like dots), kept on the screen.
+        UIImage* plate = UiFactory::MakeImage(labels->transform(), "Finding", "", UiFactory::Center, {0, 0},
+                                              {kLabelWidth, kLabelHeight}, kPlate);
+        plate->raycastTarget = false;
+        Text* t = UiFactory::MakeText(plate->transform(), "Words", text, 32, kFinding, UiFactory::Center, {0, 0},
                                       {kLabelWidth, kLabelHeight});
         t->outlineColor = Color::white();
         t->outlineWidth = 5;
         t->raycastTarget = false;
         t->supportRichText = false;
+        const Vector2 words = t->PreferredSize();
+        const Vector2 size{std::min(kLabelWidth, words.x) + 2 * kPlateMargin,
+                           std::max(kLabelHeight, words.y) + kPlateMargin};
+        RectTransform* pr = RectTransform::Of(plate->gameObject());
+        pr->sizeDelta = size;
+        RectTransform::Of(t->gameObject())->sizeDelta = {kLabelWidth, size.y};
+        Vector2 top = f.ToWorld({f.centre.x, f.centre.y + f.half.y});
+        float x = std::clamp(top.x * kCanvasPerWorld, -540 + size.x / 2, 540 - size.x / 2);
+        // Its foot above the turn handle's dot, which the plate would hide on a selected object.
+        float y = std::min((top.y + kTurnReach + kHandleRadius + kDotClearance) * kCanvasPerWorld + size.y / 2,
+                           LevelLint::kTop * kCanvasPerWorld - size.y / 2);
+        pr->SetAnchoredPosition({x, y});
     }
     if (levelText) levelText->text = level;
 }

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorMarks.h"
 #include "editor/EditorPalette.h"
 #include "editor/EditorSession.h"
 #include "editor/LevelEditor.h"
 #include "gameplay/LevelFormat.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -263,6 +265,38 @@ TEST(LevelEditorTest, FindingsShowOnTheObjectsTheyConcern) {
         for (auto& [kind, i] : c.expected) onObjects += i >= 0;
         EXPECT_EQ(labels, onObjects);
     }
+}
+
+// A finding's words stand on a plate the grid does not show through, and clear above the turn handle of the object
+// when it is selected (the plate would hide the handle's dot).
+TEST(LevelEditorTest, AFindingsWordsStandOnAPlateAboveTheTurnHandle) {
+    LevelData l;
+    l.objects.resize(2);
+    l.objects[0].kind = LevelObjectKind::Pump;
+    l.objects[0].pos = {0, 5};
+    l.objects[1].kind = LevelObjectKind::Cup;
+    l.objects[1].pos = {0, 0};
+    EditorSession::Current().Open(l, "");
+    TestHost::Options o;
+    o.startScene = "Editor";
+    TestHost h(o);
+    h.Step(kSettle);
+    h.Tap(At({0, -0.2f}));
+    h.Step(2);
+    ASSERT_EQ(Ed()->selected(), 1);
+    ASSERT_EQ(Ed()->findings().size(), 1u);
+    GameObject* labels = GameObject::Find("FindingLabels");
+    ASSERT_TRUE(labels && labels->transform()->childCount() == 1);
+    Transform* plate = labels->transform()->GetChild(0);
+    Rect r = RectTransform::Of(plate->gameObject())->GetCanvasRect();
+    Text* words = plate->gameObject()->GetComponentInChildren<Text>();
+    ASSERT_TRUE(words);
+    EXPECT_GE(r.width, words->PreferredSize().x);
+    EXPECT_GE(r.height, words->PreferredSize().y);
+    auto* turn = GameObject::Find("TurnHandle")->GetComponent<LineRenderer>();
+    ASSERT_TRUE(turn && turn->gameObject()->activeSelf());
+    const float dotTop = turn->GetPosition(0).y + EditorMarks::kHandleRadius;
+    EXPECT_GT((r.y - 960) / 100, dotTop) << "the plate's foot, in world units, above the dot";
 }
 
 // A selected pump's buttons step its water and its strength (through the editor's strengths, from one between them
