@@ -89,8 +89,8 @@ def upstairs():
     # Two taps pour into the same cup, one high and one low. The low one fills it alone; the high one's water
     # has to be carried over the low tap and the cup to the cup on the far shelf.
     lv = Level("Upstairs, downstairs", "a ramp carries the upper tap's water over a cup to the next")
-    lv.pump(-1.6, 5.0, 70)
-    lv.pump(-1.6, -0.9, 45)
+    lv.pump(-1.6, 5.0, 49)
+    lv.pump(-1.6, -0.9, 32)
     cup_at(lv, -1.6, FLOOR)
     cup_at(lv, 3.6, FLOOR + 1.8)
     lv.ramp((-2.4, 1.6), (2.6, 0.2), pegs=(0.3, 0.8))

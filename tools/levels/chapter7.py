@@ -68,7 +68,7 @@ def steep_chute():
     # Two pegs, one above the other: a line laid across them is too steep to stay and slides off. Hooked
     # over the upper peg it hangs there as a steep chute, whose stream drops down the narrow shaft to the cup.
     lv = Level("Steep chute", "a line hooked over a peg so that a steep chute stays up")
-    lv.pump(-1.75, 5.0, 39)
+    lv.pump(-1.75, 5.0, 36)
     cx = 0.95
     cup_at(lv, cx, w=1.15)
     r = FLOOR + CUP_BOTTOM + 0.01 + 1.0
@@ -110,7 +110,7 @@ def two_keyholes():
     # Two walls, each with a keyhole, and a hot block on the straight line between the keyholes: a stroke
     # bent once threads both, running over the block and then down through the second keyhole.
     lv = Level("Two keyholes", "a stroke bent once to thread two keyholes past a hot block")
-    lv.pump(-3.9, 5.0, 39)
+    lv.pump(-3.9, 5.0, 36)
     lv.wall((-2.4, -4.45), (-2.4, 1.0), 0.22)
     lv.wall((-2.4, 1.9), (-2.4, 4.5), 0.22)
     lv.wall((2.4, -4.45), (2.4, -1.9), 0.22)
@@ -127,7 +127,7 @@ def tunnel():
     # steeply from above the shelf and then turn flat to pass through the tunnel; a J held in the tunnel
     # like a lever in a slot does both.
     lv = Level("Tunnel", "a J-shaped stroke: steep from the stream, flat through a tunnel")
-    lv.pump(-3.6, 5.0, 39)
+    lv.pump(-3.6, 5.0, 36)
     lv.heat(-4.05, 1.0, 1.9, 0.3)
     # The room's wall above the tunnel is a wedge, so that water splashing onto it runs back to the mouth.
     lv.add({"type": "polygon", "points": [[-2.1, -1.25], [-0.49, -1.76], [-0.49, 0.69], [1.39, 0.69], [1.39, -4.45],
