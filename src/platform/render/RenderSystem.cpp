@@ -127,9 +127,18 @@ bool FitTarget(SDL_Texture*& tex, int& texW, int& texH, int w, int h) {
 
 // A software window's picture is shared memory that the first frame's drawing would fault in page by page (5 to 7 ms
 // at 1080 x 1920): a thread of its own faults it in while the first scene is built. It writes no pixel.
-std::thread g_prefault;
+// Joined at the latest when it goes, so a run that exits from anywhere never ends on a thread still running.
+struct Prefault {
+    std::thread thread;
+    void Join() {
+        if (thread.joinable()) thread.join();
+    }
+    ~Prefault() { Join(); }
+};
+Prefault g_prefault;
 
 void PrefaultWindowPicture() {
+    g_prefault.Join();
 #ifdef MADV_POPULATE_WRITE
     if (!WindowInSoftware()) return;
     SDL_Surface* picture = SDL_GetWindowSurface(g.window);
@@ -138,13 +147,12 @@ void PrefaultWindowPicture() {
     const uintptr_t start = at & ~(page - 1);
     const size_t bytes = at + static_cast<size_t>(picture->pitch) * static_cast<size_t>(picture->h) - start;
     // A kernel without this advice refuses it, and the frame faults the pages in as before.
-    g_prefault = std::thread([start, bytes] { madvise(reinterpret_cast<void*>(start), bytes, MADV_POPULATE_WRITE); });
+    g_prefault.thread =
+        std::thread([start, bytes] { madvise(reinterpret_cast<void*>(start), bytes, MADV_POPULATE_WRITE); });
 #endif
 }
 
-void JoinPrefault() {
-    if (g_prefault.joinable()) g_prefault.join();
-}
+void JoinPrefault() { g_prefault.Join(); }
 
 // A window frame that would look like the one on screen is not drawn again: an idle menu costs almost nothing.
 bool FrameUnchanged() {
