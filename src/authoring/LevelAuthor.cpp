@@ -180,12 +180,10 @@ std::vector<HintFile::Line> StraightCandidates(const LevelProbe& probe, float ma
     for (float y = LevelProbe::kBottom + 0.3f; y <= LevelProbe::kTop - 0.3f; y += step)
         for (float x = LevelProbe::kLeft + 0.3f; x <= LevelProbe::kRight - 0.3f; x += step)
             if (probe.IsFree({x, y})) free.push_back({x, y});
-    // The streams: from each pump straight down to the first thing in the way.
-    std::vector<std::pair<Vector2, Vector2>> streams;
-    for (auto& p : probe.pumps()) {
-        RaycastHit2D hit = Physics2D::Raycast({p.pos.x, p.pos.y - 0.1f}, {0, -1}, 30);
-        streams.push_back({p.pos, hit ? hit.point : Vector2{p.pos.x, LevelProbe::kBottom}});
-    }
+    // The streams: from each pump to the first thing in the way (straight down, or the arc of a turned or strong
+    // pump).
+    std::vector<std::vector<Vector2>> streams;
+    for (auto& p : probe.pumps()) streams.push_back(probe.Stream(p));
     struct Seg {
         Vector2 a, b;
         float len;
@@ -199,11 +197,19 @@ std::vector<HintFile::Line> StraightCandidates(const LevelProbe& probe, float ma
             if (len < 0.8f || len > maxLength) continue;
             // The water must meet it: it passes close to a stream or to where a stream lands.
             bool meets = false;
-            for (auto& [top, land] : streams) {
-                float x0 = std::min(a.x, b.x) - 0.15f, x1 = std::max(a.x, b.x) + 0.15f;
-                if (top.x >= x0 && top.x <= x1 && std::fabs(b.x - a.x) > 1e-3f) {
-                    float y = a.y + (b.y - a.y) * std::clamp((top.x - a.x) / (b.x - a.x), 0.0f, 1.0f);
-                    meets |= y < top.y - 0.3f && y > land.y - 0.2f;
+            for (const std::vector<Vector2>& stream : streams) {
+                Vector2 top = stream.front(), land = stream.back();
+                if (stream.size() == 2) {
+                    float x0 = std::min(a.x, b.x) - 0.15f, x1 = std::max(a.x, b.x) + 0.15f;
+                    if (top.x >= x0 && top.x <= x1 && std::fabs(b.x - a.x) > 1e-3f) {
+                        float y = a.y + (b.y - a.y) * std::clamp((top.x - a.x) / (b.x - a.x), 0.0f, 1.0f);
+                        meets |= y < top.y - 0.3f && y > land.y - 0.2f;
+                    }
+                } else {
+                    // An arc: the stroke passes close under some point of it, clear of the outlet.
+                    for (size_t i = 1; i < stream.size(); ++i)
+                        meets |= Vector2::Distance(stream[i], top) > 0.3f &&
+                                 StrokeMaker::DistanceToSegment(stream[i], a, b) < 0.15f;
                 }
                 meets |= StrokeMaker::DistanceToSegment(land, a, b) < 0.5f;
             }

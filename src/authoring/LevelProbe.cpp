@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "authoring/AuthoringPaths.h"
@@ -32,7 +33,7 @@ LevelProbe::LevelProbe(int level, unsigned seed) {
     for (GameObject* g : _objects) {
         Vector3 pos = g->transform()->position();
         if (auto* p = g->GetComponent<Pump>())
-            _pumps.push_back({{pos.x, pos.y}, g->transform()->rotation(), p->AmountOfWater});
+            _pumps.push_back({{pos.x, pos.y}, g->transform()->rotation(), p->AmountOfWater, p->Strength});
         if (auto* cup = g->GetComponent<Cup>()) {
             if (cup->PolygonInsideCup) {
                 Rect b = cup->PolygonInsideCup->bounds();
@@ -49,6 +50,38 @@ LevelProbe::~LevelProbe() {
     Boot::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(_dataDir, ec);
+}
+
+std::vector<Vector2> LevelProbe::Stream(const PumpInfo& pump) const {
+    std::vector<Vector2> path{pump.pos};
+    const float theta = pump.rotation * Mathf::Deg2Rad;
+    if (std::fabs(std::sin(theta)) < 1e-4f && std::cos(theta) > 0) {
+        RaycastHit2D hit = Physics2D::Raycast({pump.pos.x, pump.pos.y - 0.1f}, {0, -1}, 30);
+        path.push_back(hit ? hit.point : Vector2{pump.pos.x, kBottom});
+        return path;
+    }
+    // The droplet's flight, a step of the physics at a time (drag-free, as droplets fly).
+    const float speed = Pump::LaunchSpeed(pump.strength), dt = 1.0f / 60;
+    const Vector2 g = Physics2D::gravity();
+    Vector2 at = pump.pos, v{speed * std::sin(theta), -speed * std::cos(theta)};
+    for (int step = 0; step < 600; ++step) {
+        v = v + g * dt;
+        Vector2 next = at + v * dt;
+        float len = Vector2::Distance(at, next);
+        // The outlet's first tenth is the pump's own: droplets appear within it.
+        if (len > 0 && Vector2::Distance(pump.pos, next) > 0.1f) {
+            RaycastHit2D hit = Physics2D::Raycast(at, (next - at) * (1 / len), len, ~LayerMask::GetMask({"Liquid"}),
+                                                  QueryTriggerInteraction::Ignore);
+            if (hit) {
+                path.push_back(hit.point);
+                return path;
+            }
+        }
+        at = next;
+        path.push_back(at);
+        if (at.y < kBottom || at.x < kLeft - 1 || at.x > kRight + 1) break;
+    }
+    return path;
 }
 
 bool LevelProbe::IsFree(Vector2 p) const {

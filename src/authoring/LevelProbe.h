@@ -18,6 +18,7 @@ public:
         Vector2 pos;
         float rotation;  // degrees; 0 pours straight down
         int water;
+        float strength = 1;  // its push, a multiple of the usual one
     };
 
     /// Boots the play scene of the level in a fresh data folder and runs its first frame.
@@ -34,6 +35,10 @@ public:
     /// Centre of each cup's opening, in file order.
     const std::vector<Vector2>& cupMouths() const { return _cupMouths; }
 
+    /// Where a pump's water flies before it meets anything: from the outlet along the free flight of a droplet to the
+    /// first collider it reaches, or to where it leaves the view (at least two points; the last is where it lands).
+    /// A pump that points straight down pours straight down, at any strength.
+    std::vector<Vector2> Stream(const PumpInfo& pump) const;
     /// True when a stroke may start here: inside the view and inside no collider.
     bool IsFree(Vector2 p) const;
     /// True when a straight stroke from a to b is stopped by something (a line may not pass any collider).

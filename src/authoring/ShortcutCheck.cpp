@@ -17,21 +17,59 @@ struct Scored {
     float score;
 };
 
-// Where the stream of a pump first lands: straight down from its outlet to the first thing below.
-Vector2 Landing(Vector2 pump) {
-    RaycastHit2D hit = Physics2D::Raycast({pump.x, pump.y - 0.1f}, {0, -1}, 30);
-    return hit ? hit.point : Vector2{pump.x, LevelProbe::kBottom};
+// A point k/n of the way along a stream's path, by its length.
+Vector2 Along(const std::vector<Vector2>& path, int k, int n) {
+    float total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += Vector2::Distance(path[i - 1], path[i]);
+    float want = total * k / n;
+    for (size_t i = 1; i < path.size(); ++i) {
+        float len = Vector2::Distance(path[i - 1], path[i]);
+        if (want <= len || i + 1 == path.size()) {
+            if (path.size() == 2)
+                return {path[0].x + (path[1].x - path[0].x) * k / n, path[0].y + (path[1].y - path[0].y) * k / n};
+            float t = len > 0 ? std::min(1.0f, want / len) : 0;
+            return path[i - 1] + (path[i] - path[i - 1]) * t;
+        }
+        want -= len;
+    }
+    return path.back();
+}
+
+// Whether the straight stroke s to e crosses the stream's path (a little below where it lands, too).
+bool Crosses(Vector2 s, Vector2 e, const std::vector<Vector2>& path) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        Vector2 a = path[i - 1], b = path[i];
+        const bool last = i + 1 == path.size();
+        if (a.x == b.x) {
+            // Straight down: where the stroke passes the stream's x, between the outlet and the landing.
+            float x0 = std::min(s.x, e.x), x1 = std::max(s.x, e.x);
+            if (a.x < x0 || a.x > x1 || x1 - x0 < 1e-4f) continue;
+            float y = s.y + (e.y - s.y) * (a.x - s.x) / (e.x - s.x);
+            if (y <= std::max(a.y, b.y) && y >= std::min(a.y, b.y) - (last ? 0.1f : 0)) return true;
+            continue;
+        }
+        if (last) b = b + (b - a) * (0.1f / std::max(1e-4f, Vector2::Distance(a, b)));
+        auto side = [](Vector2 p, Vector2 q, Vector2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        float d1 = side(s, e, a), d2 = side(s, e, b), d3 = side(a, b, s), d4 = side(a, b, e);
+        if (((d1 <= 0 && d2 >= 0) || (d1 >= 0 && d2 <= 0)) && ((d3 <= 0 && d4 >= 0) || (d3 >= 0 && d4 <= 0)) &&
+            !(d1 == 0 && d2 == 0))
+            return true;
+    }
+    return false;
 }
 }  // namespace
 
 namespace ShortcutCheck {
 std::vector<HintFile::Line> Candidates(const LevelProbe& probe, float maxLength, int count) {
     std::vector<Vector2> starts;
-    std::vector<std::pair<Vector2, Vector2>> falls;  // (outlet, landing)
+    // Each pump's stream, from its outlet to where it lands (straight down, or the arc of a turned or strong pump).
+    std::vector<std::vector<Vector2>> streams;
     for (auto& p : probe.pumps()) {
-        Vector2 land = Landing(p.pos);
-        falls.push_back({p.pos, land});
-        for (int k = 1; k <= 4; ++k) starts.push_back({p.pos.x, p.pos.y + (land.y - p.pos.y) * k / 5.0f});
+        streams.push_back(probe.Stream(p));
+        Vector2 land = streams.back().back();
+        for (int k = 1; k <= 4; ++k) starts.push_back(Along(streams.back(), k, 5));
         for (float dx : {-1.2f, -0.6f, 0.6f, 1.2f}) starts.push_back({land.x + dx, land.y + 0.3f});
     }
     for (Vector2 m : probe.cupMouths())
@@ -48,12 +86,7 @@ std::vector<HintFile::Line> Candidates(const LevelProbe& probe, float maxLength,
                 if (!probe.IsFree(s) || !probe.IsFree(e) || probe.Blocked(s, s + dir * 0.2f)) continue;
                 // Likelier when it crosses a stream, and the lower its end is over a cup.
                 bool crosses = false;
-                for (auto& [out, land] : falls) {
-                    float x0 = std::min(s.x, e.x), x1 = std::max(s.x, e.x);
-                    if (out.x < x0 || out.x > x1 || x1 - x0 < 1e-4f) continue;
-                    float y = s.y + (e.y - s.y) * (out.x - s.x) / (e.x - s.x);
-                    crosses |= y <= out.y && y >= land.y - 0.1f;
-                }
+                for (const std::vector<Vector2>& stream : streams) crosses |= Crosses(s, e, stream);
                 Vector2 low = s.y < e.y ? s : e;
                 float near = 1e9f;
                 for (Vector2 m : probe.cupMouths())

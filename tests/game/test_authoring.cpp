@@ -9,11 +9,13 @@
 #include "authoring/DifficultyCheck.h"
 #include "authoring/LevelAuthor.h"
 #include "authoring/LevelLinter.h"
+#include "authoring/LevelProbe.h"
 #include "authoring/LevelVerifier.h"
 #include "authoring/StrokeMaker.h"
 #include "authoring/ToolOptions.h"
 #include "gameplay/LevelFormat.h"
 #include "gameplay/LineCreator.h"
+#include "gameplay/Pump.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -286,4 +288,36 @@ TEST(DifficultyCheckTest, TheScoreRisesWithFinerAimMoreStrokesAndLessWater) {
         EXPECT_LT(score(easier[k].miss, easier[k].strokes, easier[k].water),
                   score(harder[k].miss, harder[k].strokes, harder[k].water))
             << k;
+}
+
+// The level tools aim strokes at where each pump's water goes: an unturned pump pours straight down onto the first
+// thing below it, and the jets of level 48 (turned sideways, strength 2.6) throw theirs in an arc well out from
+// their outlets, the way their droplets fly.
+TEST(LevelProbeTest, AStreamFallsStraightFromAnUnturnedPumpAndArcsFromAJet) {
+    {
+        LevelProbe probe(1);
+        ASSERT_TRUE(probe.ok());
+        ASSERT_FALSE(probe.pumps().empty());
+        const LevelProbe::PumpInfo& p = probe.pumps()[0];
+        ASSERT_EQ(p.rotation, 0);
+        std::vector<Vector2> s = probe.Stream(p);
+        ASSERT_EQ(s.size(), 2u);
+        EXPECT_EQ(s[1].x, p.pos.x);
+        EXPECT_LT(s[1].y, p.pos.y);
+    }
+    LevelProbe probe(48);
+    ASSERT_TRUE(probe.ok());
+    ASSERT_EQ(probe.pumps().size(), 2u);
+    for (const LevelProbe::PumpInfo& p : probe.pumps()) {
+        SCOPED_TRACE(p.rotation);
+        ASSERT_FLOAT_EQ(p.strength, 2.6f);
+        std::vector<Vector2> s = probe.Stream(p);
+        ASSERT_GT(s.size(), 10u);
+        const float out = p.rotation > 180 || p.rotation < 0 ? -1.0f : 1.0f;  // which way it throws
+        // Out of the outlet level and fast, then down ever more steeply.
+        EXPECT_NEAR(s[1].y, p.pos.y, 0.05f);
+        EXPECT_NEAR((s[1].x - p.pos.x) * out * 60, Pump::LaunchSpeed(p.strength), 0.2f);
+        EXPECT_GT((s.back().x - p.pos.x) * out, 1.5f) << "lands at " << s.back().x << ", " << s.back().y;
+        EXPECT_LT(s.back().y, p.pos.y - 0.5f);
+    }
 }
