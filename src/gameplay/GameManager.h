@@ -111,6 +111,8 @@ public:
     static constexpr int kHintCost = 50;
     /// Stars one bought hint costs.
     static constexpr int kHintPrice = 50;
+    /// Glyph size of the lines under the board's buttons; a long one is stepped down to stay on one line.
+    static constexpr int kBoardNoteFontSize = 34;
     /// Opens the board (only while waiting or playing): game time and the water sound stop.
     void showHintBoard();
     /// Game time and the water sound run again.

@@ -7,9 +7,11 @@
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
 #include "state/StarBalance.h"
+#include "ui/UiFactory.h"
 
 namespace {
 void Trigger(GameObject* panel, const char* name) {
@@ -18,6 +20,14 @@ void Trigger(GameObject* panel, const char* name) {
 }
 void Show(Text* t, int value) {
     if (t) t->text = std::to_string(value);
+}
+// A note under a button of the board: one line, its glyphs stepped down when the words of the moment are long
+// ("No hints left: buy one below, or get more with +" ran past both sides of the card).
+void ShowNote(Text* t, const std::string& text) {
+    if (!t) return;
+    t->text = text;
+    t->fontSize = GameManager::kBoardNoteFontSize;
+    UiFactory::FitOnOneLine(t, t->rectTransform()->rect().width, GameManager::kBoardNoteFontSize * 2 / 3);
 }
 }  // namespace
 
@@ -54,24 +64,21 @@ void GameManager::RefreshHintBoard() {
         UseHint->SetInteractable(paid || hints != 0);
         if (Text* label = UseHint->GetComponentInChildren<Text>(true)) label->text = paid ? "SHOW AGAIN" : "USE HINT";
     }
-    if (UseHintNote) {
-        if (paid)
-            UseHintNote->text = "Free on this level until you win it";
-        else if (hints >= 1)
-            UseHintNote->text = "Takes " + std::to_string(kHintCost) + " hints: " + h + " \u2192 " +
-                                std::to_string(SaturatingAdd(hints, -kHintCost));
-        else if (hints == 0)
-            UseHintNote->text = "No hints left: buy one below, or get more with +";
-        else
-            UseHintNote->text = "No hints left: opens more ways to get hints";
-    }
+    if (paid)
+        ShowNote(UseHintNote, "Free on this level until you win it");
+    else if (hints >= 1)
+        ShowNote(UseHintNote, "Takes " + std::to_string(kHintCost) + " hints: " + h + " \u2192 " +
+                                  std::to_string(SaturatingAdd(hints, -kHintCost)));
+    else if (hints == 0)
+        ShowNote(UseHintNote, "No hints left: buy one below, or get more with +");
+    else
+        ShowNote(UseHintNote, "No hints left: opens more ways to get hints");
     const bool canBuy = stars >= kHintPrice;
     if (BuyHint) BuyHint->SetInteractable(canBuy);
-    if (BuyHintNote)
-        BuyHintNote->text =
-            canBuy ? "Adds 1 hint: " + h + " \u2192 " + std::to_string(SaturatingAdd(hints, 1)) + ", stars " +
-                         std::to_string(stars) + " \u2192 " + std::to_string(stars - kHintPrice)
-                   : "Needs " + std::to_string(kHintPrice) + " stars; you have " + std::to_string(stars);
+    ShowNote(BuyHintNote, canBuy
+                              ? "Adds 1 hint: " + h + " \u2192 " + std::to_string(SaturatingAdd(hints, 1)) +
+                                    ", stars " + std::to_string(stars) + " \u2192 " + std::to_string(stars - kHintPrice)
+                              : "Needs " + std::to_string(kHintPrice) + " stars; you have " + std::to_string(stars));
 }
 
 void GameManager::UsehintClick() {

@@ -36,7 +36,9 @@ Transform* MakeSheet(Transform* hud, const std::string& name, Vector2 size, Game
 
 // A line under a button of the board that says what a press of it does now.
 Text* PressNote(Transform* board, const std::string& name, Vector2 at) {
-    Text* t = MakeText(board, name, "", 34, Color{0.3f, 0.36f, 0.46f, 1}, Center, at, {800, 56});
+    // As wide as the card's frame leaves room for.
+    Text* t =
+        MakeText(board, name, "", GameManager::kBoardNoteFontSize, Color{0.3f, 0.36f, 0.46f, 1}, Center, at, {760, 56});
     t->horizontalOverflow = Text::WrapMode::Overflow;
     return t;
 }
@@ -48,8 +50,9 @@ Text* Title(Transform* board, const std::string& text, int fontSize = 76) {
     return t;
 }
 
+// A card's note: its lines as written, each on one line of the card (the board's own note is this size too).
 Text* Note(Transform* board, const std::string& text, Vector2 at, Vector2 size) {
-    return MakeText(board, "Note", text, 40, Color{0.3f, 0.36f, 0.46f, 1}, Center, at, size);
+    return MakeText(board, "Note", text, 36, Color{0.3f, 0.36f, 0.46f, 1}, Center, at, size);
 }
 
 Button* GoldButton(Transform* parent, const std::string& name, const std::string& label, Vector2 at, Vector2 size,
@@ -140,7 +143,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     root->SetActive(false);
     gm->ShopPanel = root;
     Title(shop, "NO HINTS LEFT", 64);
-    Note(shop, "A use needs at least 1 hint.\nStars buy 1 hint for 50, or find more.", {0, 50}, {740, 140});
+    Note(shop, "A use needs at least 1 hint.\nStars buy 1 hint for 50, or find more.", {0, 50}, {780, 140});
     MakeLabelButton(shop, "GetHints", "GET HINTS", Center, {0, -110}, {520, 140}, [gm] {
         gm->PanelShopClose();
         if (gm->getHintPanel) gm->getHintPanel->SetActive(true);
@@ -152,7 +155,7 @@ void GameScenes::BuildHintBoard(Transform* hud, GameManager* gm) {
     root->SetActive(false);
     gm->getHintPanel = root;
     Title(more, "MORE HINTS", 64);
-    Note(more, "Better wins earn stars:\n50 stars buy 1 hint on the board.", {0, 90}, {740, 140});
+    Note(more, "Better wins earn stars:\n50 stars buy 1 hint on the board.", {0, 90}, {780, 140});
     MakeImage(more, "Star", "star", Center, {-230, -80}, {110, 110})->raycastTarget = false;
     Text* rate = MakeText(more, "Price", "50  =  1", 64, kInk, Center, {0, -80}, {300, 100});
     rate->horizontalOverflow = Text::WrapMode::Overflow;

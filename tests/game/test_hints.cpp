@@ -246,6 +246,34 @@ TEST(HintBoardTest, EveryLineOfTheBoardKeepsAboveItsFramesFoot) {
     }
 }
 
+// Every line the board and its cards write fits its width as written: a line that wraps leaves a word alone below
+// it ("board." under the MORE HINTS card's note).
+TEST(HintBoardTest, NoLineOfTheBoardOrItsCardsWraps) {
+    // The notes under the buttons change with the balances: each of their words is tried.
+    const std::pair<const char*, const char*> balances[] = {{"150", "22"}, {"0", "60"}, {"-49", "0"}, {"151", "1234"}};
+    for (auto [hints, stars] : balances) {
+        TestHost host(HintPlayAt(1, {{"hintNum", hints}, {"totalStar", stars}}));
+        host.Step();
+        GM()->RefreshHintBoard();
+        for (GameObject* sheet : {GM()->HintPanel.get(), GM()->ShopPanel.get(), GM()->getHintPanel.get()}) {
+            ASSERT_NE(sheet, nullptr);
+            sheet->SetActive(true);
+            host.Step();
+            Rect card = RectTransform::Of(sheet->transform()->Find("Board")->gameObject())->GetCanvasRect();
+            for (Text* t : sheet->GetComponentsInChildren<Text>()) {
+                if (t->text.empty()) continue;
+                SCOPED_TRACE(sheet->name + "/" + t->gameObject()->name + ": " + t->text);
+                const Text::WrapMode wrap = t->horizontalOverflow;
+                t->horizontalOverflow = Text::WrapMode::Overflow;
+                EXPECT_LE(t->PreferredSize().x, t->rectTransform()->rect().width);
+                EXPECT_LE(t->PreferredSize().x, card.width * (1 - 2 * 34.0f / 800)) << "inside the card's frame";
+                t->horizontalOverflow = wrap;
+            }
+            sheet->SetActive(false);
+        }
+    }
+}
+
 TEST(HintBoardTest, TheSceneStartCoverLiftsEvenWhenTheBoardOpensAtOnce) {
     TestHost host(HintPlayAt(1));
     host.Step();
