@@ -49,8 +49,9 @@ def hot_fence():
     lv.wall((-5.0, 1.6), (-0.9, 0.2), 0.25)
     lv.heat(-0.2, -2.2, 0.25, 4.4)
     cup_at(lv, 2.0)
-    lv.wall((2.85, -2.3), (2.5, 0.0), 0.2)
-    lv.line((-4.7, 1.98), (1.2, -0.3))
+    # The backstop beyond the cup is low: a stream thrown too far flies over it.
+    lv.wall((2.85, -2.3), (2.7, -1.3), 0.2)
+    lv.line((-4.7, 1.98), (0.6, -0.07))
     return lv
 
 
