@@ -96,7 +96,7 @@ def three_taps():
     lv.pump(0.0, 5.0, 12)
     for sx in (-1, 1):
         lv.pump(sx * 4.4, 3.4, 12, rot=-sx * 90, strength=1.2)
-    lv.cup(0.0, -4.4, funnel=True, fw=1.0)
+    lv.cup(0.0, -4.4, funnel=True, fw=0.8)
     for sx in (-1, 1):
         lv.heat(sx * 3.5, 0.4, 2.4, 0.25, rot=-sx * 20)
     for sx in (-1, 1):
