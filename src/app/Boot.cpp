@@ -28,6 +28,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DisplayLoss.h"
 #include "platform/render/RendererChoice.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/DataFolder.h"
@@ -433,7 +434,7 @@ void RunFrame() {
 
 bool Finished() {
     if (Application::quitRequested() || g_run.quit || g_run.ranOut) return true;
-    if (QuitSignals::Received() != 0) return true;
+    if (QuitSignals::Received() != 0 || DisplayLoss::Lost()) return true;
     if (g_opts.frames >= 0 && Time::frameCount() >= g_opts.frames) return true;
     return false;
 }
@@ -457,6 +458,18 @@ void Shutdown() {
 }
 
 bool DataFolderBusy() { return g_folderBusy; }
+
+int ExitStatus() {
+    // A lost display is not the player's quit, though it ends the run as one: the store is closed the same way.
+    if (DisplayLoss::Lost()) {
+        Debug::LogError("lost the connection to the display: the game ended as after a quit");
+        return 1;
+    }
+    int signo = QuitSignals::Received();
+    if (signo == 0) return 0;
+    Debug::LogWarning("the run ended on signal " + std::to_string(signo) + " (" + strsignal(signo) + ")");
+    return QuitSignals::ExitStatus(signo);
+}
 
 int Main(int argc, char** argv) {
     Options o;
@@ -510,9 +523,6 @@ int Main(int argc, char** argv) {
     if (o.dumpPrefs)
         for (auto& [k, v] : PlayerPrefs::AllSorted()) std::printf("%s=%s\n", DumpText(k).c_str(), DumpText(v).c_str());
     Shutdown();
-    int signo = QuitSignals::Received();
-    if (signo != 0)
-        Debug::LogWarning("the run ended on signal " + std::to_string(signo) + " (" + strsignal(signo) + ")");
-    return signo != 0 ? QuitSignals::ExitStatus(signo) : 0;
+    return ExitStatus();
 }
 }  // namespace Boot

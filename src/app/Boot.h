@@ -59,10 +59,13 @@ bool Init(const Options& o);
 /// Runs one frame: this frame's scripted and queued input, the engine frame, screenshots.
 void RunFrame();
 /// True once a quit was asked for (back key on the menu, a script's quit, the window closing, a
-/// termination signal, a headless script's last event when it has no quit).
+/// termination signal, the window's display lost, a headless script's last event when it has no quit).
 bool Finished();
 /// True when the last Init stopped because another process holds the data folder.
 bool DataFolderBusy();
 void Shutdown();
+/// The exit status of the run that just ended, after a log line for what ended it when the player did not: 0 after
+/// a quit, 1 when the window's display was lost, 128 + the signal after a termination signal.
+int ExitStatus();
 int Main(int argc, char** argv);
 }  // namespace Boot

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/DisplayLoss.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/WindowSettings.h"
@@ -164,6 +165,7 @@ bool Init(const PlatformOptions& o) {
     UISystem::Init();
     AudioSystem::Init(o.headless, !o.silent);
     g_windowed = RenderSystem::window() != nullptr;
+    DisplayLoss::Watch(RenderSystem::window());
     if (g_windowed) {
         Engine::AddSystem(&g_sdlInput);
         RememberWindowSize();
@@ -189,7 +191,8 @@ void Shutdown() {
     RenderSystem::Shutdown();
     if (g_ownPackage) AssetPackage::Close();
     g_ownPackage = false;
-    SDL_Quit();
+    // Quitting SDL would take down the video a lost display left up (see RenderSystem::Shutdown).
+    if (!DisplayLoss::Lost()) SDL_Quit();
 }
 
 void RequestScreenshot(const std::string& path) {

@@ -6,13 +6,29 @@
 #include <fstream>
 
 #include "app/Boot.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/DisplayLoss.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "support/GameProcess.h"
 
 namespace {
+// Loses the display from inside a frame, as Xlib reports it from the middle of one of SDL's calls, and writes the
+// store in the same frame after the loss.
+class DisplayCutter : public Component {
+public:
+    int framesLeft = 3;
+    void Update() override {
+        if (--framesLeft != 0) return;
+        DisplayLoss::Report();
+        PlayerPrefs::SetInt("writtenAfterTheLoss", 1);
+    }
+};
+
 std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("brimly-boot-" + std::to_string(getpid()) + "-" + name)).string();
 }
@@ -134,4 +150,42 @@ TEST(BootTest, AMissingPackageEndsTheRunWithAFailure) {
     auto run = RunGame("--headless --frames 5 --data-dir '" + dir + "' --assets '" + dir + "/missing.assets'");
     EXPECT_NE(run.status, 0);
     std::filesystem::remove_all(dir);
+}
+
+// A display lost in the middle of a frame, on the level list with its pictures being decoded and the ad networks'
+// threads answering on the clock, ends the run at the end of that frame as a quit does: the store keeps every write,
+// the frame's own too, the log says what happened and the exit status says the run failed. The next run of the same
+// folder starts and ends as any run.
+TEST(BootTest, ALostDisplayEndsTheRunAsAQuitWithAFailureStatus) {
+    Boot::Options o;
+    o.headless = true;
+    o.dataDir = TempPath("lostdisplay");
+    o.startScene = "ChooseLevel";
+    o.prefs = {{"totalStar", "7"}};
+    o.adSim = {"delivery=free", "fill=1", "latency=1"};
+    Debug::ClearCaptured();
+    ASSERT_TRUE(Boot::Init(o));
+    GameObject::Create("DisplayCutter")->AddComponent<DisplayCutter>();
+    int frames = 0;
+    while (!Boot::Finished() && frames < 100) {
+        Boot::RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3) << "the run ends with the frame that lost the display";
+    Boot::Shutdown();
+    EXPECT_EQ(Boot::ExitStatus(), 1);
+    EXPECT_TRUE(Debug::Contains("lost the connection to the display"));
+
+    ASSERT_TRUE(PlayerPrefs::Open(o.dataDir + "/prefs.db"));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalStar"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("writtenAfterTheLoss"), 1);
+    PlayerPrefs::Close();
+
+    o.prefs.clear();
+    o.frames = 5;
+    ASSERT_TRUE(Boot::Init(o));
+    while (!Boot::Finished()) Boot::RunFrame();
+    Boot::Shutdown();
+    EXPECT_EQ(Boot::ExitStatus(), 0) << "a loss is forgotten when the next run starts";
+    std::filesystem::remove_all(o.dataDir);
 }

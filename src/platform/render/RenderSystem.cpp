@@ -18,6 +18,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/render/BackdropCache.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DisplayLoss.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RendererChoice.h"
@@ -389,10 +390,13 @@ void RenderSystem::Shutdown() {
     BackdropCache::Release();
     if (g.frame) SDL_DestroyTexture(g.frame);
     if (g.output) SDL_DestroyTexture(g.output);
-    if (g.renderer) SDL_DestroyRenderer(g.renderer);
+    // A window whose display is gone is not taken down: SDL would wait for ever for the display to say it is
+    // hidden. The window and its renderer go with the process, which ends after this shutdown.
+    const bool displayGone = g.window && DisplayLoss::Lost();
+    if (g.renderer && !displayGone) SDL_DestroyRenderer(g.renderer);
     if (g.surface) SDL_FreeSurface(g.surface);
-    if (g.window) SDL_DestroyWindow(g.window);
-    if (g.ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (g.window && !displayGone) SDL_DestroyWindow(g.window);
+    if (g.ownsVideo && !displayGone) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     g = State{};
     Letterbox::SetOutput(1080, 1920);
 }
