@@ -462,7 +462,9 @@ bool DataFolderBusy() { return g_folderBusy; }
 int ExitStatus() {
     // A lost display is not the player's quit, though it ends the run as one: the store is closed the same way.
     if (DisplayLoss::Lost()) {
-        Debug::LogError("lost the connection to the display: the game ended as after a quit");
+        Debug::LogError(
+            "lost the connection to the display (or the window was destroyed from outside): the game ended as "
+            "after a quit");
         return 1;
     }
     int signo = QuitSignals::Received();

@@ -33,6 +33,31 @@ using SetIOErrorHandlerFn = XIOHandlerFn (*)(XIOHandlerFn);
 using SetIOErrorExitHandlerFn = void (*)(Display*, XIOExitHandlerFn, void*);
 SetIOErrorExitHandlerFn g_setIOErrorExit = nullptr;
 Display* g_watchedDisplay = nullptr;
+unsigned long g_watchedWindow = 0;  // the window's X id
+
+// Xlib's report of a failed request, field for field as its header lays it out.
+struct XErrorReport {
+    int type;
+    Display* display;
+    unsigned long resourceId;
+    unsigned long serial;
+    unsigned char errorCode, requestCode, minorCode;
+};
+using XErrorHandlerFn = int (*)(Display*, XErrorReport*);
+using SetErrorHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
+constexpr unsigned char kXBadWindow = 3, kXBadDrawable = 9;
+XErrorHandlerFn g_previousErrorHandler = nullptr;
+
+// Another client destroying the game's window leaves every later request on it failing: the window is as lost as
+// its display. Any other failed request goes to the handler that was there before (SDL's, then Xlib's).
+int OnRequestFailed(Display* display, XErrorReport* e) {
+    if (display == g_watchedDisplay && e->resourceId == g_watchedWindow &&
+        (e->errorCode == kXBadWindow || e->errorCode == kXBadDrawable)) {
+        DisplayLoss::Report();
+        return 0;
+    }
+    return g_previousErrorHandler ? g_previousErrorHandler(display, e) : 0;
+}
 
 // Once this returns, Xlib leaves the connection marked dead instead of calling exit().
 void StayAfterConnectionLost(Display*, void*) {}
@@ -67,8 +92,14 @@ void Watch(SDL_Window* window) {
     g_setIOErrorExit = reinterpret_cast<SetIOErrorExitHandlerFn>(dlsym(RTLD_DEFAULT, "XSetIOErrorExitHandler"));
     if (!setIOError) return;
     std::memcpy(&g_watchedDisplay, info.info.dummy, sizeof g_watchedDisplay);
+    std::memcpy(&g_watchedWindow, info.info.dummy + sizeof g_watchedDisplay, sizeof g_watchedWindow);
     if (g_setIOErrorExit) g_setIOErrorExit(g_watchedDisplay, StayAfterConnectionLost, nullptr);
     setIOError(OnConnectionLost);
+    // A second window (a renderer change) keeps the first handler's predecessor, never chains to itself.
+    if (auto setError = reinterpret_cast<SetErrorHandlerFn>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"))) {
+        XErrorHandlerFn previous = setError(OnRequestFailed);
+        if (previous != OnRequestFailed) g_previousErrorHandler = previous;
+    }
 #else
     (void)window;
 #endif
