@@ -57,10 +57,10 @@ def hot_fence():
 
 def hot_funnel():
     # Two taps, neither with a cupful, pour onto the hot sides of a funnel over the cup. A lid on each side
-    # carries its stream down to the neck; with a fifth over what the cup needs, neither lid may spill.
+    # carries its stream down to the neck; with a quarter over what the cup needs, neither lid may spill.
     lv = Level("Hot funnel", "two lids on the hot sides of a funnel")
-    lv.pump(-2.4, 5.0, 18)
-    lv.pump(2.4, 5.0, 18)
+    lv.pump(-2.4, 5.0, 19)
+    lv.pump(2.4, 5.0, 19)
     for s in (-1, 1):
         lv.heat(s * 1.9, -0.5, 3.0, 0.25, rot=s * 22)
     cup_at(lv, 0.0, -3.6)

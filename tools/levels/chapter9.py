@@ -3,7 +3,7 @@
 Imported by make_levels.py, which writes them with the rest; run on its own to write only these:
   chapter9.py [ASSETS_DIR] [LEVEL...]
 """
-import math, os, sys
+import os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -205,39 +205,34 @@ def level89():
 
 
 def level90():
-    # The stream falls on the peak of a hot roof between two cups. The left cup stands half over the end of
-    # its shelf and tips at once, and a plank hangs over the right one: a prop, a catch and a bent lid.
-    lv = Level("All hands", "a prop under a tipping cup, a plank caught over the other, a bent lid on a hot roof")
-    lv.pump(0.0, 5.0, 140)
-    # A steeper roof than the first one's, under the tap, and the plank's shelf on the left: a different
-    # picture from the hot roof that only shares.
-    k = 0.7
-    y = lambda x: 1.2 - k * abs(x)
-    hot(lv, (-1.7, y(-1.7)), (-0.45, y(-0.45)))
-    hot(lv, (0.45, y(0.45)), (1.7, y(1.7)))
-    lv.peg(0.0, y(0.0), 0.2)
+    # Two jets from the left wall, one over the other. The short one falls on a hot floor short of a cup that
+    # stands half over the end of its shelf and tips at once; the long one flies the width of the room into a
+    # hot wall above the far cup. A prop, a ramp under the short jet and a board under the long one.
+    lv = Level("Two barrels", "two jets from one wall: a prop, a ramp for the short one, a board for the long one")
+    lv.wall((-5.1, 4.9), (-5.1, 3.5), 0.2)
+    lv.pump(-4.4, 4.2, 70, rot=90, strength=6.0)
+    lv.wall((-5.1, 1.4), (-5.1, 0.0), 0.2)
+    lv.pump(-4.4, 0.7, 50, rot=90, strength=1.6)
+    # The far cup stands against the right wall, which is hot only where the long jet strikes it.
+    cup_at(lv, 4.25)
+    lv.heat(5.0, 1.35, 0.25, 3.3)
+    lv.wall((5.0, -0.45), (5.0, -2.3), 0.25)
+    hot(lv, (-4.9, FLOOR), (-1.6, FLOOR))
     top = FLOOR + 0.6
-    lv.slab(-4.45, top, 1.7)
-    lv.add({"type": "cup", "pos": [-3.4, round(top + CUP_BOTTOM + 0.01, 3)]})
-    lv.peg(-3.2, top - 0.37, 0.2)
-    lv.peg(-2.0, top - 0.37, 0.2)
-    cup_at(lv, 3.4, FLOOR + 1.2)
-    # The plank rests on a steep shelf and takes its time to slide off it, over the cup.
-    a, c, sn = math.radians(24), math.cos(math.radians(24)), math.sin(math.radians(24))
-    hi = (5.05, 5.3)
-    lv.wall(hi, (hi[0] - 1.5 * c, hi[1] - 1.5 * sn), 0.25)
-    off = 0.125 + 0.175 + 0.01
-    lv.obstacle(hi[0] - 0.8 * c - off * sn, hi[1] - 0.8 * sn + off * c, 2.2, 0.35, rot=24)
-    # These pegs stand wider apart than the plank, so that alone they let it fall.
-    lv.peg(1.95, 1.4, 0.2)
-    lv.peg(4.85, 1.4, 0.2)
-    # The cup tips and the plank drops as soon as play starts, so the prop and the catch go first.
-    lv.line((-3.52, top - 0.1), (-1.6, top - 0.1))
-    lv.line((1.65, 1.75), (5.15, 1.75))
-    lid = 0.15 + 0.05 + 0.12 * 1.5
-    lv.line((-1.85, y(-1.85) + lid), (0.0, y(0.0) + 0.2 + 0.05 + 0.12), (1.85, y(1.85) + lid))
+    lv.slab(-0.45, top, 1.7)
+    lv.add({"type": "cup", "pos": [0.6, round(top + CUP_BOTTOM + 0.01, 3)]})
+    lv.peg(0.8, top - 0.37, 0.2)
+    lv.peg(2.0, top - 0.37, 0.2)
+    # The cup tips as soon as play starts and the long jet strikes the wall a second later: the prop goes
+    # first, then the board, then the ramp.
+    lv.line((0.48, top - 0.1), (2.4, top - 0.1))
+    # The small peg past the board's low end keeps it from sliding off its pegs, and leaves a gap to the wall
+    # for the water to drop through into the cup.
+    lv.peg(4.42, -0.62, 0.12)
+    lv.ramp((2.6, 0.65), (4.25, -0.45), pegs=(0.25, 0.75))
+    lv.ramp((-3.8, -0.6), (0.2, -1.5), pegs=(0.3, 0.8))
     lv.no_straight = True
-    return lv.mirror()
+    return lv
 
 
 CHAPTER = {
