@@ -183,6 +183,8 @@ void Shutdown() {
         s.fullscreen = RenderSystem::fullscreen();
         s.Save(g_settingsPath);
     }
+    // Quitting SDL would take down the video a lost display left up (see RenderSystem::Shutdown).
+    const bool displayGone = g_windowed && DisplayLoss::Lost();
     g_windowed = false;
     Engine::RemoveSystem(&g_sdlInput);
     AudioSystem::Shutdown();
@@ -191,8 +193,7 @@ void Shutdown() {
     RenderSystem::Shutdown();
     if (g_ownPackage) AssetPackage::Close();
     g_ownPackage = false;
-    // Quitting SDL would take down the video a lost display left up (see RenderSystem::Shutdown).
-    if (!DisplayLoss::Lost()) SDL_Quit();
+    if (!displayGone) SDL_Quit();
 }
 
 void RequestScreenshot(const std::string& path) {
