@@ -115,11 +115,7 @@ Template ChapterHeader() {
 
 void GameScenes::BuildChooseLevel() {
     using namespace UiFactory;
-    MakeConfig();
-    MakeMainCamera("Main Camera", kSkyBackdrop);
-    GameObject* canvas = MakeCanvas("Canvas", 0);
-    Transform* c = canvas->transform();
-    Fill(MakeImage(c, "Background", "bg_menu", Center, {0, 0}, {1080, 1920})->gameObject());
+    Transform* c = BuildSkyScreen();
 
     GameObject* lmObj = GameObject::Create("LevelManager");
     auto* lm = lmObj->AddComponent<LevelManager>();

@@ -85,6 +85,15 @@ GameObject* MakeMainCamera(const char* name, Color backdrop) {
     return g;
 }
 
+Transform* BuildSkyScreen(Color backdrop) {
+    MakeConfig();
+    MakeMainCamera("Main Camera", backdrop);
+    Transform* canvas = UiFactory::MakeCanvas("Canvas", 0)->transform();
+    UiFactory::Fill(
+        UiFactory::MakeImage(canvas, "Background", "bg_menu", UiFactory::Center, {0, 0}, {1080, 1920})->gameObject());
+    return canvas;
+}
+
 void BuildPlaceholder(const std::string& name) {
     MakeConfig();
     MakeMainCamera();

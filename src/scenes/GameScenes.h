@@ -68,6 +68,9 @@ constexpr Color kPaperBackdrop{0.96f, 0.93f, 0.86f, 1};
 constexpr Color kSkyBackdrop{0.76f, 0.91f, 0.96f, 1};
 /// A main camera for the portrait view, clearing to the scene's backdrop colour.
 GameObject* MakeMainCamera(const char* name = "Main Camera", Color backdrop = kPaperBackdrop);
+/// The start of a screen drawn on the menu's sky: its configuration, main camera (bars in backdrop) and a canvas
+/// filled with the sky picture; returns the canvas.
+Transform* BuildSkyScreen(Color backdrop = kSkyBackdrop);
 /// The play scene's hint button with its balance badge under the HUD; returns the badge's text.
 Text* BuildHintButton(Transform* hud, GameManager* gm);
 /// The hint board, the panel offered when no hint is left and the get-hints panel (all hidden).

@@ -69,11 +69,7 @@ Template Row() {
 
 void GameScenes::BuildMyLevels() {
     using namespace UiFactory;
-    MakeConfig();
-    MakeMainCamera("Main Camera", kSkyBackdrop);
-    GameObject* canvas = MakeCanvas("Canvas", 0);
-    Transform* c = canvas->transform();
-    Fill(MakeImage(c, "Background", "bg_menu", Center, {0, 0}, {1080, 1920})->gameObject());
+    Transform* c = BuildSkyScreen();
 
     GameObject* mlObj = GameObject::Create("MyLevelsManager");
     auto* ml = mlObj->AddComponent<MyLevelsManager>();

@@ -161,11 +161,7 @@ GameObject* Row(Transform* canvas, const ShopCatalog& c, const ShopCatalog::Kind
 }  // namespace
 
 void GameScenes::BuildShop() {
-    MakeConfig();
-    MakeMainCamera();
-    GameObject* canvasObj = MakeCanvas("Canvas", 0);
-    Transform* canvas = canvasObj->transform();
-    Fill(MakeImage(canvas, "Background", "bg_menu", Center, {0, 0}, {1080, 1920})->gameObject());
+    Transform* canvas = BuildSkyScreen(kPaperBackdrop);
 
     // Built inactive so its lists are in place when it wakes.
     GameObject* shopObj = GameObject::Create("Shop");
