@@ -37,6 +37,14 @@ std::shared_ptr<Sprite> Preview(const std::string& id) {
 }
 
 void Note(const std::string& message) { Toast::ShowMessage(message, Toast::Position::top, kToastSeconds); }
+
+// A stored level that no longer reads is named in a note, and the press does nothing more.
+bool LoadOrSayWhy(const std::string& id, PlayerLevel& level) {
+    std::string why;
+    if (PlayerLevelStore::Load(id, level, why)) return true;
+    Note("This level cannot be opened: " + why);
+    return false;
+}
 }  // namespace
 
 void MyLevelsManager::Start() {
@@ -109,11 +117,7 @@ void MyLevelsManager::MakeRow(const PlayerLevelStore::Entry& e) {
 
 void MyLevelsManager::Play(const std::string& id) {
     PlayerLevel level;
-    std::string why;
-    if (!PlayerLevelStore::Load(id, level, why)) {
-        Note("This level cannot be opened: " + why);
-        return;
-    }
+    if (!LoadOrSayWhy(id, level)) return;
     // A draft saved before it had its pump or its cup would start and never end.
     if (!PlayerLevel::Playable(level.level)) {
         Note(PlayerLevel::kUnplayable);
@@ -127,11 +131,7 @@ void MyLevelsManager::Play(const std::string& id) {
 
 void MyLevelsManager::Edit(const std::string& id) {
     PlayerLevel level;
-    std::string why;
-    if (!PlayerLevelStore::Load(id, level, why)) {
-        Note("This level cannot be opened: " + why);
-        return;
-    }
+    if (!LoadOrSayWhy(id, level)) return;
     if (onEdit) onEdit(id, level);
 }
 
@@ -141,11 +141,7 @@ void MyLevelsManager::CreateNew() {
 
 void MyLevelsManager::Share(const std::string& id) {
     PlayerLevel level;
-    std::string why;
-    if (!PlayerLevelStore::Load(id, level, why)) {
-        Note("This level cannot be opened: " + why);
-        return;
-    }
+    if (!LoadOrSayWhy(id, level)) return;
     Note(LevelSharer::Share(level));
 }
 
