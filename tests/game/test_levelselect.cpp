@@ -239,12 +239,13 @@ TEST(LevelSelectTest, APreviewThatFailsToDecodeOnAWorkerLeavesNothingBehind) {
     const char* before = std::getenv("ASAN_OPTIONS");
     std::string saved = before ? before : "";
     setenv("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1", 1);
-    GameRun run = RunGame("--headless --start-scene ChooseLevel --frames 3 --data-dir '" + data + "'");
+    std::string err;
+    GameRun run = RunGame("--headless --start-scene ChooseLevel --frames 3 --data-dir '" + data + "'", &err);
     if (before)
         setenv("ASAN_OPTIONS", saved.c_str(), 1);
     else
         unsetenv("ASAN_OPTIONS");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 0) << "the game's own report:\n" << err;
     std::filesystem::remove_all(data);
 }
 
